@@ -6,6 +6,7 @@
 #include <cstring>
 #include <locale.h>
 #include <new>
+#include <utility>
 
 namespace {
 

@@ -8,7 +8,7 @@ TEST(CStringGbk, CompareNoCaseFoldsAsciiOnlyAndKeepsPairsWhole)
     struct Case { const char* a; const char* b; int sign; };
     const Case cases[] = {
         {"Beam", "BEAM", 0},
-        {"\x81\x41", "\x81\x61", 1},   // trail bytes 'A' and 'a' are different characters
+        {"\x81\x41", "\x81\x61", -1},   // trail bytes 'A' and 'a' are different characters
         {"\x95\x5c", "\x95\x5c", 0},
         {"a\x81\x41", "A\x81\x41", 0},
         {"abc", "abd", -1},
