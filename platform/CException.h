@@ -1,0 +1,58 @@
+// The framework's exception family, as far as the model throws and catches it.
+// Every exception carries a readable text; none is allocated on the heap by the thrower.
+#pragma once
+
+#include "platform/CString.h"
+
+class CException
+{
+public:
+    CException() {}
+    explicit CException(const CString& text) : m_strText(text) {}
+    virtual ~CException() {}
+    // Copies the error text (at most size - 1 bytes and a terminator); FALSE when there is none.
+    virtual BOOL GetErrorMessage(char* buffer, UINT size, UINT* helpContext = nullptr) const;
+    const CString& GetText() const { return m_strText; }
+    // Frees a caught exception in the framework's style; here exceptions are thrown by value.
+    void Delete() {}
+
+protected:
+    CString m_strText;
+};
+
+// A short or damaged archive.
+class CArchiveException : public CException
+{
+public:
+    enum { none, genericException, readOnly, endOfFile, writeOnly, badIndex, badClass, badSchema };
+    explicit CArchiveException(int cause = genericException, const CString& text = CString());
+    int m_cause;
+};
+
+// A file that cannot be opened, read or written.
+class CFileException : public CException
+{
+public:
+    enum { none, genericException, fileNotFound, badPath, accessDenied, endOfFile };
+    explicit CFileException(int cause = genericException, const CString& fileName = CString());
+    int m_cause;
+    CString m_strFileName;
+};
+
+// A deliberate stop after the user has been told why.
+class CUserException : public CException
+{
+public:
+    CUserException() : CException("user exception") {}
+};
+
+// Out of memory, reported with the framework's standard box.
+class CMemoryException : public CException
+{
+public:
+    CMemoryException() : CException("out of memory") {}
+};
+
+[[noreturn]] void AfxThrowUserException();
+[[noreturn]] void AfxThrowArchiveException(int cause, const char* text = nullptr);
+[[noreturn]] void AfxThrowFileException(int cause, const char* fileName = nullptr);

@@ -1,0 +1,16 @@
+// Code-page conversion at the library's edges: GBK (code page 936) inside, UTF-8 outside
+// (SQLite, libmdb, file names, the terminal).
+#pragma once
+
+#include "platform/CString.h"
+
+#include <string>
+
+// UTF-8 to GBK. A character that GBK cannot hold becomes '?'; a byte that is not valid UTF-8
+// becomes '?' as well, so the result is always complete.
+CString Utf8ToGbk(const char* utf8, size_t length);
+CString Utf8ToGbk(const std::string& utf8);
+
+// GBK to UTF-8. A byte sequence that is not valid GBK becomes U+FFFD.
+std::string GbkToUtf8(const char* gbk, size_t length);
+std::string GbkToUtf8(const char* gbk);
