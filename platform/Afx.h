@@ -1,0 +1,10 @@
+// Every platform stand-in in one include, for code written against the framework as a whole.
+#pragma once
+
+#include "platform/Types.h"
+#include "platform/CString.h"
+#include "platform/Encoding.h"
+#include "platform/CException.h"
+#include "platform/CArray.h"
+#include "platform/CStringArray.h"
+#include "platform/CUIntArray.h"
