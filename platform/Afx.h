@@ -11,3 +11,5 @@
 #include "platform/CMap.h"
 #include "platform/CMapStringToString.h"
 #include "platform/CArchive.h"
+#include "platform/CRuntimeClass.h"
+#include "platform/CObject.h"
