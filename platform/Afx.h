@@ -13,3 +13,7 @@
 #include "platform/CArchive.h"
 #include "platform/CRuntimeClass.h"
 #include "platform/CObject.h"
+#include "platform/Win32Rect.h"
+#include "platform/CSize.h"
+#include "platform/CPoint.h"
+#include "platform/CRect.h"
