@@ -8,3 +8,5 @@
 #include "platform/CArray.h"
 #include "platform/CStringArray.h"
 #include "platform/CUIntArray.h"
+#include "platform/CMap.h"
+#include "platform/CMapStringToString.h"
