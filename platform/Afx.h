@@ -10,3 +10,4 @@
 #include "platform/CUIntArray.h"
 #include "platform/CMap.h"
 #include "platform/CMapStringToString.h"
+#include "platform/CArchive.h"
