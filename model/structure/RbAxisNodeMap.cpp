@@ -142,7 +142,7 @@ void RbAxisNodeMap::Load(CArchive& ar, WORD version)
         int32_t id;
         BYTE filler[kImageFillerBytes];
         ar >> id;
-        ar.EnsureRead(filler, kImageFillerBytes);
+        ar.Read(filler, kImageFillerBytes);
         ar >> node.point.x >> node.point.y;
         node.id = id;
         nodes.push_back(node);
