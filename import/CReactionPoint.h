@@ -5,7 +5,7 @@
 
 class CArchive;
 
-class CReactionPoint
+class CReactionPoint final
 {
 public:
     CReactionPoint() : X(0.0), Y(0.0), Z(0.0) {}

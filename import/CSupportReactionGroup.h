@@ -9,7 +9,7 @@
 
 class CArchive;
 
-class CSupportReactionGroup
+class CSupportReactionGroup final
 {
 public:
     CSupportReactionGroup() {}

@@ -10,7 +10,7 @@ SupprotReactionsInfo::SupprotReactionsInfo()
 
 void SupprotReactionsInfo::Save(CArchive& ar) const
 {
-    ar << Story << Point << Load;
+    ar << Story << Point << LoadName;
     ar << factor << FX << FY << FZ << MX << MY << MZ;
 }
 
@@ -23,6 +23,6 @@ void SupprotReactionsInfo::Load(CArchive& ar, WORD version)
 
 void SupprotReactionsInfo::LoadVersion1(CArchive& ar, WORD version)
 {
-    ar >> Story >> Point >> Load;
+    ar >> Story >> Point >> LoadName;
     ar >> factor >> FX >> FY >> FZ >> MX >> MY >> MZ;
 }

@@ -7,7 +7,7 @@
 
 class CArchive;
 
-class SupprotReactionsInfo
+class SupprotReactionsInfo final
 {
 public:
     SupprotReactionsInfo();
@@ -21,7 +21,9 @@ public:
 
     CString Story;   // story name as the database gives it
     CString Point;   // point label, blanks trimmed at both ends
-    CString Load;    // combination name without " MAX" / " MIN", or a dead or live load case
+    // The load: a combination name without " MAX" / " MIN", or a dead or live load case name.
+    // (Named LoadName because Load is the archive operation.)
+    CString LoadName;
     double factor;   // 0.8 for a combination with an earthquake load, else 1.0
     double FX, FY, FZ;   // N
     double MX, MY, MZ;   // N·mm

@@ -7,7 +7,7 @@
 
 class CArchive;
 
-class CFrameSectionAssignData
+class CFrameSectionAssignData final
 {
 public:
     CFrameSectionAssignData() : m_nStartNode(0), m_nEndNode(0) {}

@@ -7,7 +7,7 @@
 
 class CArchive;
 
-class CPointCoordinatesData
+class CPointCoordinatesData final
 {
 public:
     CPointCoordinatesData() : m_dX(0.0), m_dY(0.0), m_dDZBelow(0.0) {}
