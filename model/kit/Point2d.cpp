@@ -1,5 +1,7 @@
 #include "model/kit/Point2d.h"
 
+#include "platform/CSize.h"
+
 #include <cmath>
 
 namespace {
@@ -42,6 +44,12 @@ double CPoint2d::AngleTo(const CPoint2d& other) const
     if (sine < -1.0) sine = -1.0;
     double a = std::asin(sine);
     return (other.x - x < 0.0) ? kPi - a : a;
+}
+
+void CPoint2d::Offset(CSize size)
+{
+    x += size.cx;
+    y += size.cy;
 }
 
 CPoint2d& CPoint2d::operator+=(const CVector2d& v)

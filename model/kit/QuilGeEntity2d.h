@@ -5,6 +5,8 @@
 #include "model/kit/Point2d.h"
 #include "platform/CStringArray.h"
 
+#include <algorithm>
+
 // The names of the classes an object was built as, base first. Nothing reads it; it is kept because
 // the objects' layout has always carried it.
 class QuilGeKindList : public CStringArray
@@ -42,7 +44,15 @@ class QuilGeExtents2d
 public:
     QuilGeExtents2d() : min(0.0, 0.0), max(-1.0, -1.0) {}
     virtual ~QuilGeExtents2d() {}
+    // The box with corners a and b in any order.
+    void SetCorners(const CPoint2d& a, const CPoint2d& b);
 
     CPoint2d min;
     CPoint2d max;
 };
+
+inline void QuilGeExtents2d::SetCorners(const CPoint2d& a, const CPoint2d& b)
+{
+    min.Set(std::min(a.x, b.x), std::min(a.y, b.y));
+    max.Set(std::max(a.x, b.x), std::max(a.y, b.y));
+}

@@ -3,8 +3,6 @@
 #include "model/kit/GeUtils.h"
 #include "platform/CArchive.h"
 
-#include <algorithm>
-
 QuilGeLine2d& QuilGeLine2d::operator=(const QuilGeLine2d& other)
 {
     m_start = other.m_start;
@@ -29,11 +27,7 @@ int QuilGeLine2d::PtOn(CPoint2d p, double tol) { return IsPointOnLine(&p, &m_sta
 
 double QuilGeLine2d::GetAngle() { return m_start.AngleTo(m_end); }
 
-void QuilGeLine2d::GetExtents(QuilGeExtents2d* box)
-{
-    box->min.Set(std::min(m_start.x, m_end.x), std::min(m_start.y, m_end.y));
-    box->max.Set(std::max(m_start.x, m_end.x), std::max(m_start.y, m_end.y));
-}
+void QuilGeLine2d::GetExtents(QuilGeExtents2d* box) { box->SetCorners(m_start, m_end); }
 
 void QuilGeLine2d::Save(CArchive& ar)
 {

@@ -1,5 +1,6 @@
 #include "model/kit/Point2d.h"
 #include "model/kit/Point3d.h"
+#include "platform/CSize.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,10 @@ TEST(PointTolerance, ArithmeticAddsComponentWise)
     CPoint2d s = p + CVector2d(-111, -222);
     EXPECT_EQ(s.x, 0.0);
     EXPECT_EQ(s.y, 0.0);
+    CPoint2d end(1000.5, 0);
+    end.Offset(CSize(-250, 100));
+    EXPECT_EQ(end.x, 750.5);
+    EXPECT_EQ(end.y, 100.0);
     CPoint3d z(1, 2, 3);
     CPoint3d copy(z);
     EXPECT_EQ(copy.z, 3.0);
