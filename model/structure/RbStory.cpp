@@ -1,0 +1,9 @@
+#include "model/structure/RbStory.h"
+
+RbStory::RbStory(RbStructure* owner) : m_pOwner(owner)
+{
+}
+
+RbStory::~RbStory()
+{
+}
