@@ -9,7 +9,7 @@ template <class T>
 std::vector<BYTE> SavedBytes(const T& object)
 {
     CArchive out(CArchive::store);
-    const_cast<T&>(object).Save(out);
+    object.Save(out);
     return out.GetStoredBytes();
 }
 
