@@ -171,6 +171,8 @@ private:
     bool IsLocalSystem() const;
     bool IsGlobalSystem() const;
     void StoreJtOffsets(const double values[6]);
+    // The stored six, turned to the other system when turn is set.
+    void ReadJtOffsets(double* out[6], bool turn, int toLocal) const;
     // Depth of the section (high half of the size word), mm.
     int SectionDepth() const;
     // The relative elevations by the cardinal point; false for a cardinal point outside 1 to 11.
