@@ -1,6 +1,6 @@
 #include "import/CSupportReactionGroup.h"
 
-#include "import/OwnedPointerArchive.h"
+#include "model/kit/OwnedPointerArchive.h"
 
 void CSupportReactionGroup::DeleteRecords()
 {

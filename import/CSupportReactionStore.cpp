@@ -1,6 +1,6 @@
 #include "import/CSupportReactionStore.h"
 
-#include "import/OwnedPointerArchive.h"
+#include "model/kit/OwnedPointerArchive.h"
 
 void CSupportReactionStore::Clear()
 {
@@ -10,7 +10,7 @@ void CSupportReactionStore::Clear()
     m_arLiveLoadCases.RemoveAll();
 }
 
-void CSupportReactionStore::Save(CArchive& ar)
+void CSupportReactionStore::Save(CArchive& ar) const
 {
     SaveOwnedPointers(ar, m_arComboGroups);
     SaveOwnedPointers(ar, m_arLoadCaseGroups);

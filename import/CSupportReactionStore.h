@@ -20,7 +20,7 @@ public:
     virtual ~CSupportReactionStore() { Clear(); }
 
     // Both group arrays, then both name lists, each behind a 4-byte count; the same for every version.
-    virtual void Save(CArchive& ar);
+    virtual void Save(CArchive& ar) const;
     // Replaces the whole contents. A short or damaged archive throws CArchiveException and leaves the
     // store as it was.
     virtual void Load(CArchive& ar, WORD version);
