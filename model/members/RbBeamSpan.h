@@ -49,13 +49,15 @@ public:
     virtual void Update3tpdPkpm();
     TestPointArray& GetTpdArray() { return m_arTpds; }
     // Recompute the reinforcement values from a record list: the zone rule (all ten values or the six
-    // steel values), or the nine-section rule of the PKPM design program.
+    // steel values), or the nine-section rule of the PKPM design program (a list of fewer than nine
+    // takes the sections it has; a missing one counts as -1.0). An empty list gives -1.0 throughout.
     void Update3tpdBy(TestPointArray& records);
     void Update3tpdAsBy(TestPointArray& records);
     void Update3tpdPkpm(TestPointArray& records);
     // The slice of this span's records that lies on piece: p its first record (null when none).
     int GetTpdsBy(RbMiniBeam* piece, tagTestPointData*& p);
-    // Replaces piece's slice of this span's records by copies of records.
+    // Replaces piece's slice of this span's records by copies of records; a piece on which no record
+    // lies gets them after every record at or before its start.
     void Set9TpdsBy(RbMiniBeam* piece, TestPointArray& records);
 
     // Parent link of a piece: the span of the owner story's span list whose id this piece records.
