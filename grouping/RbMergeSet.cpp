@@ -8,7 +8,7 @@ const int kMergeArrays = 4;          // beams, columns, wall-columns, spandrels
 const int kNonConcreteArrays = 2;    // beams, columns
 }
 
-void RbMergeSet::Save(CArchive& ar)
+void RbMergeSet::Save(CArchive& ar) const
 {
     for (int i = 0; i < kMergeArrays; ++i)
         ar << 0;

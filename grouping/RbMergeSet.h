@@ -24,7 +24,7 @@ public:
 
     // Writes the newest layout: the four kinds' merge arrays, both range tables, the two arrays of
     // non-concrete merges.
-    virtual void Save(CArchive& ar);
+    virtual void Save(CArchive& ar) const;
     // Version 1 reads the first layout (without the non-concrete arrays), any other version the
     // second. Throws CArchiveException, with the set unchanged, on a short archive and on an archive
     // that holds a merge.
