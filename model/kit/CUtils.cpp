@@ -1,5 +1,7 @@
 #include "model/kit/CUtils.h"
 
+#include "platform/Win32Module.h"
+
 #include <cstring>
 
 namespace {
@@ -33,6 +35,26 @@ const BeamType* FindBeamType(BYTE id)
 }
 
 } // namespace
+
+CString CUtils::GetSetupPath()
+{
+    if (GetModuleHandleA(nullptr) == nullptr)
+        return CString();
+    return GetModuleFolder();
+}
+
+int CUtils::GetSetupPath(char* buffer)
+{
+    if (GetModuleHandleA(nullptr) == nullptr)
+        return 0;
+    // Folders here may be longer than the caller's buffer: refuse them rather than write past it
+    // or hand back a cut path that names another folder.
+    CString folder = GetModuleFolder();
+    if (folder.GetLength() > MAX_PATH)
+        return 0;
+    std::memcpy(buffer, folder.c_str(), static_cast<size_t>(folder.GetLength()) + 1);
+    return 1;
+}
 
 int CUtils::GetTheOther(int a, int b, int c)
 {

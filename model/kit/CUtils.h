@@ -2,6 +2,7 @@
 // drawing labels, and the mapping from steel strength to rebar degree.
 #pragma once
 
+#include "platform/CString.h"
 #include "platform/Types.h"
 
 class CUtils
@@ -12,10 +13,13 @@ public:
     CUtils& operator=(const CUtils&) { return *this; }
     virtual ~CUtils() {}
 
-    // Host folder
-    // Writes the folder of the host executable, with its trailing backslash, into buffer (which must
-    // hold MAX_PATH + 1 bytes); returns 1, or 0 without writing when the folder cannot be had.
+    // Host folder, with its trailing separator ("/" on this platform): empty when the program's path
+    // has no separator.
+    // Writes it into buffer, which must hold MAX_PATH + 1 bytes; returns 1, or 0 without writing when
+    // the program's module cannot be had or its folder is longer than MAX_PATH bytes.
     static int GetSetupPath(char* buffer);
+    // The same folder with no length limit; empty when the module cannot be had.
+    static CString GetSetupPath();
 
     // Of the pair {a, b} and its member c, the other member: b when a equals c, else a.
     static int GetTheOther(int a, int b, int c);

@@ -4,8 +4,8 @@
 #include "model/structure/RbStory.h"
 #include "model/structure/RbStructure.h"
 #include "platform/CArchive.h"
+#include "platform/Runtime.h"
 
-#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -248,7 +248,7 @@ int RbBasic::GetConcreteMat() const
     CString material = record->GetMaterial();
     if (material.GetLength() < 2)
         return 0;
-    return std::atoi(material.c_str() + 1);
+    return RcAtoi(material.c_str() + 1);
 }
 
 // ---- Nodes ----

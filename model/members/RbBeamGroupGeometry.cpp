@@ -5,7 +5,7 @@
 #include "model/members/RbBeamSpan.h"
 #include "model/members/RbColumn.h"
 #include "model/members/RbWall.h"
-#include "model/structure/ProcessState.h"
+#include "model/structure/RbModelState.h"
 #include "model/structure/RbAxisNodeMap.h"
 #include "model/structure/RbStory.h"
 #include "model/structure/RbStructure.h"

@@ -219,11 +219,13 @@ void RbBeamSpan::LoadPieces(CArchive& ar, WORD version)
     // texts, no values, no pieces and no test points.
     const int kMinPieceBytes = 51 + 109;
     int pieceCount = ar.ReadArrayCount(kMinPieceBytes);
-    AddBeamContainer(nullptr);
-    if (pieceCount <= 0)
+    if (pieceCount <= 0) {
+        AddBeamContainer(nullptr);
         return;
-    // The container is built aside and installed only when every piece has loaded, so a damaged
-    // archive never leaves a span with empty piece slots.
+    }
+    // The container is built aside and replaces the span's own only when every piece has loaded, so
+    // a damaged archive never leaves a span with empty piece slots. The pieces' parent ids are
+    // those of the archive.
     std::unique_ptr<RbBeamElements> container(new RbBeamElements);
     BYTE split = 0;
     int pieceClass = 0;
@@ -237,6 +239,7 @@ void RbBeamSpan::LoadPieces(CArchive& ar, WORD version)
         piece->Load(ar, version);
         pieces.Add(piece.release());
     }
+    delete m_pContainer;
     m_pContainer = container.release();
 }
 

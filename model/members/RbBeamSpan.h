@@ -51,13 +51,15 @@ public:
     virtual void Update3tpdPkpm();
     TestPointArray& GetTpdArray() { return m_arTpds; }
     // Recompute the reinforcement values from a record list: the zone rule (all ten values or the six
-    // steel values), or the nine-section rule of the PKPM design program.
+    // steel values), or the nine-section rule of the PKPM design program (a list of fewer than nine
+    // takes the sections it has; a missing one counts as -1.0). An empty list gives -1.0 throughout.
     void Update3tpdBy(TestPointArray& records);
     void Update3tpdAsBy(TestPointArray& records);
     void Update3tpdPkpm(TestPointArray& records);
     // The slice of this span's records that lies on piece: p its first record (null when none).
     int GetTpdsBy(RbMiniBeam* piece, tagTestPointData*& p);
-    // Replaces piece's slice of this span's records by copies of records.
+    // Replaces piece's slice of this span's records by copies of records; a piece on which no record
+    // lies gets them after every record at or before its start.
     void Set9TpdsBy(RbMiniBeam* piece, TestPointArray& records);
 
     // Parent link of a piece: the span of the owner story's span list whose id this piece records.
@@ -185,6 +187,8 @@ private:
     bool IsLocalSystem() const;
     bool IsGlobalSystem() const;
     void StoreJtOffsets(const double values[6]);
+    // The stored six, turned to the other system when turn is set.
+    void ReadJtOffsets(double* out[6], bool turn, int toLocal) const;
     // Depth of the section (high half of the size word), mm.
     int SectionDepth() const;
     // The relative elevations by the cardinal point; false for a cardinal point outside 1 to 11.

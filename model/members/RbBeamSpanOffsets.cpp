@@ -126,25 +126,26 @@ void RbBeamSpan::SetPlOffsetData(double xi, double yi, double zi, double xj, dou
 
 void RbBeamSpan::GetJtOffsetData(double& xi, double& yi, double& zi, double& xj, double& yj, double& zj) const
 {
-    double values[6];
-    for (int i = 0; i < 6; ++i)
-        values[i] = m_dJtOffset[i];
-    if (IsLocalSystem())
-        Turn(values, const_cast<RbBeamSpan*>(this), 0);
-    xi = values[0]; yi = values[1]; zi = values[2];
-    xj = values[3]; yj = values[4]; zj = values[5];
+    double* out[6] = {&xi, &yi, &zi, &xj, &yj, &zj};
+    ReadJtOffsets(out, IsLocalSystem(), 0);
 }
 
 void RbBeamSpan::GetJtOffsetDataLocal(double& ai, double& bi, double& ci, double& aj, double& bj,
                                       double& cj) const
 {
+    double* out[6] = {&ai, &bi, &ci, &aj, &bj, &cj};
+    ReadJtOffsets(out, IsGlobalSystem(), 1);
+}
+
+void RbBeamSpan::ReadJtOffsets(double* out[6], bool turn, int toLocal) const
+{
     double values[6];
     for (int i = 0; i < 6; ++i)
         values[i] = m_dJtOffset[i];
-    if (IsGlobalSystem())
-        Turn(values, const_cast<RbBeamSpan*>(this), 1);
-    ai = values[0]; bi = values[1]; ci = values[2];
-    aj = values[3]; bj = values[4]; cj = values[5];
+    if (turn)
+        Turn(values, const_cast<RbBeamSpan*>(this), toLocal);
+    for (int i = 0; i < 6; ++i)
+        *out[i] = values[i];
 }
 
 void RbBeamSpan::GetPlOffsetData(double&, double&, double&, double&, double&, double&) const

@@ -26,25 +26,25 @@ void RbMiniBeam::Set9Tpds(TestPointArray& records)
         parent->Set9TpdsBy(this, records);
 }
 
-void RbMiniBeam::Update3tpd()
+// A piece whose parent is gone has nothing to recompute from: its values stay as they are. The
+// parent is always brought up to date by the zone rule.
+void RbMiniBeam::UpdateFromParentSlice(void (RbBeamSpan::*rule)(TestPointArray&))
 {
-    // A piece whose parent is gone has nothing to recompute from: its values stay as they are.
     RbBeamSpan* parent = GetParent();
     if (parent == nullptr)
         return;
     TestPointArray slice;
     CopyParentSlice(*parent, this, slice);
-    Update3tpdBy(slice);
+    (this->*rule)(slice);
     parent->Update3tpd();
+}
+
+void RbMiniBeam::Update3tpd()
+{
+    UpdateFromParentSlice(&RbBeamSpan::Update3tpdBy);
 }
 
 void RbMiniBeam::Update3tpdPkpm()
 {
-    RbBeamSpan* parent = GetParent();
-    if (parent == nullptr)
-        return;
-    TestPointArray slice;
-    CopyParentSlice(*parent, this, slice);
-    Update3tpdPkpm(slice);
-    parent->Update3tpd();
+    UpdateFromParentSlice(static_cast<void (RbBeamSpan::*)(TestPointArray&)>(&RbBeamSpan::Update3tpdPkpm));
 }

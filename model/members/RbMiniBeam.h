@@ -18,4 +18,8 @@ public:
     void Set9Tpds(TestPointArray& records) override;
     void Update3tpdPkpm() override;
     using RbBeamSpan::Update3tpdPkpm;
+
+private:
+    // Applies rule to the parent's records on this piece, then updates the parent.
+    void UpdateFromParentSlice(void (RbBeamSpan::*rule)(TestPointArray&));
 };

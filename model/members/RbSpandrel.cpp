@@ -59,36 +59,6 @@ void RbSpandrel::SetSeisGrade(CString text, int flag)
 
 // ---- Elevations and offsets ----
 
-void RbSpandrel::SetRelElevation(double e1, double e2, double e3, double e4)
-{
-    m_ends.SetRelElevation(e1, e2, e3, e4);
-}
-
-void RbSpandrel::GetRelElevation(double* e1, double* e2, double* e3, double* e4)
-{
-    m_ends.GetRelElevation(e1, e2, e3, e4);
-}
-
-void RbSpandrel::SetGlobalOffset(double x1, double y1, double z1, double x2, double y2, double z2)
-{
-    m_ends.SetGlobalOffset(x1, y1, z1, x2, y2, z2);
-}
-
-void RbSpandrel::GetGlobalOffset(double& x1, double& y1, double& z1, double& x2, double& y2, double& z2)
-{
-    m_ends.GetGlobalOffset(x1, y1, z1, x2, y2, z2);
-}
-
-void RbSpandrel::SetLocalOffset(double x1, double y1, double z1, double x2, double y2, double z2)
-{
-    m_ends.SetLocalOffset(Axis1Angle(), x1, y1, z1, x2, y2, z2);
-}
-
-void RbSpandrel::GetLocalOffset(double& x1, double& y1, double& z1, double& x2, double& y2, double& z2)
-{
-    m_ends.GetLocalOffset(Axis1Angle(), x1, y1, z1, x2, y2, z2);
-}
-
 // ---- Local axes ----
 
 double RbSpandrel::Axis1Angle() const
@@ -98,11 +68,6 @@ double RbSpandrel::Axis1Angle() const
     const CPoint3d& c0 = m_arCornerPoints[0];
     const CPoint3d& c1 = m_arCornerPoints[1];
     return LineAngle(CPoint2d(c0.x, c0.y), CPoint2d(c1.x, c1.y), 1);
-}
-
-void RbSpandrel::GetLocalAxisAngle(double* a1, double* a2, double* a3)
-{
-    LocalAxisAngles(Axis1Angle(), a1, a2, a3);
 }
 
 void RbSpandrel::CoordinateGlobal2Local(double& a, double& b, double& c, RbSpandrel* spandrel, int flag)

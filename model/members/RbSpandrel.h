@@ -12,8 +12,10 @@
 
 class RbAxisNodeMap;
 
-class RbSpandrel : public RbBasic
+class RbSpandrel : public RbBasic, public TWallEndAccess<RbSpandrel>
 {
+    friend class TWallEndAccess<RbSpandrel>;
+
 public:
     RbSpandrel();
     // A full copy.
@@ -53,17 +55,8 @@ public:
     void SetSeisGrade(CString text, int flag);
     CString GetSeisGrade() const { return m_strSeisGrade; }
 
-    // Elevations and offsets
-    void SetRelElevation(double e1, double e2, double e3, double e4);
-    void GetRelElevation(double* e1, double* e2, double* e3, double* e4);
-    void SetGlobalOffset(double x1, double y1, double z1, double x2, double y2, double z2);
-    void GetGlobalOffset(double& x1, double& y1, double& z1, double& x2, double& y2, double& z2);
-    void SetLocalOffset(double x1, double y1, double z1, double x2, double y2, double z2);
-    void GetLocalOffset(double& x1, double& y1, double& z1, double& x2, double& y2, double& z2);
-
-    // Local axes: axis 1 along the first edge of the corner points (corner 0 to corner 1, in plan);
-    // with fewer than two corners it lies along the x axis.
-    void GetLocalAxisAngle(double* a1, double* a2, double* a3);
+    // Elevations, offsets and local axes: TWallEndAccess. Local axis 1 runs along the first edge of the
+    // corner points (corner 0 to corner 1, in plan); with fewer than two corners along the x axis.
     // Turns (a, b, c) between global and local axes: global to local when flag is not 0.
     // A null spandrel leaves the vector as it is.
     static void CoordinateGlobal2Local(double& a, double& b, double& c, RbSpandrel* spandrel, int flag);
@@ -95,7 +88,6 @@ private:
     double Axis1Angle() const;
 
     double m_dReserved;           // archived and copied only
-    tagWALL_END_DATA m_ends;      // relative elevations and global offsets
     float m_fTopSteelLeft;
     float m_fTopSteelRt;
     float m_fBotSteelRt;

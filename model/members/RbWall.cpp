@@ -87,26 +87,6 @@ void RbWall::SetSeisGrade(CString text, int flag)
 
 // ---- Elevations and offsets ----
 
-void RbWall::SetRelElevation(double e1, double e2, double e3, double e4)
-{
-    m_ends.SetRelElevation(e1, e2, e3, e4);
-}
-
-void RbWall::GetRelElevation(double* e1, double* e2, double* e3, double* e4)
-{
-    m_ends.GetRelElevation(e1, e2, e3, e4);
-}
-
-void RbWall::SetGlobalOffset(double x1, double y1, double z1, double x2, double y2, double z2)
-{
-    m_ends.SetGlobalOffset(x1, y1, z1, x2, y2, z2);
-}
-
-void RbWall::GetGlobalOffset(double& x1, double& y1, double& z1, double& x2, double& y2, double& z2)
-{
-    m_ends.GetGlobalOffset(x1, y1, z1, x2, y2, z2);
-}
-
 void RbWall::GetGlobalOffset(double* out, LONG n)
 {
     // Callers size out for all six offsets; a larger n must not read past them.
@@ -114,16 +94,6 @@ void RbWall::GetGlobalOffset(double* out, LONG n)
         return;
     int bytes = n < kOffsetBytes ? static_cast<int>(n) : kOffsetBytes;
     std::memcpy(out, m_ends.dGlobalOffset, static_cast<size_t>(bytes));
-}
-
-void RbWall::SetLocalOffset(double x1, double y1, double z1, double x2, double y2, double z2)
-{
-    m_ends.SetLocalOffset(Axis1Angle(), x1, y1, z1, x2, y2, z2);
-}
-
-void RbWall::GetLocalOffset(double& x1, double& y1, double& z1, double& x2, double& y2, double& z2)
-{
-    m_ends.GetLocalOffset(Axis1Angle(), x1, y1, z1, x2, y2, z2);
 }
 
 // ---- Local axes ----
@@ -150,11 +120,6 @@ double RbWall::Axis1Angle() const
 {
     // Coincident wall points give direction 0: the axes of a wall without local-axis data.
     return LineAngle(m_ptWall1, m_ptWall2, 1);
-}
-
-void RbWall::GetLocalAxisAngle(double* a1, double* a2, double* a3)
-{
-    LocalAxisAngles(Axis1Angle(), a1, a2, a3);
 }
 
 void RbWall::CoordinateGlobal2Local(double& a, double& b, double& c, RbWall* wall, int flag)

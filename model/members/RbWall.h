@@ -10,8 +10,10 @@
 
 class RbAxisNodeMap;
 
-class RbWall : public RbBasic
+class RbWall : public RbBasic, public TWallEndAccess<RbWall>
 {
+    friend class TWallEndAccess<RbWall>;
+
 public:
     RbWall();
     // Copies every field except the warning text, which starts empty.
@@ -57,24 +59,18 @@ public:
     void SetRelToUp(int flag) { m_nRelToUp = flag; }
     int GetRelToUp() const { return m_nRelToUp; }
 
-    // End points, elevations, offsets
+    // End points and offsets (elevations, offsets and local axes: TWallEndAccess)
     CPoint2d StartPoint() const { return m_ptStart; }
     CPoint2d EndPoint() const { return m_ptEnd; }
-    void SetRelElevation(double e1, double e2, double e3, double e4);
-    void GetRelElevation(double* e1, double* e2, double* e3, double* e4);
-    void SetGlobalOffset(double x1, double y1, double z1, double x2, double y2, double z2);
-    void GetGlobalOffset(double& x1, double& y1, double& z1, double& x2, double& y2, double& z2);
+    using TWallEndAccess<RbWall>::GetGlobalOffset;
     // Copies the first n bytes of the six offsets to out; n is clamped to 0..48, a null out copies nothing.
     void GetGlobalOffset(double* out, LONG n);
-    void SetLocalOffset(double x1, double y1, double z1, double x2, double y2, double z2);
-    void GetLocalOffset(double& x1, double& y1, double& z1, double& x2, double& y2, double& z2);
 
     // Local axes: wall point 1 to wall point 2 is local axis 1.
     // n = 1 sets wall point 1, n = 2 both; any other n or a null pointer changes nothing.
     void SetWallPointData(CPoint2d* points, int n);
     // Wall point 1 for i = 0, wall point 2 for i = 1, (0, 0) otherwise.
     CPoint2d GetWallPoint(int i) const;
-    void GetLocalAxisAngle(double* a1, double* a2, double* a3);
     // Turns (a, b, c) between global and the wall's local axes: global to local when flag is not 0.
     // A null wall leaves the vector as it is.
     static void CoordinateGlobal2Local(double& a, double& b, double& c, RbWall* wall, int flag);
@@ -112,7 +108,6 @@ private:
     double Thickness() const { return static_cast<double>(GetSize() & 0xFFFF); }
 
     CArray<CPoint2d, const CPoint2d&> m_arCorners;
-    tagWALL_END_DATA m_ends;      // relative elevations and global offsets
     CPoint2d m_ptWall1;
     CPoint2d m_ptWall2;
     float m_fAsw;

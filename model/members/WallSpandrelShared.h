@@ -53,3 +53,49 @@ struct tagWALL_END_DATA
     double dRelElevation[4];
     double dGlobalOffset[6];
 };
+
+// The end-data operations of a wall or a spandrel, on its own tagWALL_END_DATA. Member supplies
+// Axis1Angle () const, the direction of its local axis 1.
+template <class Member>
+class TWallEndAccess
+{
+public:
+    void SetRelElevation(double e1, double e2, double e3, double e4)
+    {
+        m_ends.SetRelElevation(e1, e2, e3, e4);
+    }
+    // Null out-pointers are skipped.
+    void GetRelElevation(double* e1, double* e2, double* e3, double* e4)
+    {
+        m_ends.GetRelElevation(e1, e2, e3, e4);
+    }
+    void SetGlobalOffset(double x1, double y1, double z1, double x2, double y2, double z2)
+    {
+        m_ends.SetGlobalOffset(x1, y1, z1, x2, y2, z2);
+    }
+    void GetGlobalOffset(double& x1, double& y1, double& z1, double& x2, double& y2, double& z2)
+    {
+        m_ends.GetGlobalOffset(x1, y1, z1, x2, y2, z2);
+    }
+    // Each end's triple is turned from local to global axes, then stored as the global offsets.
+    void SetLocalOffset(double x1, double y1, double z1, double x2, double y2, double z2)
+    {
+        m_ends.SetLocalOffset(Self().Axis1Angle(), x1, y1, z1, x2, y2, z2);
+    }
+    // The global offsets, each end's triple turned to local axes.
+    void GetLocalOffset(double& x1, double& y1, double& z1, double& x2, double& y2, double& z2)
+    {
+        m_ends.GetLocalOffset(Self().Axis1Angle(), x1, y1, z1, x2, y2, z2);
+    }
+    // Local axes: axis 1 at Axis1Angle, axis 2 vertical (0.0), axis 3 at axis 1 - pi/2.
+    void GetLocalAxisAngle(double* a1, double* a2, double* a3)
+    {
+        LocalAxisAngles(Self().Axis1Angle(), a1, a2, a3);
+    }
+
+protected:
+    tagWALL_END_DATA m_ends;
+
+private:
+    const Member& Self() const { return static_cast<const Member&>(*this); }
+};

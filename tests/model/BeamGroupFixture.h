@@ -7,7 +7,7 @@
 #include "model/members/RbBeamSustain.h"
 #include "model/members/RbColumn.h"
 #include "model/members/RbWall.h"
-#include "model/structure/ProcessState.h"
+#include "model/structure/RbModelState.h"
 #include "tests/model/BeamSpanFixture.h"
 
 #include <vector>
@@ -15,8 +15,8 @@
 class BeamGroupFixture : public BeamSpanFixture
 {
 protected:
-    BeamGroupFixture() { ResetProcessState(); }
-    ~BeamGroupFixture() override { ResetProcessState(); }
+    BeamGroupFixture() { ResetModelState(); }
+    ~BeamGroupFixture() override { ResetModelState(); }
 
     int NodeAt(int id, double x, double y)
     {

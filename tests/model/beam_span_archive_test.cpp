@@ -162,9 +162,15 @@ TEST_F(BeamSpanArchive, TruncatedArchiveThrows)
         SCOPED_TRACE(length);
         RbBeamSpan target;
         target.SetOwner(story.get());
+        RbBeamSpan::SpanArray held;
+        held.Add(new RbBeamSpan);
+        held.Add(new RbBeamSpan);
+        GiveContainer(target, RbBeamElements::FromSpansAsMiniBeams(held));
         CArchive in(bytes.data(), length);
         EXPECT_THROW(target.Load(in, 1), CArchiveException);
-        Saved(target);  // no empty piece slots left behind
+        // The span keeps a whole container, its own or the loaded one, never empty piece slots.
+        ASSERT_NE(Container(target), nullptr);
+        Saved(target);
     }
 }
 

@@ -7,22 +7,17 @@ namespace {
 class BeamSpanDesign : public BeamSpanFixture
 {
 protected:
-    static CArray<int, int>* Ints(std::vector<int> values)
+    template <class T>
+    static CArray<T, T>* List(std::vector<T> values)
     {
-        static CArray<int, int> list;
+        static CArray<T, T> list;
         list.RemoveAll();
-        for (int v : values)
+        for (T v : values)
             list.Add(v);
         return &list;
     }
-    static CArray<double, double>* Doubles(std::vector<double> values)
-    {
-        static CArray<double, double> list;
-        list.RemoveAll();
-        for (double v : values)
-            list.Add(v);
-        return &list;
-    }
+    static CArray<int, int>* Ints(std::vector<int> values) { return List(values); }
+    static CArray<double, double>* Doubles(std::vector<double> values) { return List(values); }
     // A span of the given length along x, with its own size.
     RbBeamSpan* Span(double length, int depth = 300, double grade = 2)
     {
