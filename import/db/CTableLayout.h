@@ -27,6 +27,7 @@ struct CTableLayout
     const char* rowClass;  // the row class that reads it ("" for a table no class reads)
     const char* table;     // the table name without brackets ("" for a query-only class)
     bool stored;           // false when the columns are those of a query, not of the table
+    const char* defaultConnect;  // the row class's fixed connect text, which nothing uses
     std::vector<CTableColumn> columns;
 };
 

@@ -30,7 +30,7 @@ protected:
 };
 
 // A two-column row class of "[Story Data]" for the row base's behaviour.
-const CTableLayout kStoryLayout = {"CStoryProbeSet", "Story Data", true,
+const CTableLayout kStoryLayout = {"CStoryProbeSet", "Story Data", true, "",
                                    {{"Story", CTableColumnType::Text}, {"Elevation", CTableColumnType::Single}}};
 
 class CStoryProbeSet : public CTableRecordset
