@@ -2,6 +2,7 @@
 
 #include "import/db/CADOException.h"
 #include "import/db/CADORowSource.h"
+#include "import/db/CADOStatementRows.h"
 #include "import/db/CADOStore.h"
 #include "platform/Encoding.h"
 
@@ -41,7 +42,9 @@ void CADOConnection::Execute(const CString& sql)
 
 std::unique_ptr<CADORowSource> CADOConnection::Query(const CString& sql)
 {
-    CADOStore& store = Store();
-    StatementGuard guard{store.Prepare(GbkToUtf8(sql.c_str(), sql.GetLength()))};
-    return std::unique_ptr<CADORowSource>(new CADOResultRows(guard.statement));
+    std::string text = GbkToUtf8(sql.c_str(), sql.GetLength());
+    sqlite3_stmt* statement = Store().Prepare(text);
+    std::unique_ptr<CADOStatementRows> rows(new CADOStatementRows(m_store, statement, text));
+    rows->HasRow(0);  // runs the statement now, so that its failures surface at the open
+    return std::unique_ptr<CADORowSource>(rows.release());
 }

@@ -172,6 +172,7 @@ BOOL CADORecordset::OpenText(const CString& sql)
     if (!m_pConnection) throw CADOException(CADOException::errGeneric, "the row set has no connection");
     m_pRows = m_pConnection->Query(sql);
     m_nNextColumn = 0;
+    ++m_nOpenSerial;
     if (m_pRows->HasRow(0)) {
         m_nPosition = 0;
         m_bBOF = m_bEOF = false;
@@ -285,18 +286,28 @@ CADOCell CADORecordset::CurrentCell(int column, CADOFieldKind& kind) const
     return m_pRows->GetCell(m_nPosition, column);
 }
 
-BOOL CADORecordset::GetFieldValue(const char* name, double& value)
+BOOL CADORecordset::GetFieldValue(const char* name, double& value) { return GetFieldValueAt(FindColumn(name), value); }
+BOOL CADORecordset::GetFieldValue(const char* name, float& value) { return GetFieldValueAt(FindColumn(name), value); }
+BOOL CADORecordset::GetFieldValue(const char* name, LONG& value) { return GetFieldValueAt(FindColumn(name), value); }
+BOOL CADORecordset::GetFieldValue(const char* name, CADOVariant& value) { return GetFieldValueAt(FindColumn(name), value); }
+
+BOOL CADORecordset::GetFieldValue(const char* name, CString& value, const CString& dateFormat)
+{
+    return GetFieldValueAt(FindColumn(name), value, dateFormat.c_str());
+}
+
+BOOL CADORecordset::GetFieldValueAt(int column, double& value)
 {
     CADOFieldKind kind;
-    CADOCell cell = CurrentCell(FindColumn(name), kind);
+    CADOCell cell = CurrentCell(column, kind);
     value = CellAsDouble(cell);
     return TRUE;
 }
 
-BOOL CADORecordset::GetFieldValue(const char* name, float& value)
+BOOL CADORecordset::GetFieldValueAt(int column, float& value)
 {
     CADOFieldKind kind;
-    CADOCell cell = CurrentCell(FindColumn(name), kind);
+    CADOCell cell = CurrentCell(column, kind);
     if (cell.type == CADOCell::Null) {
         value = 0.0f;
         return TRUE;
@@ -306,10 +317,10 @@ BOOL CADORecordset::GetFieldValue(const char* name, float& value)
     return TRUE;
 }
 
-BOOL CADORecordset::GetFieldValue(const char* name, LONG& value)
+BOOL CADORecordset::GetFieldValueAt(int column, LONG& value)
 {
     CADOFieldKind kind;
-    CADOCell cell = CurrentCell(FindColumn(name), kind);
+    CADOCell cell = CurrentCell(column, kind);
     if (cell.type == CADOCell::Integer)
         value = static_cast<LONG>(static_cast<uint32_t>(cell.i));  // the low 32 bits, as stored
     else if (cell.type == CADOCell::Text)
@@ -319,10 +330,10 @@ BOOL CADORecordset::GetFieldValue(const char* name, LONG& value)
     return TRUE;
 }
 
-BOOL CADORecordset::GetFieldValue(const char* name, CString& value, const CString& dateFormat)
+BOOL CADORecordset::GetFieldValueAt(int column, CString& value, const char* dateFormat)
 {
     CADOFieldKind kind;
-    CADOCell cell = CurrentCell(FindColumn(name), kind);
+    CADOCell cell = CurrentCell(column, kind);
     if (cell.type == CADOCell::Null) {
         value.Empty();
         return TRUE;
@@ -342,7 +353,7 @@ BOOL CADORecordset::GetFieldValue(const char* name, CString& value, const CStrin
     case CADOFieldKind::Double:
     case CADOFieldKind::Numeric: value = FormatGcvt(CellAsDouble(cell), 20); break;
     case CADOFieldKind::Currency: value = FormatCurrency(CellAsDouble(cell)); break;
-    case CADOFieldKind::DateTime: value = FormatDayNumber(CellAsDouble(cell), dateFormat.c_str()); break;
+    case CADOFieldKind::DateTime: value = FormatDayNumber(CellAsDouble(cell), dateFormat); break;
     case CADOFieldKind::Boolean: value = CellAsDouble(cell) != 0.0 ? "T" : "F"; break;
     case CADOFieldKind::Expression:
         if (cell.type == CADOCell::Integer)
@@ -356,10 +367,10 @@ BOOL CADORecordset::GetFieldValue(const char* name, CString& value, const CStrin
     return TRUE;
 }
 
-BOOL CADORecordset::GetFieldValue(const char* name, CADOVariant& value)
+BOOL CADORecordset::GetFieldValueAt(int column, CADOVariant& value)
 {
     CADOFieldKind kind;
-    CADOCell cell = CurrentCell(FindColumn(name), kind);
+    CADOCell cell = CurrentCell(column, kind);
     CADOVariant v;
     if (cell.type == CADOCell::Null) {
         v.vt = VT_NULL;

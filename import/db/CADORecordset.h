@@ -65,11 +65,19 @@ public:
 
 protected:
     const std::shared_ptr<CADOConnection>& GetConnection() const { return m_pConnection; }
+    // The readers by column position, for callers that looked the name up once. A column's
+    // position holds while the same opening lasts, which GetOpenSerial tells apart.
+    int FindColumn(const char* name);
+    long GetOpenSerial() const { return m_nOpenSerial; }
+    BOOL GetFieldValueAt(int column, double& value);
+    BOOL GetFieldValueAt(int column, float& value);
+    BOOL GetFieldValueAt(int column, LONG& value);
+    BOOL GetFieldValueAt(int column, CString& value, const char* dateFormat = "");
+    BOOL GetFieldValueAt(int column, CADOVariant& value);
 
 private:
     BOOL OpenText(const CString& sql);
     void RequireOpen() const;
-    int FindColumn(const char* name);
     CADOCell CurrentCell(int column, CADOFieldKind& kind) const;
     void SetPosition(long row);
 
@@ -80,6 +88,7 @@ private:
     bool m_bBOF = true;
     bool m_bEOF = true;
     int m_nNextColumn = 0;  // where the next name lookup starts: readers ask for columns in order
+    long m_nOpenSerial = 0;
 };
 
 // The text that _gcvt writes for a value with the given number of significant digits

@@ -62,17 +62,26 @@ void CTableRecordset::ExchangeFields(const CTableLayout& layout, std::initialize
 {
     if (targets.size() != layout.columns.size())
         throw std::logic_error(std::string("row class members do not match the columns of ") + layout.rowClass);
+    if (m_pExchangeLayout != &layout || m_nExchangeSerial != GetOpenSerial()) {
+        m_pExchangeLayout = &layout;
+        m_nExchangeSerial = GetOpenSerial();
+        m_exchangeColumns.assign(layout.columns.size(), -1);
+    }
     auto column = layout.columns.begin();
+    int* position = m_exchangeColumns.data();
     for (const CFieldTarget& target : targets) {
         if (target.GetType() != column->type)
             throw std::logic_error(std::string("member type differs from column ") + column->name + " of " + layout.rowClass);
+        // A column that the result lacks raises here, leaving the later members unread.
+        if (*position < 0) *position = FindColumn(column->name);
         switch (target.GetType()) {
-        case CTableColumnType::Text: GetFieldValue(column->name, *target.Text()); break;
-        case CTableColumnType::Single: GetFieldValue(column->name, *target.Single()); break;
-        case CTableColumnType::Long: GetFieldValue(column->name, *target.Long()); break;
-        case CTableColumnType::Double: GetFieldValue(column->name, *target.Double()); break;
+        case CTableColumnType::Text: GetFieldValueAt(*position, *target.Text()); break;
+        case CTableColumnType::Single: GetFieldValueAt(*position, *target.Single()); break;
+        case CTableColumnType::Long: GetFieldValueAt(*position, *target.Long()); break;
+        case CTableColumnType::Double: GetFieldValueAt(*position, *target.Double()); break;
         }
         ++column;
+        ++position;
     }
 }
 

@@ -5,6 +5,8 @@
 #include "import/db/CADORecordset.h"
 #include "import/db/CTableLayout.h"
 
+#include <vector>
+
 class CTableRecordset : public CADORecordset
 {
 public:
@@ -34,4 +36,10 @@ protected:
     void ExchangeFields(const CTableLayout& layout, std::initializer_list<CFieldTarget> targets);
     // "[" + the layout's table + "]", or "" for a query-only layout without a table.
     static CString BracketedTable(const CTableLayout& layout);
+
+private:
+    // The positions of the layout's columns in the opened result, found as the rows need them.
+    const CTableLayout* m_pExchangeLayout = nullptr;
+    long m_nExchangeSerial = -1;
+    std::vector<int> m_exchangeColumns;
 };

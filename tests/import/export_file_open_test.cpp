@@ -2,6 +2,7 @@
 // stored text reused, paths with ';', names that differ in case, bad files, and the table cache.
 #include "import/db/CADODataBase.h"
 #include "import/db/CADOException.h"
+#include "import/db/CADORecordset.h"
 #include "import/db/CADOStore.h"
 #include "import/tables/CStoryDataSet.h"
 #include "tests/support/ExportFixture.h"
@@ -55,6 +56,23 @@ TEST_F(ExportFile, EmptyTextReusesTheStoredOneAndASecondOpenClosesTheFirst)
     db.Close();
     EXPECT_FALSE(db.IsOpen());
     EXPECT_FALSE(set.IsOpen()) << "a row set is not open on a closed connection";
+}
+
+TEST_F(ExportFile, ATableIsLoadedWhileAnotherRowSetIsHalfWayThrough)
+{
+    m_fx.Table("Point Coordinates").Row({{"Point", "1"}, {"X", 1.5}});
+    m_fx.Write("MODEL");
+    CADODataBase db;
+    ASSERT_TRUE(db.Open(m_fx.ConnectionText()));
+    CStoryDataSet stories(&db);
+    ASSERT_TRUE(stories.Open());
+    CADORecordset points(&db);
+    ASSERT_TRUE(points.Open(db.GetConnection(), "[Point Coordinates]"));
+    EXPECT_EQ(points.GetRecordCount(), 1);
+    stories.MoveNext();
+    EXPECT_EQ(stories.Story, "1F");
+    stories.MovePrevious();
+    EXPECT_EQ(stories.Story, "2F");
 }
 
 TEST_F(ExportFile, PathWithSemicolonAndFileNamedInAnotherCase)
