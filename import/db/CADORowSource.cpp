@@ -69,16 +69,47 @@ const char* DeclTypeOfFieldKind(CADOFieldKind kind)
 
 bool IsTextKind(CADOFieldKind kind) { return kind == CADOFieldKind::Text || kind == CADOFieldKind::Memo; }
 
-CADOResultRows::CADOResultRows(sqlite3_stmt* statement)
+CADOCell ReadStatementCell(sqlite3_stmt* statement, int column)
+{
+    CADOCell cell;
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        cell.type = CADOCell::Integer;
+        cell.i = sqlite3_column_int64(statement, column);
+        cell.d = static_cast<double>(cell.i);
+        break;
+    case SQLITE_FLOAT:
+        cell.type = CADOCell::Real;
+        cell.d = sqlite3_column_double(statement, column);
+        break;
+    case SQLITE_TEXT:
+        cell.type = CADOCell::Text;
+        cell.text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        cell.length = static_cast<size_t>(sqlite3_column_bytes(statement, column));
+        break;
+    case SQLITE_BLOB:
+        cell.type = CADOCell::Blob;
+        cell.text = static_cast<const char*>(sqlite3_column_blob(statement, column));
+        cell.length = static_cast<size_t>(sqlite3_column_bytes(statement, column));
+        break;
+    default: break;
+    }
+    return cell;
+}
+
+void DescribeStatementColumns(sqlite3_stmt* statement, std::vector<CString>& names, std::vector<CADOFieldKind>& kinds)
 {
     int columns = sqlite3_column_count(statement);
-    m_names.reserve(columns);
-    m_kinds.reserve(columns);
     for (int c = 0; c < columns; ++c) {
         const char* name = sqlite3_column_name(statement, c);
-        m_names.push_back(Utf8ToGbk(name ? name : "", name ? std::strlen(name) : 0));
-        m_kinds.push_back(FieldKindOfDeclType(sqlite3_column_decltype(statement, c)));
+        names.push_back(Utf8ToGbk(name ? name : "", name ? std::strlen(name) : 0));
+        kinds.push_back(FieldKindOfDeclType(sqlite3_column_decltype(statement, c)));
     }
+}
+
+CADOResultRows::CADOResultRows(sqlite3_stmt* statement)
+{
+    DescribeStatementColumns(statement, m_names, m_kinds);
     for (;;) {
         int rc = sqlite3_step(statement);
         if (rc == SQLITE_DONE) break;
@@ -95,33 +126,16 @@ void CADOResultRows::AppendRow(sqlite3_stmt* statement)
 {
     const int columns = static_cast<int>(m_names.size());
     for (int c = 0; c < columns; ++c) {
+        CADOCell value = ReadStatementCell(statement, c);
         StoredCell cell;
+        cell.type = value.type;
         cell.length = 0;
-        cell.i = 0;
-        switch (sqlite3_column_type(statement, c)) {
-        case SQLITE_INTEGER:
-            cell.type = CADOCell::Integer;
-            cell.i = sqlite3_column_int64(statement, c);
-            break;
-        case SQLITE_FLOAT:
-            cell.type = CADOCell::Real;
-            cell.d = sqlite3_column_double(statement, c);
-            break;
-        case SQLITE_TEXT:
-        case SQLITE_BLOB: {
-            bool text = sqlite3_column_type(statement, c) == SQLITE_TEXT;
-            const void* bytes = text ? static_cast<const void*>(sqlite3_column_text(statement, c))
-                                     : sqlite3_column_blob(statement, c);
-            int n = sqlite3_column_bytes(statement, c);
-            cell.type = text ? CADOCell::Text : CADOCell::Blob;
+        cell.i = value.i;
+        if (value.type == CADOCell::Real) cell.d = value.d;
+        if (value.type == CADOCell::Text || value.type == CADOCell::Blob) {
             cell.offset = m_text.size();
-            cell.length = static_cast<uint32_t>(n);
-            if (n > 0) m_text.append(static_cast<const char*>(bytes), static_cast<size_t>(n));
-            break;
-        }
-        default:
-            cell.type = CADOCell::Null;
-            break;
+            cell.length = static_cast<uint32_t>(value.length);
+            if (value.length > 0) m_text.append(value.text, value.length);
         }
         m_cells.push_back(cell);
     }

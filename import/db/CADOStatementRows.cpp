@@ -20,12 +20,7 @@ CADOException StepError(sqlite3_stmt* statement)
 CADOStatementRows::CADOStatementRows(std::shared_ptr<CADOStore> store, sqlite3_stmt* statement, const std::string& sql)
     : m_store(std::move(store)), m_statement(statement), m_sql(sql)
 {
-    int columns = sqlite3_column_count(statement);
-    for (int c = 0; c < columns; ++c) {
-        const char* name = sqlite3_column_name(statement, c);
-        m_names.push_back(Utf8ToGbk(name ? name : "", name ? std::strlen(name) : 0));
-        m_kinds.push_back(FieldKindOfDeclType(sqlite3_column_decltype(statement, c)));
-    }
+    DescribeStatementColumns(statement, m_names, m_kinds);
 }
 
 CADOStatementRows::~CADOStatementRows()
@@ -88,28 +83,5 @@ CADOCell CADOStatementRows::GetCell(long row, int column) const
 {
     if (!m_kept && (row != m_stepped || m_done)) HasRow(row);
     if (m_kept) return m_kept->GetCell(row, column);
-    CADOCell cell;
-    switch (sqlite3_column_type(m_statement, column)) {
-    case SQLITE_INTEGER:
-        cell.type = CADOCell::Integer;
-        cell.i = sqlite3_column_int64(m_statement, column);
-        cell.d = static_cast<double>(cell.i);
-        break;
-    case SQLITE_FLOAT:
-        cell.type = CADOCell::Real;
-        cell.d = sqlite3_column_double(m_statement, column);
-        break;
-    case SQLITE_TEXT:
-        cell.type = CADOCell::Text;
-        cell.text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-        cell.length = static_cast<size_t>(sqlite3_column_bytes(m_statement, column));
-        break;
-    case SQLITE_BLOB:
-        cell.type = CADOCell::Blob;
-        cell.text = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
-        cell.length = static_cast<size_t>(sqlite3_column_bytes(m_statement, column));
-        break;
-    default: break;
-    }
-    return cell;
+    return ReadStatementCell(m_statement, column);
 }
