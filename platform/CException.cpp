@@ -1,5 +1,7 @@
 #include "platform/CException.h"
 
+#include "platform/MessageBox.h"
+
 #include <cstring>
 
 BOOL CException::GetErrorMessage(char* buffer, UINT size, UINT* helpContext) const
@@ -11,6 +13,11 @@ BOOL CException::GetErrorMessage(char* buffer, UINT size, UINT* helpContext) con
     std::memcpy(buffer, m_strText.c_str(), n);
     buffer[n] = '\0';
     return m_strText.IsEmpty() ? FALSE : TRUE;
+}
+
+int CException::ReportError(UINT type, UINT messageId) const
+{
+    return AfxMessageBox(m_strText.IsEmpty() ? "An unknown error occurred." : m_strText.c_str(), type);
 }
 
 namespace {

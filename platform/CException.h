@@ -13,6 +13,8 @@ public:
     // Copies the error text (at most size - 1 bytes and a terminator); FALSE when there is none.
     virtual BOOL GetErrorMessage(char* buffer, UINT size, UINT* helpContext = nullptr) const;
     const CString& GetText() const { return m_strText; }
+    // Shows the error text in the framework's box (platform/MessageBox.h) and returns its answer.
+    int ReportError(UINT type = MB_OK, UINT messageId = 0) const;
     // Frees a caught exception in the framework's style; here exceptions are thrown by value.
     void Delete() {}
 
@@ -50,7 +52,7 @@ public:
 class CMemoryException : public CException
 {
 public:
-    CMemoryException() : CException("out of memory") {}
+    CMemoryException() : CException("Out of memory.") {}
 };
 
 [[noreturn]] void AfxThrowUserException();

@@ -1,5 +1,7 @@
 #include "platform/CString.h"
 
+#include "platform/Runtime.h"
+
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -35,13 +37,6 @@ int CompareGbk(const unsigned char* a, const unsigned char* b, bool foldCase)
         ++a;
         ++b;
     }
-}
-
-// The C locale, used for every number the library formats, whatever locale the host has set.
-locale_t ClassicLocale()
-{
-    static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    return loc;
 }
 
 }  // namespace
@@ -521,7 +516,7 @@ void CString::Format(const char* format, ...)
 
 void CString::FormatV(const char* format, va_list args)
 {
-    locale_t previous = uselocale(ClassicLocale());
+    locale_t previous = uselocale(RcClassicLocale());
     va_list probe;
     va_copy(probe, args);
     int needed = std::vsnprintf(nullptr, 0, format, probe);

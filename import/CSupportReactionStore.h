@@ -1,0 +1,40 @@
+// CSupportReactionStore: the support reactions of the analysis, grouped by support point, for load
+// combinations and for dead and live load cases, with the names of those cases. The structure holds
+// one store; the support-reaction import fills it and the host reads its groups and records directly.
+#pragma once
+
+#include "import/CSupportReactionGroup.h"
+#include "model/kit/CQuilArray.h"
+#include "platform/CArray.h"
+#include "platform/CString.h"
+#include "platform/Types.h"
+
+class CArchive;
+
+class CSupportReactionStore
+{
+public:
+    CSupportReactionStore() {}
+    CSupportReactionStore(const CSupportReactionStore&) = delete;
+    CSupportReactionStore& operator=(const CSupportReactionStore&) = delete;
+    virtual ~CSupportReactionStore() { Clear(); }
+
+    // Both group arrays, then both name lists, each behind a 4-byte count; the same for every version.
+    virtual void Save(CArchive& ar) const;
+    // Replaces the whole contents. A short or damaged archive throws CArchiveException and leaves the
+    // store as it was.
+    virtual void Load(CArchive& ar, WORD version);
+
+    // Deletes every group with its records and empties all four arrays.
+    void Clear();
+
+    CArray<CSupportReactionGroup*, CSupportReactionGroup*> m_arComboGroups;      // owned
+    CArray<CSupportReactionGroup*, CSupportReactionGroup*> m_arLoadCaseGroups;   // owned
+    CQuilArray<CString, CString> m_arDeadLoadCases;   // each name once
+    CQuilArray<CString, CString> m_arLiveLoadCases;
+
+private:
+    void LoadVersion1(CArchive& ar, WORD version);
+    static void SaveNames(CArchive& ar, const CQuilArray<CString, CString>& names);
+    static void LoadNames(CArchive& ar, CQuilArray<CString, CString>& names);
+};

@@ -1,0 +1,11 @@
+#include "model/structure/RbStory.h"
+
+#include "model/members/RbBeamSpan.h"
+
+RbStory::RbStory(RbStructure* owner) : m_pOwner(owner)
+{
+}
+
+RbStory::~RbStory()
+{
+}

@@ -1,0 +1,65 @@
+#include "platform/CStdioFile.h"
+
+#include "platform/Path.h"
+
+#include <string>
+
+namespace {
+const int kCtrlZ = 0x1A;
+}
+
+CStdioFile::~CStdioFile() { Close(); }
+
+BOOL CStdioFile::Open(const char* fileName, UINT openFlags, CFileException* error)
+{
+    Close();
+    m_strFileName = fileName ? fileName : "";
+    int cause = CFileException::none;
+    if ((openFlags & modeAccessMask) != modeRead || (openFlags & modeCreate)) {
+        cause = CFileException::accessDenied;
+    } else {
+        m_file = OpenModelFileForReading(m_strFileName);
+        if (!m_file) cause = CFileException::fileNotFound;
+    }
+    if (cause == CFileException::none) return TRUE;
+    if (error) *error = CFileException(cause, m_strFileName);
+    return FALSE;
+}
+
+BOOL CStdioFile::ReadString(CString& line)
+{
+    line.Empty();
+    if (!m_file || m_atEnd) return FALSE;
+    std::string bytes;
+    bool ended = false;  // a "\n" was read
+    for (;;) {
+        int c = std::getc(m_file);
+        if (c == EOF || c == kCtrlZ) {
+            if (std::ferror(m_file)) AfxThrowFileException(CFileException::genericException, m_strFileName);
+            m_atEnd = true;
+            break;
+        }
+        if (c == '\n') {
+            ended = true;
+            break;
+        }
+        bytes.push_back(static_cast<char>(c));
+    }
+    if (ended && !bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+    line = CString(bytes.data(), static_cast<int>(bytes.size()));
+    return (ended || !bytes.empty()) ? TRUE : FALSE;
+}
+
+void CStdioFile::SeekToBegin()
+{
+    if (!m_file) return;
+    std::rewind(m_file);
+    m_atEnd = false;
+}
+
+void CStdioFile::Close()
+{
+    if (m_file) std::fclose(m_file);
+    m_file = nullptr;
+    m_atEnd = false;
+}
