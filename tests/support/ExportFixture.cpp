@@ -9,7 +9,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -128,21 +127,9 @@ std::string ExportTable::Script() const
     return script;
 }
 
-ExportFixture::ExportFixture()
-{
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/rcmodel-export-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (!mkdtemp(buffer.data())) throw std::runtime_error("cannot make a temporary folder from " + pattern);
-    m_folder = buffer.data();
-}
+ExportFixture::ExportFixture() : m_folder(m_temp.Path().substr(0, m_temp.Path().size() - 1)) {}
 
-ExportFixture::~ExportFixture()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(m_folder, ignored);
-}
+ExportFixture::~ExportFixture() {}
 
 ExportTable& ExportFixture::Table(const std::string& name)
 {

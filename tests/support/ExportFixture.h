@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "tests/support/TempFolder.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -102,7 +103,8 @@ public:
     CString ConnectionText(const std::string& model = "MODEL") const;
 
 private:
-    std::string m_folder;
+    TempFolder m_temp;
+    std::string m_folder;  // m_temp's path without the final "/"
     std::string m_etText;
     std::vector<std::unique_ptr<ExportTable>> m_tables;
 };
