@@ -71,6 +71,7 @@ public:
 
     // Value arrays. Reads outside the array (or of an array the member does not have) give 0.0;
     // writes there are ignored.
+    bool HasRein() const { return m_pRein != nullptr; }
     double GetRein(int i) const;
     void SetRein(int i, double value);
     double GetV() const { return GetV(0); }

@@ -2,9 +2,11 @@
 // name; its members reach the structure, its axis-node map and its section records through GetOwner.
 #pragma once
 
+#include "model/kit/CMyArray.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
 
+class RbBeamSpan;
 class RbStructure;
 
 class RbStory
@@ -20,7 +22,11 @@ public:
     CString GetName() const { return m_strName; }
     void SetName(const char* name) { m_strName = name; }
 
+    // Beam spans after division at supports (owning).
+    CMyArray<RbBeamSpan*, RbBeamSpan*>& GetBeamSpanArray() { return m_arBeamSpans; }
+
 private:
     RbStructure* m_pOwner;
     CString m_strName;   // compared ignoring case by the structure's name lookups
+    CMyArray<RbBeamSpan*, RbBeamSpan*> m_arBeamSpans;
 };
