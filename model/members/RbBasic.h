@@ -52,6 +52,8 @@ public:
     // The packed size: the size word itself, or the referenced record's packed size.
     virtual DWORD GetSize() const;
     virtual void SetSize(DWORD size);
+    // The size word as stored, never resolved through a section record.
+    DWORD GetSizeWord() const { return m_dwSize; }
 
     // Identity
     CString GetName() const { return m_strName; }
