@@ -22,7 +22,7 @@ void PendingGroups(const RbBeamGroup::GroupList& list, const RbBeamGroup* self, 
             pending.Add(list[i]);
 }
 
-void RemoveAll(RbBeamGroup::GroupList& list, RbBeamGroup* group)
+void RemoveEvery(RbBeamGroup::GroupList& list, RbBeamGroup* group)
 {
     for (int i = list.GetSize() - 1; i >= 0; --i)
         if (list[i] == group)
@@ -98,7 +98,7 @@ int RbBeamGroup::MergeWith(GroupList& groups)
             return 0;
         // joined is deleted: neither list may name it any more.
         pending.RemoveAt(next);
-        RemoveAll(groups, joined);
+        RemoveEvery(groups, joined);
     }
     return 1;
 }
