@@ -64,7 +64,6 @@ int RbBeamGroup::MergeWith(RbBeamGroup* other)
     m_byType = JoinedType(other->m_byType);
     m_nSpan += other->m_nSpan;
 
-    other->ReleaseSustains();
     groups.RemoveAt(index);
     delete other;
     return 1;

@@ -76,6 +76,13 @@ TEST_F(BeamSpanSupportsTest, CollectingAgainReplacesTheGroupsPoints)
     EXPECT_EQ(4, out.GetSize());
     EXPECT_EQ(6, story->GetBeamSustainArray().GetSize());
     EXPECT_EQ(otherOut[0], story->GetBeamSustainArray()[0]);
+
+    // A deleted group takes its points along: none is left naming it.
+    story->GetBeamGroupArray().RemoveAt(story->GetBeamGroupArray().FindElement(other));
+    delete other;
+    EXPECT_EQ(4, story->GetBeamSustainArray().GetSize());
+    for (int i = 0; i < story->GetBeamSustainArray().GetSize(); ++i)
+        EXPECT_EQ(group, story->GetBeamSustainArray()[i]->GetBeamGroup());
 }
 
 TEST_F(BeamSpanSupportsTest, AddingAtAnEndFreesOnlyTheEndFlag)
