@@ -148,7 +148,8 @@ private:
     bool IsHeldByCrossingBeams(int v, int depth, int nodesLeft, bool& crossed) const;
     // Deletes and takes out of the story's support list the points made for this group.
     void ReleaseSustains();
-    // Joined type byte: the flag bits ANDed; the beam kind kept when the two agree, else this one's.
+    // Type byte of a join: the flag bits of both ANDed, the beam kind this group's (ANDing the kinds
+    // would turn a frame beam joined with a non-frame beam into the unknown kind 0).
     BYTE JoinedType(BYTE otherType) const;
     void JoinAtRemovedSupport(RbBeamSpan* first, RbBeamSpan* second, int node);
 
