@@ -61,6 +61,22 @@ TEST_F(BeamSpanSupportsTest, EndsFirstThenInnerJunctions)
         delete points[i];
 }
 
+// A junction counts once: a piece end within 0.0001 of a point already listed adds nothing.
+TEST_F(BeamSpanSupportsTest, JunctionsWithinTheToleranceCountOnce)
+{
+    for (double gap : {0.00005, 0.0002}) {
+        SCOPED_TRACE(gap);
+        RbBeamSpan* span = Build("B12");
+        NodeAt(7, 6000.0 + gap, 0.0);
+        Container(*span)->GetPieces()[0]->SetEndNode(7);
+        CQuilArray<RbBeamSustain*, RbBeamSustain*> points;
+        span->GetSustains(points, 0.0, group);
+        EXPECT_EQ((gap < 0.0001 ? std::vector<int>{1, 4, 7, 3} : std::vector<int>{1, 4, 7, 2, 3}), PosIds(points));
+        for (int i = 0; i < points.GetSize(); ++i)
+            delete points[i];
+    }
+}
+
 // The story owns the points; collecting them again replaces this group's points instead of piling
 // them up, and the points of other groups stay.
 TEST_F(BeamSpanSupportsTest, CollectingAgainReplacesTheGroupsPoints)
