@@ -52,6 +52,8 @@ public:
     // The packed size: the size word itself, or the referenced record's packed size.
     virtual DWORD GetSize() const;
     virtual void SetSize(DWORD size);
+    // The size word as stored, never resolved through a section record.
+    DWORD GetSizeWord() const { return m_dwSize; }
 
     // Identity
     CString GetName() const { return m_strName; }
@@ -69,6 +71,7 @@ public:
 
     // Value arrays. Reads outside the array (or of an array the member does not have) give 0.0;
     // writes there are ignored.
+    bool HasRein() const { return m_pRein != nullptr; }
     double GetRein(int i) const;
     void SetRein(int i, double value);
     double GetV() const { return GetV(0); }
