@@ -3,39 +3,18 @@
 #include "import/db/CADOConnection.h"
 #include "import/db/CADOException.h"
 #include "platform/Encoding.h"
+#include "platform/Path.h"
 
-#include <dirent.h>
 #include <strings.h>
-#include <sys/stat.h>
 
 namespace {
 
-bool FileExists(const std::string& path)
+// The file the connection names: looked up without regard to case when the exact name is
+// missing, since exports copied from Windows may be named MODEL.MDB.
+std::string ResolveDataFile(const CString& path)
 {
-    struct stat st;
-    return stat(path.c_str(), &st) == 0;
-}
-
-// PATH-HELPERS: stands in for the platform path helpers (GBK to file-system path, lookup without
-// regard to case) until they are merged; replace this function with them then.
-std::string ResolveDataFile(const CString& gbkPath)
-{
-    std::string path = GbkToUtf8(gbkPath.c_str(), gbkPath.GetLength());
-    if (path.empty() || FileExists(path)) return path;
-    size_t slash = path.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    DIR* dir = opendir(folder.c_str());
-    if (!dir) return path;
-    std::string found;
-    while (dirent* entry = readdir(dir)) {
-        if (strcasecmp(entry->d_name, name.c_str()) == 0) {
-            found = (slash == std::string::npos ? "" : folder + "/") + entry->d_name;
-            break;
-        }
-    }
-    closedir(dir);
-    return found.empty() ? path : found;
+    std::string found = ResolveModelFile(path.c_str());
+    return found.empty() ? ToFileSystemPath(path.c_str()) : found;
 }
 
 }  // namespace
@@ -44,7 +23,7 @@ CString DataSourceOfConnectionText(const CString& connect)
 {
     static const char kKey[] = "data source=";
     const char* text = connect.c_str();
-    for (const char* p = text; *p; ++p) {
+    for (const char* p = text; *p; p += GbkCharLength(p)) {
         if (strncasecmp(p, kKey, sizeof(kKey) - 1) == 0) return CString(p + sizeof(kKey) - 1);
     }
     CString path(connect);

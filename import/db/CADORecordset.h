@@ -56,9 +56,10 @@ public:
     BOOL GetFieldValue(const char* name, float& value);
     // long: null 0; integers as stored, reals truncated toward zero.
     BOOL GetFieldValue(const char* name, LONG& value);
-    // text: null ""; text in GBK; integers as digits; single with 10 and double with 20
-    // significant digits as _gcvt writes them; currency in the locale's number format; a date
-    // in the given format or "%Y-%m-%d %H:%M:%S"; yes/no "T" or "F"; other kinds "".
+    // text: null ""; text in GBK (a character GBK cannot hold becomes '?'); integers as digits;
+    // single with 10 and double with 20 significant digits as _gcvt writes them; currency in the
+    // locale's number format; a date in the given format or "%Y-%m-%d %H:%M:%S"; yes/no "T" or
+    // "F"; other kinds "".
     BOOL GetFieldValue(const char* name, CString& value, const CString& dateFormat = CString());
     // variant: the value with its kind; a null field is VT_NULL.
     BOOL GetFieldValue(const char* name, CADOVariant& value);

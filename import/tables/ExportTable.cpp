@@ -1,7 +1,6 @@
 #include "import/tables/ExportTable.h"
 
 #include "import/db/CADORowSource.h"
-#include "import/db/CADOTableSource.h"
 #include "import/db/SqlQuote.h"
 
 #include <strings.h>

@@ -2,7 +2,7 @@
 
 #include "model/kit/GeUtils.h"
 #include "model/kit/MaterialTables.h"
-#include "model/members/UnsetDouble.h"
+#include "model/members/UnsetValue.h"
 #include "model/structure/CSectionRecord.h"
 #include "model/structure/RbStory.h"
 #include "model/structure/RbStructure.h"
@@ -50,7 +50,7 @@ float LargestRecord(const CArray<float, float>& records)
 } // namespace
 
 RbColumn::RbColumn()
-    : RbBasic(kReinCount), m_nCornerFlag(0), m_dRelElevBottom(kUnsetDouble), m_dRelElevTop(kUnsetDouble),
+    : RbBasic(kReinCount), m_nCornerFlag(0), m_dRelElevBottom(RB_UNSET_DOUBLE), m_dRelElevTop(RB_UNSET_DOUBLE),
       m_byType(0), m_nUpperNode(0), m_dAngle(0.0), m_dOffsetX(0.0), m_dOffsetY(0.0), m_dAsForCircle(0.0),
       m_nRelToUp(-1), m_dRowDens(0.0), m_nSeismicIntensity(kIntensityUnset), m_bRowDensStale(1)
 {

@@ -97,7 +97,7 @@ void TurnGlobalLocal(double& a, double& b, double& c, double axis1, int flag)
 tagWALL_END_DATA::tagWALL_END_DATA()
 {
     for (double& e : dRelElevation)
-        e = kUnsetDouble;
+        e = RB_UNSET_DOUBLE;
     for (double& o : dGlobalOffset)
         o = 0.0;
 }

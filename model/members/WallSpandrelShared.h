@@ -3,7 +3,7 @@
 // operations to its own fields; neither is ever viewed as the other.
 #pragma once
 
-#include "model/members/UnsetDouble.h"
+#include "model/members/UnsetValue.h"
 #include "platform/Types.h"
 
 class CArchive;

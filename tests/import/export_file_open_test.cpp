@@ -84,6 +84,8 @@ TEST_F(ExportFile, PathWithSemicolonAndFileNamedInAnotherCase)
     ASSERT_TRUE(db.Open(CString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + folder.c_str() + "/model.mdb"));
     CStoryDataSet set(&db);
     EXPECT_TRUE(set.Open());
+    ASSERT_TRUE(db.Open(CString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + folder.c_str() + "\\Model.Mdb"));
+    EXPECT_TRUE(set.Open()) << "a path joined the model's way, with a backslash";
 }
 
 TEST_F(ExportFile, MissingAndForeignFilesRaiseWithTheirPath)

@@ -256,6 +256,10 @@ TEST(UnknownRowCount, IsCountedBySteppingAndTheFirstRowIsCurrentAgain)
     CString story;
     rs.GetFieldValue("Story", story);
     EXPECT_EQ(story, "1F");
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+    }
+    EXPECT_EQ(rs.GetRecordCount(), 3) << "counted from the first row even when the cursor is at the end";
+    EXPECT_FALSE(rs.IsEOF());
 
     CStoryProbeSet set(&db);
     ASSERT_TRUE(set.Open("SELECT * FROM [Story Data] ORDER BY Elevation DESC"));

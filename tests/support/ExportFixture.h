@@ -12,6 +12,7 @@
 #include "import/tables/ExportDatabase.h"
 #include "import/tables/ExportTable.h"
 #include "platform/CString.h"
+#include "tests/support/TempFolder.h"
 
 #include <string>
 
@@ -41,7 +42,8 @@ public:
     CString ConnectionText(const std::string& model = "MODEL") const;
 
 private:
-    std::string m_folder;
+    TempFolder m_temp;
+    std::string m_folder;  // m_temp's path without the final "/"
     std::string m_etText;
     ExportDatabase m_database;
 };
