@@ -6,6 +6,35 @@
 
 namespace {
 
+bool IsAscii(const char* input, size_t length)
+{
+    for (size_t i = 0; i < length; ++i)
+        if (static_cast<unsigned char>(input[i]) >= 0x80) return false;
+    return true;
+}
+
+// One converter per direction and thread, opened at first use: opening one costs more than
+// converting a short text, and the database layer converts every text field it reads.
+struct Converter
+{
+    iconv_t cd;
+    Converter(const char* to, const char* from) : cd(iconv_open(to, from)) {}
+    ~Converter()
+    {
+        if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+    }
+};
+
+iconv_t ConverterFor(const char* to, const char* from)
+{
+    if (std::strcmp(to, "GBK") == 0) {
+        thread_local Converter toGbk("GBK", "UTF-8");
+        return toGbk.cd;
+    }
+    thread_local Converter toUtf8("UTF-8", "GBK");
+    return toUtf8.cd;
+}
+
 // One conversion with a fixed replacement for what the target cannot hold or the source
 // does not encode. The replacement is written in the target encoding.
 std::string Convert(const char* to, const char* from, const char* input, size_t length,
@@ -13,8 +42,11 @@ std::string Convert(const char* to, const char* from, const char* input, size_t 
 {
     std::string out;
     if (!input || length == 0) return out;
-    iconv_t cd = iconv_open(to, from);
+    // ASCII is the same bytes in both encodings.
+    if (IsAscii(input, length)) return std::string(input, length);
+    iconv_t cd = ConverterFor(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(input, length);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
     out.reserve(length * 2);
     char buffer[1024];
     char* in = const_cast<char*>(input);
@@ -43,7 +75,6 @@ std::string Convert(const char* to, const char* from, const char* input, size_t 
         inLeft -= step;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
-    iconv_close(cd);
     return out;
 }
 
@@ -51,6 +82,7 @@ std::string Convert(const char* to, const char* from, const char* input, size_t 
 
 CString Utf8ToGbk(const char* utf8, size_t length)
 {
+    if (utf8 && IsAscii(utf8, length)) return CString(utf8, static_cast<int>(length));
     std::string gbk = Convert("GBK", "UTF-8", utf8, length, "?", 1);
     return CString(gbk.data(), static_cast<int>(gbk.size()));
 }

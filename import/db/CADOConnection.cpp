@@ -1,0 +1,50 @@
+#include "import/db/CADOConnection.h"
+
+#include "import/db/CADOException.h"
+#include "import/db/CADORowSource.h"
+#include "import/db/CADOStatementRows.h"
+#include "import/db/CADOStore.h"
+#include "platform/Encoding.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+// Finalises a statement on every path out of a run.
+struct StatementGuard
+{
+    sqlite3_stmt* statement;
+    ~StatementGuard() { sqlite3_finalize(statement); }
+};
+
+}  // namespace
+
+void CADOConnection::OpenFile(const std::string& path) { m_store = CADOStore::OpenFile(path); }
+
+void CADOConnection::OpenScript(const std::string& script) { m_store = CADOStore::FromScript(script); }
+
+CADOStore& CADOConnection::Store()
+{
+    if (!m_store) throw CADOException(CADOException::errGeneric, "the connection is not open");
+    return *m_store;
+}
+
+void CADOConnection::Execute(const CString& sql)
+{
+    CADOStore& store = Store();
+    StatementGuard guard{store.Prepare(GbkToUtf8(sql.c_str(), sql.GetLength()))};
+    int rc;
+    while ((rc = sqlite3_step(guard.statement)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        throw CADOException(CADOException::errSql, Utf8ToGbk(std::string(sqlite3_errmsg(sqlite3_db_handle(guard.statement)))));
+}
+
+std::unique_ptr<CADORowSource> CADOConnection::Query(const CString& sql)
+{
+    std::string text = GbkToUtf8(sql.c_str(), sql.GetLength());
+    sqlite3_stmt* statement = Store().Prepare(text);
+    std::unique_ptr<CADOStatementRows> rows(new CADOStatementRows(m_store, statement, text));
+    rows->HasRow(0);  // runs the statement now, so that its failures surface at the open
+    return std::unique_ptr<CADORowSource>(rows.release());
+}

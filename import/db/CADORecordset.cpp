@@ -1,0 +1,401 @@
+#include "import/db/CADORecordset.h"
+
+#include "import/db/CADOCommand.h"
+#include "import/db/CADOConnection.h"
+#include "import/db/CADODataBase.h"
+#include "import/db/CADOException.h"
+#include "import/db/CADORowSource.h"
+#include "platform/Encoding.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+namespace {
+
+const char kClosedText[] = "Operation is not allowed when the object is closed.";
+const char kNoRowText[] = "Either BOF or EOF is True, or the current record has been deleted.";
+
+// A single bracketed name, such as "[Wall/Slab/Deck/Opening Assigns]", names a whole table.
+bool IsBracketedName(const CString& source)
+{
+    int n = source.GetLength();
+    return n >= 2 && source[0] == '[' && source.Find(']') == n - 1;
+}
+
+CString TableQuery(const CString& name)
+{
+    CString bracketed = name;
+    if (!IsBracketedName(name)) bracketed = "[" + name + "]";
+    return "SELECT * FROM " + bracketed;
+}
+
+double CellAsDouble(const CADOCell& cell)
+{
+    switch (cell.type) {
+    case CADOCell::Integer: return static_cast<double>(cell.i);
+    case CADOCell::Real: return cell.d;
+    case CADOCell::Text: return std::strtod(std::string(cell.text, cell.length).c_str(), nullptr);
+    default: return 0.0;
+    }
+}
+
+LONG TruncateToLong(double d)
+{
+    if (!(d == d)) return 0;
+    if (d >= 2147483647.0) return 2147483647;
+    if (d <= -2147483648.0) return static_cast<LONG>(-2147483647 - 1);
+    return static_cast<LONG>(d);
+}
+
+CString Digits(long long n)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof(buffer), "%lld", n);
+    return CString(buffer);
+}
+
+CString CellText(const CADOCell& cell) { return Utf8ToGbk(cell.text, cell.length); }
+
+// Days from 1970-01-01 to a civil date, and back (proleptic Gregorian).
+void CivilFromDays(long long z, int& y, unsigned& m, unsigned& d)
+{
+    z += 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long long yy = static_cast<long long>(yoe) + era * 400;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    d = doy - (153 * mp + 2) / 5 + 1;
+    m = mp < 10 ? mp + 3 : mp - 9;
+    y = static_cast<int>(yy + (m <= 2));
+}
+
+}  // namespace
+
+CString FormatGcvt(double value, int digits)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof(buffer), "%.*g", digits, value);
+    std::string text(buffer);
+    if (!std::isfinite(value)) return CString(text.c_str());
+    size_t e = text.find('e');
+    std::string mantissa = e == std::string::npos ? text : text.substr(0, e);
+    std::string exponent = e == std::string::npos ? "" : text.substr(e);
+    if (mantissa.find('.') == std::string::npos) mantissa += '.';
+    if (!exponent.empty()) {
+        std::string number = exponent.substr(2);
+        while (number.size() < 3) number = "0" + number;
+        exponent = exponent.substr(0, 2) + number;
+    }
+    return CString((mantissa + exponent).c_str());
+}
+
+CString FormatDayNumber(double dayNumber, const char* format)
+{
+    if (!std::isfinite(dayNumber) || std::fabs(dayNumber) > 3.0e6) return CString();
+    // The fraction counts from midnight on either side of the epoch day.
+    double whole = std::trunc(dayNumber);
+    long long seconds = std::llround(std::fabs(dayNumber - whole) * 86400.0);
+    long long day = static_cast<long long>(whole);
+    if (seconds >= 86400) {
+        seconds -= 86400;
+        day += dayNumber < 0 ? -1 : 1;
+    }
+    int year;
+    unsigned month, mday;
+    long long unixDay = day - 25569;  // 1899-12-30 to 1970-01-01
+    CivilFromDays(unixDay, year, month, mday);
+    std::tm tm = {};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = static_cast<int>(month) - 1;
+    tm.tm_mday = static_cast<int>(mday);
+    tm.tm_hour = static_cast<int>(seconds / 3600);
+    tm.tm_min = static_cast<int>(seconds / 60 % 60);
+    tm.tm_sec = static_cast<int>(seconds % 60);
+    tm.tm_wday = static_cast<int>(((unixDay % 7) + 11) % 7);
+    char buffer[256];
+    size_t n = std::strftime(buffer, sizeof(buffer), (format && *format) ? format : "%Y-%m-%d %H:%M:%S", &tm);
+    return CString(buffer, static_cast<int>(n));
+}
+
+CString FormatCurrency(double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof(buffer), "%.2f", std::fabs(value));
+    std::string number(buffer);
+    size_t point = number.find('.');
+    std::string grouped;
+    for (size_t i = 0; i < point; ++i) {
+        if (i > 0 && (point - i) % 3 == 0) grouped += ',';
+        grouped += number[i];
+    }
+    grouped += number.substr(point);
+    if (value < 0 && grouped.find_first_not_of("0.,") != std::string::npos) grouped = "-" + grouped;
+    return CString(grouped.substr(0, 62).c_str());
+}
+
+CADORecordset::CADORecordset(CADODataBase* pDatabase)
+    : m_pConnection(pDatabase ? pDatabase->GetConnection() : nullptr)
+{
+}
+
+CADORecordset::~CADORecordset() { m_pRows.reset(); }
+
+BOOL CADORecordset::Open(const std::shared_ptr<CADOConnection>& connection, const CString& source, int option)
+{
+    Close();
+    if (!source.IsEmpty()) m_strSource = source;
+    if (!m_pConnection) m_pConnection = connection;
+    m_strSource.TrimLeft();
+    switch (option) {
+    case 0:
+    case 1: return OpenText(IsBracketedName(m_strSource) ? "SELECT * FROM " + m_strSource : m_strSource);
+    case 2: return OpenText(TableQuery(m_strSource));
+    default: return FALSE;  // stored procedures are not supported; other options are unknown
+    }
+}
+
+BOOL CADORecordset::Execute(CADOCommand* pCommand)
+{
+    Close();
+    if (!pCommand) return FALSE;
+    if (!m_pConnection) m_pConnection = pCommand->GetConnection();
+    return OpenText(pCommand->GetType() == CADOCommand::adCmdTable ? TableQuery(pCommand->GetText()) : pCommand->GetText());
+}
+
+BOOL CADORecordset::OpenText(const CString& sql)
+{
+    if (!m_pConnection) throw CADOException(CADOException::errGeneric, "the row set has no connection");
+    m_pRows = m_pConnection->Query(sql);
+    m_nNextColumn = 0;
+    ++m_nOpenSerial;
+    if (m_pRows->HasRow(0)) {
+        m_nPosition = 0;
+        m_bBOF = m_bEOF = false;
+    } else {
+        m_nPosition = 0;
+        m_bBOF = m_bEOF = true;
+    }
+    return TRUE;
+}
+
+BOOL CADORecordset::IsOpen() const
+{
+    return m_pRows && m_pConnection && m_pConnection->IsOpen() ? TRUE : FALSE;
+}
+
+void CADORecordset::Close() { m_pRows.reset(); }
+
+void CADORecordset::RequireOpen() const
+{
+    if (!IsOpen()) throw CADOPlatformError(kClosedText);
+}
+
+void CADORecordset::SetPosition(long row)
+{
+    m_nPosition = row;
+    m_bBOF = row < 0;
+    m_bEOF = !m_bBOF && !m_pRows->HasRow(row);
+    if (m_bBOF) m_nPosition = -1;
+}
+
+void CADORecordset::MoveFirst()
+{
+    RequireOpen();
+    if (m_pRows->HasRow(0)) SetPosition(0);
+}
+
+void CADORecordset::MoveLast()
+{
+    RequireOpen();
+    if (!m_pRows->HasRow(0)) return;
+    long count = m_pRows->GetRecordCount();
+    if (count < 0) {
+        count = 0;
+        while (m_pRows->HasRow(count)) ++count;
+    }
+    SetPosition(count - 1);
+}
+
+void CADORecordset::MoveNext()
+{
+    RequireOpen();
+    if (m_bEOF) throw CADOPlatformError(kNoRowText);
+    SetPosition(m_nPosition + 1);
+}
+
+void CADORecordset::MovePrevious()
+{
+    RequireOpen();
+    if (m_bBOF) throw CADOPlatformError(kNoRowText);
+    SetPosition(m_nPosition - 1);
+}
+
+BOOL CADORecordset::IsEOF() const
+{
+    RequireOpen();
+    return m_bEOF ? TRUE : FALSE;
+}
+
+BOOL CADORecordset::IsBOF() const
+{
+    RequireOpen();
+    return m_bBOF ? TRUE : FALSE;
+}
+
+long CADORecordset::GetRecordCount()
+{
+    RequireOpen();
+    long count = m_pRows->GetRecordCount();
+    if (count >= 0) return count;
+    // The source cannot tell: count by stepping from the first row, then go back to it.
+    count = 0;
+    if (m_pRows->HasRow(0)) {
+        SetPosition(0);
+        while (!m_bEOF) {
+            ++count;
+            SetPosition(m_nPosition + 1);
+        }
+        SetPosition(0);
+    }
+    return count;
+}
+
+int CADORecordset::FindColumn(const char* name)
+{
+    if (!IsOpen()) throw CADOException(CADOException::errGeneric, kClosedText);
+    const int columns = m_pRows->GetColumnCount();
+    for (int k = 0; k < columns; ++k) {
+        int c = (m_nNextColumn + k) % columns;
+        if (_mbsicmp(m_pRows->GetColumnName(c).c_str(), name) == 0) {
+            m_nNextColumn = c + 1 < columns ? c + 1 : 0;
+            return c;
+        }
+    }
+    throw CADOException(CADOException::errColumnNotFound, CString("column not found: ") + name);
+}
+
+CADOCell CADORecordset::CurrentCell(int column, CADOFieldKind& kind) const
+{
+    if (m_bBOF || m_bEOF) throw CADOException(CADOException::errNoCurrentRow, kNoRowText);
+    kind = m_pRows->GetColumnKind(column);
+    return m_pRows->GetCell(m_nPosition, column);
+}
+
+BOOL CADORecordset::GetFieldValue(const char* name, double& value) { return GetFieldValueAt(FindColumn(name), value); }
+BOOL CADORecordset::GetFieldValue(const char* name, float& value) { return GetFieldValueAt(FindColumn(name), value); }
+BOOL CADORecordset::GetFieldValue(const char* name, LONG& value) { return GetFieldValueAt(FindColumn(name), value); }
+BOOL CADORecordset::GetFieldValue(const char* name, CADOVariant& value) { return GetFieldValueAt(FindColumn(name), value); }
+
+BOOL CADORecordset::GetFieldValue(const char* name, CString& value, const CString& dateFormat)
+{
+    return GetFieldValueAt(FindColumn(name), value, dateFormat.c_str());
+}
+
+BOOL CADORecordset::GetFieldValueAt(int column, double& value)
+{
+    CADOFieldKind kind;
+    CADOCell cell = CurrentCell(column, kind);
+    value = CellAsDouble(cell);
+    return TRUE;
+}
+
+BOOL CADORecordset::GetFieldValueAt(int column, float& value)
+{
+    CADOFieldKind kind;
+    CADOCell cell = CurrentCell(column, kind);
+    if (cell.type == CADOCell::Null) {
+        value = 0.0f;
+        return TRUE;
+    }
+    if (kind != CADOFieldKind::Single) return FALSE;
+    value = static_cast<float>(CellAsDouble(cell));
+    return TRUE;
+}
+
+BOOL CADORecordset::GetFieldValueAt(int column, LONG& value)
+{
+    CADOFieldKind kind;
+    CADOCell cell = CurrentCell(column, kind);
+    if (cell.type == CADOCell::Integer)
+        value = static_cast<LONG>(static_cast<uint32_t>(cell.i));  // the low 32 bits, as stored
+    else if (cell.type == CADOCell::Text)
+        value = static_cast<LONG>(std::strtol(std::string(cell.text, cell.length).c_str(), nullptr, 10));
+    else
+        value = TruncateToLong(CellAsDouble(cell));
+    return TRUE;
+}
+
+BOOL CADORecordset::GetFieldValueAt(int column, CString& value, const char* dateFormat)
+{
+    CADOFieldKind kind;
+    CADOCell cell = CurrentCell(column, kind);
+    if (cell.type == CADOCell::Null) {
+        value.Empty();
+        return TRUE;
+    }
+    switch (kind) {
+    case CADOFieldKind::Text:
+    case CADOFieldKind::Memo:
+    case CADOFieldKind::Other:
+        value = cell.type == CADOCell::Text ? CellText(cell) : CString();
+        break;
+    case CADOFieldKind::Long:
+    case CADOFieldKind::Integer:
+    case CADOFieldKind::Byte:
+        value = cell.type == CADOCell::Text ? CellText(cell) : Digits(static_cast<long long>(TruncateToLong(CellAsDouble(cell))));
+        break;
+    case CADOFieldKind::Single: value = FormatGcvt(static_cast<float>(CellAsDouble(cell)), 10); break;
+    case CADOFieldKind::Double:
+    case CADOFieldKind::Numeric: value = FormatGcvt(CellAsDouble(cell), 20); break;
+    case CADOFieldKind::Currency: value = FormatCurrency(CellAsDouble(cell)); break;
+    case CADOFieldKind::DateTime: value = FormatDayNumber(CellAsDouble(cell), dateFormat); break;
+    case CADOFieldKind::Boolean: value = CellAsDouble(cell) != 0.0 ? "T" : "F"; break;
+    case CADOFieldKind::Expression:
+        if (cell.type == CADOCell::Integer)
+            value = Digits(cell.i);
+        else if (cell.type == CADOCell::Real)
+            value = FormatGcvt(cell.d, 20);
+        else
+            value = cell.type == CADOCell::Text ? CellText(cell) : CString();
+        break;
+    }
+    return TRUE;
+}
+
+BOOL CADORecordset::GetFieldValueAt(int column, CADOVariant& value)
+{
+    CADOFieldKind kind;
+    CADOCell cell = CurrentCell(column, kind);
+    CADOVariant v;
+    if (cell.type == CADOCell::Null) {
+        v.vt = VT_NULL;
+        value = v;
+        return TRUE;
+    }
+    switch (kind) {
+    case CADOFieldKind::Single: v.vt = VT_R4; v.fltVal = static_cast<float>(CellAsDouble(cell)); v.dblVal = v.fltVal; break;
+    case CADOFieldKind::Long: v.vt = VT_I4; break;
+    case CADOFieldKind::Integer: v.vt = VT_I2; break;
+    case CADOFieldKind::Byte: v.vt = VT_UI1; break;
+    case CADOFieldKind::Boolean: v.vt = VT_BOOL; break;
+    case CADOFieldKind::Currency: v.vt = VT_CY; break;
+    case CADOFieldKind::DateTime: v.vt = VT_DATE; break;
+    case CADOFieldKind::Numeric: v.vt = VT_DECIMAL; break;
+    case CADOFieldKind::Double: v.vt = VT_R8; break;
+    default:
+        v.vt = cell.type == CADOCell::Integer ? VT_I4 : cell.type == CADOCell::Real ? VT_R8 : VT_BSTR;
+        break;
+    }
+    if (v.vt == VT_BSTR)
+        v.strVal = cell.type == CADOCell::Text ? CellText(cell) : CString();
+    else if (v.vt != VT_R4)
+        v.dblVal = CellAsDouble(cell);
+    if (v.vt == VT_I4 || v.vt == VT_I2 || v.vt == VT_UI1 || v.vt == VT_BOOL) v.lVal = TruncateToLong(v.dblVal);
+    value = v;
+    return TRUE;
+}

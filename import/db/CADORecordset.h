@@ -1,0 +1,101 @@
+// CADORecordset: one row set opened on a database's connection, with a static scrollable cursor
+// (every row is held once the set opens) and typed field readers by column name.
+#pragma once
+
+#include "import/db/CADOVariant.h"
+#include "platform/CString.h"
+
+#include <memory>
+
+class CADOCommand;
+class CADOConnection;
+class CADODataBase;
+class CADORowSource;
+struct CADOCell;
+enum class CADOFieldKind;
+
+class CADORecordset
+{
+public:
+    // Shares the database's connection object; pDatabase need not stay alive.
+    explicit CADORecordset(CADODataBase* pDatabase);
+    virtual ~CADORecordset();
+    CADORecordset(const CADORecordset&) = delete;
+    CADORecordset& operator=(const CADORecordset&) = delete;
+
+    // Opening
+    // Closes first; an empty source reuses the stored one; leading white space is dropped from
+    // the stored source. Options 0 and 1: a single bracketed name opens that table, any other
+    // text runs as SQL; 2: a table name; 3 (stored procedure) and above: FALSE, nothing opened.
+    // Failures of the database raise CADOException.
+    BOOL Open(const std::shared_ptr<CADOConnection>& connection, const CString& source = CString(), int option = 0);
+    // Closes first, runs the command's text and takes its rows; TRUE. Raises CADOException.
+    BOOL Execute(CADOCommand* pCommand);
+    BOOL IsOpen() const;
+    void Close();
+    const CString& GetSource() const { return m_strSource; }
+
+    // Cursor. On a closed row set, and past a mark, these raise CADOPlatformError.
+    // After a non-empty open the cursor is on the first row; an empty set is at both marks.
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    BOOL IsEOF() const;
+    BOOL IsBOF() const;
+    // The exact number of rows; a source that cannot tell is counted by stepping, after which
+    // the cursor is on the first row.
+    long GetRecordCount();
+
+    // Field readers, by column name without regard to case. A missing column, a closed row set
+    // or no current row raise CADOException and leave the target as it was.
+    // double: null 0.0; numbers as stored; a date its day number.
+    BOOL GetFieldValue(const char* name, double& value);
+    // float: null 0.0 and TRUE; only a single-precision column is taken, any other kind gives
+    // FALSE and leaves the target unchanged.
+    BOOL GetFieldValue(const char* name, float& value);
+    // long: null 0; integers as stored, reals truncated toward zero.
+    BOOL GetFieldValue(const char* name, LONG& value);
+    // text: null ""; text in GBK (a character GBK cannot hold becomes '?'); integers as digits;
+    // single with 10 and double with 20 significant digits as _gcvt writes them; currency in the
+    // locale's number format; a date in the given format or "%Y-%m-%d %H:%M:%S"; yes/no "T" or
+    // "F"; other kinds "".
+    BOOL GetFieldValue(const char* name, CString& value, const CString& dateFormat = CString());
+    // variant: the value with its kind; a null field is VT_NULL.
+    BOOL GetFieldValue(const char* name, CADOVariant& value);
+
+protected:
+    const std::shared_ptr<CADOConnection>& GetConnection() const { return m_pConnection; }
+    // The readers by column position, for callers that looked the name up once. A column's
+    // position holds while the same opening lasts, which GetOpenSerial tells apart.
+    int FindColumn(const char* name);
+    long GetOpenSerial() const { return m_nOpenSerial; }
+    BOOL GetFieldValueAt(int column, double& value);
+    BOOL GetFieldValueAt(int column, float& value);
+    BOOL GetFieldValueAt(int column, LONG& value);
+    BOOL GetFieldValueAt(int column, CString& value, const char* dateFormat = "");
+    BOOL GetFieldValueAt(int column, CADOVariant& value);
+
+private:
+    BOOL OpenText(const CString& sql);
+    void RequireOpen() const;
+    CADOCell CurrentCell(int column, CADOFieldKind& kind) const;
+    void SetPosition(long row);
+
+    std::shared_ptr<CADOConnection> m_pConnection;
+    std::unique_ptr<CADORowSource> m_pRows;
+    CString m_strSource;
+    long m_nPosition = 0;
+    bool m_bBOF = true;
+    bool m_bEOF = true;
+    int m_nNextColumn = 0;  // where the next name lookup starts: readers ask for columns in order
+    long m_nOpenSerial = 0;
+};
+
+// The text that _gcvt writes for a value with the given number of significant digits
+// ("1." for 1.0, three exponent digits).
+CString FormatGcvt(double value, int digits);
+// A day number (days since 1899-12-30, fraction = time of day) formatted with strftime codes.
+CString FormatDayNumber(double dayNumber, const char* format);
+// A currency value as "%f" passed through the user's number format (two decimals, groups of three).
+CString FormatCurrency(double value);

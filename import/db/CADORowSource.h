@@ -1,0 +1,106 @@
+// The rows of one opened statement, as the row set sees them: column names and kinds, and the
+// value of any row and column. Behind an interface so that a source may be unable to tell its
+// row count in advance (it answers -1), as some providers are.
+#pragma once
+
+#include "platform/CString.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct sqlite3_stmt;
+
+// The stored kind of a column, taken from its declared type (the Access type it came from).
+enum class CADOFieldKind
+{
+    Text,        // TEXT
+    Memo,        // MEMO (declared "MEMO TEXT" so that SQLite keeps text as text)
+    Single,      // SINGLE: single precision, stored as the exactly widened double
+    Double,      // DOUBLE
+    Long,        // LONG: 32-bit integer
+    Integer,     // INTEGER: 16-bit integer
+    Byte,        // BYTE
+    Boolean,     // BOOLEAN: 1 or 0
+    DateTime,    // DATETIME: day number since 1899-12-30, fraction = time of day
+    Currency,    // CURRENCY
+    Numeric,     // NUMERIC (decimal)
+    Expression,  // no declared type (an expression such as MAX(...)): read by its value
+    Other        // binary, OLE, GUID and other kinds the readers do not convert
+};
+
+// The kind that a declared type names (case ignored; only the first word counts).
+CADOFieldKind FieldKindOfDeclType(const char* declType);
+// The declared type under which a column of this kind is created.
+const char* DeclTypeOfFieldKind(CADOFieldKind kind);
+bool IsTextKind(CADOFieldKind kind);
+
+// One value of one row: the storage class that SQLite gave it, and the value.
+struct CADOCell
+{
+    enum Type : uint8_t { Null, Integer, Real, Text, Blob };
+    Type type = Null;
+    int64_t i = 0;
+    double d = 0.0;
+    const char* text = nullptr;  // UTF-8, valid while the row source lives
+    size_t length = 0;
+};
+
+// The value of a column of the row a statement stands on; text stays valid until the next step.
+CADOCell ReadStatementCell(sqlite3_stmt* statement, int column);
+// The names (in GBK) and kinds of a statement's result columns.
+void DescribeStatementColumns(sqlite3_stmt* statement, std::vector<CString>& names, std::vector<CADOFieldKind>& kinds);
+
+class CADORowSource
+{
+public:
+    virtual ~CADORowSource() {}
+
+    virtual int GetColumnCount() const = 0;
+    // The column's name in GBK, as the readers spell it.
+    virtual const CString& GetColumnName(int column) const = 0;
+    virtual CADOFieldKind GetColumnKind(int column) const = 0;
+
+    // The number of rows, or -1 when the source cannot tell without stepping through them.
+    virtual long GetRecordCount() const = 0;
+    // Whether a 0-based row exists; the way to find the end when the count is unknown.
+    virtual bool HasRow(long row) const = 0;
+    // Precondition: HasRow(row) and 0 <= column < GetColumnCount().
+    virtual CADOCell GetCell(long row, int column) const = 0;
+};
+
+// All rows of an SQLite statement, stepped through once when the source is made.
+class CADOResultRows : public CADORowSource
+{
+public:
+    // Steps the prepared statement to its end; the statement stays owned by the caller.
+    // Throws CADOException when a step fails.
+    explicit CADOResultRows(sqlite3_stmt* statement);
+
+    int GetColumnCount() const override { return static_cast<int>(m_names.size()); }
+    const CString& GetColumnName(int column) const override { return m_names[column]; }
+    CADOFieldKind GetColumnKind(int column) const override { return m_kinds[column]; }
+    long GetRecordCount() const override { return m_rows; }
+    bool HasRow(long row) const override { return row >= 0 && row < m_rows; }
+    CADOCell GetCell(long row, int column) const override;
+
+private:
+    struct StoredCell
+    {
+        CADOCell::Type type;
+        uint32_t length;
+        union {
+            int64_t i;
+            double d;
+            uint64_t offset;  // into m_text
+        };
+    };
+    void AppendRow(sqlite3_stmt* statement);
+
+    std::vector<CString> m_names;
+    std::vector<CADOFieldKind> m_kinds;
+    std::vector<StoredCell> m_cells;  // row-major
+    std::string m_text;               // the text and blob bytes of all cells
+    long m_rows = 0;
+};

@@ -1,0 +1,44 @@
+// CADOStatementRows: the rows of an SQLite statement read as the cursor reaches them. Reading
+// forward steps the statement and copies nothing; the first move backward (or to a row already
+// passed) runs the statement again and keeps every row, so the cursor stays static and scrollable.
+#pragma once
+
+#include "import/db/CADORowSource.h"
+
+#include <memory>
+#include <string>
+
+class CADOStore;
+
+class CADOStatementRows : public CADORowSource
+{
+public:
+    // Takes the prepared statement (finalised here) and keeps the store it belongs to alive.
+    // sql is the statement's text (UTF-8), used to count its rows.
+    CADOStatementRows(std::shared_ptr<CADOStore> store, sqlite3_stmt* statement, const std::string& sql);
+    ~CADOStatementRows() override;
+    CADOStatementRows(const CADOStatementRows&) = delete;
+    CADOStatementRows& operator=(const CADOStatementRows&) = delete;
+
+    int GetColumnCount() const override { return static_cast<int>(m_names.size()); }
+    const CString& GetColumnName(int column) const override { return m_names[column]; }
+    CADOFieldKind GetColumnKind(int column) const override { return m_kinds[column]; }
+    long GetRecordCount() const override;
+    bool HasRow(long row) const override;
+    CADOCell GetCell(long row, int column) const override;
+
+private:
+    void Step() const;
+    void KeepAllRows() const;
+
+    std::shared_ptr<CADOStore> m_store;
+    sqlite3_stmt* m_statement;
+    std::string m_sql;
+    std::vector<CString> m_names;
+    std::vector<CADOFieldKind> m_kinds;
+    // The cursor over the statement: the row it stands on, whether its values are still there.
+    mutable long m_stepped = -1;
+    mutable bool m_done = false;
+    mutable long m_count = -1;
+    mutable std::unique_ptr<CADOResultRows> m_kept;
+};

@@ -1,0 +1,199 @@
+#include "import/db/CADOStore.h"
+
+#include "import/db/CADOException.h"
+#include "import/db/CADOTableSource.h"
+#include "platform/Encoding.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cstring>
+#include <fstream>
+#include <tuple>
+
+namespace {
+
+enum class FileKind { Missing, Unknown, Sqlite, Jet3, Jet4OrAce };
+
+FileKind DetectFileKind(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return FileKind::Missing;
+    char head[32] = {};
+    in.read(head, sizeof(head));
+    if (in.gcount() >= 16 && std::memcmp(head, "SQLite format 3", 16) == 0) return FileKind::Sqlite;
+    if (in.gcount() >= 21 && (std::memcmp(head + 4, "Standard Jet DB", 15) == 0 || std::memcmp(head + 4, "Standard ACE DB", 15) == 0))
+        return head[0x14] == 0 ? FileKind::Jet3 : FileKind::Jet4OrAce;
+    return FileKind::Unknown;
+}
+
+// Jet and SQLite both resolve names without regard to ASCII case.
+std::string Fold(const std::string& name)
+{
+    std::string folded(name);
+    for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return folded;
+}
+
+// The names a statement may use as tables: bracketed names, and bare words outside text literals.
+std::set<std::string> NamesIn(const std::string& sql)
+{
+    std::set<std::string> names;
+    size_t i = 0;
+    while (i < sql.size()) {
+        char c = sql[i];
+        if (c == '\'' || c == '"') {
+            size_t end = i + 1;
+            for (; end < sql.size(); ++end) {
+                if (sql[end] != c) continue;
+                if (end + 1 < sql.size() && sql[end + 1] == c) { ++end; continue; }
+                break;
+            }
+            if (c == '"' && end > i + 1) names.insert(Fold(sql.substr(i + 1, end - i - 1)));
+            i = end + 1;
+        } else if (c == '[') {
+            size_t end = sql.find(']', i + 1);
+            if (end == std::string::npos) break;
+            names.insert(Fold(sql.substr(i + 1, end - i - 1)));
+            i = end + 1;
+        } else if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
+            size_t end = i;
+            while (end < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[end])) || sql[end] == '_')) ++end;
+            names.insert(Fold(sql.substr(i, end - i)));
+            i = end;
+        } else {
+            ++i;
+        }
+    }
+    return names;
+}
+
+CADOException SqlError(sqlite3* db)
+{
+    return CADOException(CADOException::errSql, Utf8ToGbk(std::string(sqlite3_errmsg(db))));
+}
+
+// The kept stores of the running import, gathered in one place.
+struct FileIdentity
+{
+    std::string path;
+    long long size;
+    long long mtimeNs;
+    bool operator<(const FileIdentity& o) const
+    {
+        return std::tie(path, size, mtimeNs) < std::tie(o.path, o.size, o.mtimeNs);
+    }
+};
+
+struct TableCache
+{
+    int scopes = 0;
+    std::map<FileIdentity, std::shared_ptr<CADOStore>> stores;
+};
+
+TableCache& Cache()
+{
+    static TableCache cache;
+    return cache;
+}
+
+bool IdentityOf(const std::string& path, FileIdentity& id)
+{
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return false;
+    id.path = path;
+    id.size = static_cast<long long>(st.st_size);
+    id.mtimeNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    return true;
+}
+
+}  // namespace
+
+CADOStore::CADOStore()
+{
+    // A store belongs to the thread of its import: no per-call locking.
+    if (sqlite3_open_v2(":memory:", &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        std::string message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw CADOException(CADOException::errCannotOpen, Utf8ToGbk("cannot create the in-memory database: " + message));
+    }
+}
+
+CADOStore::~CADOStore()
+{
+    m_source.reset();  // detaches an SQLite file while the connection is still there
+    sqlite3_close(m_db);
+}
+
+std::shared_ptr<CADOStore> CADOStore::OpenFile(const std::string& path)
+{
+    FileIdentity id;
+    TableCache& cache = Cache();
+    bool keep = cache.scopes > 0 && IdentityOf(path, id);
+    if (keep) {
+        auto found = cache.stores.find(id);
+        if (found != cache.stores.end()) return found->second;
+    }
+
+    FileKind kind = DetectFileKind(path);
+    if (kind == FileKind::Missing) throw CADOException(CADOException::errCannotOpen, Utf8ToGbk("cannot open file " + path));
+    if (kind == FileKind::Unknown)
+        throw CADOException(CADOException::errNotADatabase, Utf8ToGbk("not an Access or SQLite database: " + path));
+    std::shared_ptr<CADOStore> store(new CADOStore());
+    if (kind == FileKind::Sqlite)
+        store->m_source.reset(new CSqliteTableSource(path, store->m_db));
+    else
+        store->m_source.reset(new CMdbTableSource(path, kind == FileKind::Jet3));
+    for (const std::string& name : store->m_source->GetTableNames()) store->m_catalog.emplace(Fold(name), name);
+    if (keep) cache.stores[id] = store;
+    return store;
+}
+
+std::shared_ptr<CADOStore> CADOStore::FromScript(const std::string& script)
+{
+    std::shared_ptr<CADOStore> store(new CADOStore());
+    if (sqlite3_exec(store->m_db, script.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) throw SqlError(store->m_db);
+    return store;
+}
+
+void CADOStore::LoadTablesNamedIn(const std::string& sql)
+{
+    if (!m_source) return;
+    for (const std::string& name : NamesIn(sql)) {
+        if (m_loaded.count(name)) continue;
+        auto found = m_catalog.find(name);
+        if (found == m_catalog.end()) continue;
+        LoadTable(found->second);
+        m_loaded.insert(name);
+    }
+}
+
+void CADOStore::LoadTable(const std::string& name) { m_source->CopyTable(name, m_db); }
+
+sqlite3_stmt* CADOStore::Prepare(const std::string& sql)
+{
+    LoadTablesNamedIn(sql);
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        throw SqlError(m_db);
+    }
+    if (!statement) throw CADOException(CADOException::errSql, "empty statement");
+    return statement;
+}
+
+CADOTableCacheScope::CADOTableCacheScope() { ++Cache().scopes; }
+
+CADOTableCacheScope::~CADOTableCacheScope()
+{
+    TableCache& cache = Cache();
+    if (cache.scopes > 0 && --cache.scopes == 0) cache.stores.clear();
+}
+
+void ResetADOTableCache()
+{
+    Cache().scopes = 0;
+    Cache().stores.clear();
+}

@@ -1,0 +1,56 @@
+// CADOStore: the in-memory SQLite database behind one opened export file. Tables are copied from
+// the file the first time a statement names them; statements then run in SQLite.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+class CADOTableSource;
+
+class CADOStore
+{
+public:
+    // The store of a file (an Access or an SQLite database, told apart by its first bytes); while
+    // a CADOTableCacheScope lives, the same unchanged file gives the same store. Throws CADOException.
+    static std::shared_ptr<CADOStore> OpenFile(const std::string& path);
+    // A store built by running a seed script (UTF-8) of CREATE TABLE and INSERT statements, with
+    // the same declared types as a copied file. Throws CADOException.
+    static std::shared_ptr<CADOStore> FromScript(const std::string& script);
+
+    ~CADOStore();
+    CADOStore(const CADOStore&) = delete;
+    CADOStore& operator=(const CADOStore&) = delete;
+
+    // Copies every table that the statement (UTF-8) names and that is not copied yet; names that
+    // the file does not hold are left for SQLite to report.
+    void LoadTablesNamedIn(const std::string& sql);
+    // A prepared statement that the caller finalises. Throws CADOException with SQLite's message.
+    sqlite3_stmt* Prepare(const std::string& sql);
+
+private:
+    CADOStore();
+    void LoadTable(const std::string& name);
+
+    sqlite3* m_db = nullptr;
+    std::unique_ptr<CADOTableSource> m_source;
+    std::map<std::string, std::string> m_catalog;  // folded name -> the file's own spelling
+    std::set<std::string> m_loaded;                // folded names
+};
+
+// While one of these lives, stores opened from files are kept and shared by path, size and
+// modification time, so that the readers of one import decode each table once.
+class CADOTableCacheScope
+{
+public:
+    CADOTableCacheScope();
+    ~CADOTableCacheScope();
+    CADOTableCacheScope(const CADOTableCacheScope&) = delete;
+    CADOTableCacheScope& operator=(const CADOTableCacheScope&) = delete;
+};
+
+// Drops every kept store and every open scope's effect (for tests).
+void ResetADOTableCache();

@@ -1,0 +1,60 @@
+// A database file as the layer reads it: the names of its tables, and the copy of one table into
+// the connection's in-memory SQLite database, each column declared with its Access type.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+class CADOTableSource
+{
+public:
+    virtual ~CADOTableSource() {}
+    // The file's user tables, in UTF-8, as the file spells them.
+    virtual const std::vector<std::string>& GetTableNames() const = 0;
+    // Creates the table in the main schema of target under the same name and fills it.
+    // Precondition: name is one of GetTableNames(). Throws CADOException on any failure,
+    // leaving no part of the table behind.
+    virtual void CopyTable(const std::string& name, sqlite3* target) = 0;
+};
+
+// An Access file (Jet 3, Jet 4, ACE) read with libmdb. Jet 3 text is taken as GBK unless
+// MDB_JET3_CHARSET names another code page.
+class CMdbTableSource : public CADOTableSource
+{
+public:
+    // Throws CADOException when libmdb cannot open the file or read its catalogue.
+    CMdbTableSource(const std::string& path, bool jet3);
+    ~CMdbTableSource() override;
+    CMdbTableSource(const CMdbTableSource&) = delete;
+    CMdbTableSource& operator=(const CMdbTableSource&) = delete;
+
+    const std::vector<std::string>& GetTableNames() const override { return m_names; }
+    void CopyTable(const std::string& name, sqlite3* target) override;
+
+private:
+    void* m_mdb;
+    std::string m_path;
+    std::vector<std::string> m_names;
+};
+
+// An SQLite file holding the same tables, attached to the target connection and copied from there.
+class CSqliteTableSource : public CADOTableSource
+{
+public:
+    // Attaches the file to target (which must outlive this object). Throws CADOException.
+    CSqliteTableSource(const std::string& path, sqlite3* target);
+    ~CSqliteTableSource() override;
+
+    const std::vector<std::string>& GetTableNames() const override { return m_names; }
+    void CopyTable(const std::string& name, sqlite3* target) override;
+
+private:
+    sqlite3* m_target;
+    std::vector<std::string> m_names;
+};
+
+// SQL helpers shared by the sources: a double-quoted identifier, and a statement run for its effect.
+std::string SqlIdentifier(const std::string& name);
+void SqlRun(sqlite3* db, const std::string& sql);  // throws CADOException with SQLite's message

@@ -1,0 +1,92 @@
+#include "import/db/CTableRecordset.h"
+
+#include <stdexcept>
+
+const char* DeclTypeOfColumnType(CTableColumnType type)
+{
+    switch (type) {
+    case CTableColumnType::Text: return "TEXT";
+    case CTableColumnType::Single: return "SINGLE";
+    case CTableColumnType::Long: return "LONG";
+    case CTableColumnType::Double: return "DOUBLE";
+    }
+    return "TEXT";
+}
+
+CTableRecordset::CTableRecordset(CADODataBase* pDatabase) : CADORecordset(pDatabase) {}
+
+CTableRecordset::~CTableRecordset() {}
+
+CString CTableRecordset::GetDefaultSQL() { return CString(); }
+
+void CTableRecordset::DoFieldExchange() {}
+
+BOOL CTableRecordset::Open(const CString& sql, int option)
+{
+    CString text = sql.IsEmpty() ? GetDefaultSQL() : sql;
+    if (!CADORecordset::Open(GetConnection(), text, option)) return FALSE;
+    long count = GetRecordCount();
+    if (IsBOF() || IsEOF() || count <= 0) {
+        Close();
+        return FALSE;
+    }
+    DoFieldExchange();
+    return TRUE;
+}
+
+void CTableRecordset::MoveFirst()
+{
+    CADORecordset::MoveFirst();
+    if (!IsBOF() && !IsEOF()) DoFieldExchange();
+}
+
+void CTableRecordset::MoveLast()
+{
+    CADORecordset::MoveLast();
+    if (!IsBOF() && !IsEOF()) DoFieldExchange();
+}
+
+void CTableRecordset::MoveNext()
+{
+    CADORecordset::MoveNext();
+    if (!IsEOF()) DoFieldExchange();
+}
+
+void CTableRecordset::MovePrevious()
+{
+    CADORecordset::MovePrevious();
+    if (!IsBOF()) DoFieldExchange();
+}
+
+void CTableRecordset::ExchangeFields(const CTableLayout& layout, std::initializer_list<CFieldTarget> targets)
+{
+    if (targets.size() != layout.columns.size())
+        throw std::logic_error(std::string("row class members do not match the columns of ") + layout.rowClass);
+    if (m_pExchangeLayout != &layout || m_nExchangeSerial != GetOpenSerial()) {
+        m_pExchangeLayout = &layout;
+        m_nExchangeSerial = GetOpenSerial();
+        m_exchangeColumns.assign(layout.columns.size(), -1);
+    }
+    auto column = layout.columns.begin();
+    int* position = m_exchangeColumns.data();
+    for (const CFieldTarget& target : targets) {
+        if (target.GetType() != column->type)
+            throw std::logic_error(std::string("member type differs from column ") + column->name + " of " + layout.rowClass);
+        // A column that the result lacks raises here, leaving the later members unread.
+        if (*position < 0) *position = FindColumn(column->name);
+        switch (target.GetType()) {
+        case CTableColumnType::Text: GetFieldValueAt(*position, *target.Text()); break;
+        case CTableColumnType::Single: GetFieldValueAt(*position, *target.Single()); break;
+        case CTableColumnType::Long: GetFieldValueAt(*position, *target.Long()); break;
+        case CTableColumnType::Double: GetFieldValueAt(*position, *target.Double()); break;
+        }
+        ++column;
+        ++position;
+    }
+}
+
+CString CTableRecordset::BracketedTable(const CTableLayout& layout)
+{
+    if (!layout.table[0]) return CString();
+    return CString("[") + layout.table + "]";
+}

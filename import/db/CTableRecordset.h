@@ -1,0 +1,45 @@
+// CTableRecordset: base of the ETABS table row classes. A row set that knows its table and copies
+// the columns of the current row into the row class's public members at every open and move.
+#pragma once
+
+#include "import/db/CADORecordset.h"
+#include "import/db/CTableLayout.h"
+
+#include <vector>
+
+class CTableRecordset : public CADORecordset
+{
+public:
+    explicit CTableRecordset(CADODataBase* pDatabase);
+    ~CTableRecordset() override;
+
+    // The bracketed table name that Open opens when given no text; empty here.
+    virtual CString GetDefaultSQL();
+    // Reads every column of the current row into its member; nothing here.
+    virtual void DoFieldExchange();
+
+    // Opens sql (or GetDefaultSQL when sql is empty) and loads the first row. FALSE when nothing
+    // opened, and for an empty result, which is closed again. Database failures, a listed column
+    // that the result lacks included, raise CADOException.
+    BOOL Open(const CString& sql = CString(), int option = 0);
+
+    // The moves reload the members when they land on a row; at a mark the members keep the row
+    // read last. A closed row set and a move past a mark raise CADOPlatformError.
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+
+protected:
+    // Reads the layout's columns, in order, into the targets (one per column, of the column's
+    // type), ignoring the readers' results; a raised error leaves the later targets unread.
+    void ExchangeFields(const CTableLayout& layout, std::initializer_list<CFieldTarget> targets);
+    // "[" + the layout's table + "]", or "" for a query-only layout without a table.
+    static CString BracketedTable(const CTableLayout& layout);
+
+private:
+    // The positions of the layout's columns in the opened result, found as the rows need them.
+    const CTableLayout* m_pExchangeLayout = nullptr;
+    long m_nExchangeSerial = -1;
+    std::vector<int> m_exchangeColumns;
+};

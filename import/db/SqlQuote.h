@@ -1,0 +1,8 @@
+// Helpers for building SQL text from names: every text value put between apostrophes in a
+// statement goes through SqlQuote, so that a name such as "B'2" cannot end the literal early.
+#pragma once
+
+#include "platform/CString.h"
+
+// The text with each apostrophe doubled, ready to stand between two apostrophes.
+CString SqlQuote(const CString& text);
