@@ -8,20 +8,28 @@
 
 namespace {
 
-std::string ReadFile(const std::string& path)
+// The text as one word of a shell command line.
+std::string ShellWord(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+}  // namespace
+
+std::string ReadFileBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-}  // namespace
-
 HostRunResult RunProgram(const std::string& program, const std::string& arguments, const std::string& folder)
 {
     std::string out = folder + "/program.out", err = folder + "/program.err";
-    std::string command = std::string(RC_BINARY_DIR) + "/" + program + " " + arguments + " </dev/null >" + out +
-                          " 2>" + err;
+    std::string command = ShellWord(std::string(RC_BINARY_DIR) + "/" + program) + " " + arguments + " </dev/null >" +
+                          ShellWord(out) + " 2>" + ShellWord(err);
     int raw = std::system(command.c_str());
     int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return {status, ReadFile(out), ReadFile(err)};
+    return {status, ReadFileBytes(out), ReadFileBytes(err)};
 }

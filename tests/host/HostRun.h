@@ -28,6 +28,9 @@ inline HostRunResult RunJob(std::vector<const char*> args)
     return {status, out.str(), err.str()};
 }
 
+// The whole file's bytes; empty when it cannot be read.
+std::string ReadFileBytes(const std::string& path);
+
 // Runs a program of the build folder by its name with a shell command line of arguments;
 // standard input is empty, the outputs go to files in folder.
 HostRunResult RunProgram(const std::string& program, const std::string& arguments, const std::string& folder);

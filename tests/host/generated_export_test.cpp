@@ -14,8 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -111,8 +109,7 @@ TEST_F(GeneratedExport, WithoutTheCoreOnlyTheGridPointsCarryMembers)
     int count = 0;
     for (points.MoveFirst(); !points.IsEOF(); points.MoveNext()) ++count;
     EXPECT_EQ(count, 5 * 2);
-    std::ifstream et(m_folder.Path() + "out/MODEL.$et", std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(et)), std::istreambuf_iterator<char>());
+    std::string text = ReadFileBytes(m_folder.Path() + "out/MODEL.$et");
     EXPECT_NE(text.find("$ GENERAL DESIGN PREFERENCES\r\n  GENERALPREFERENCE  GROUNDSTORY \"STORY1\"\r\n"),
               std::string::npos)
         << text;

@@ -8,17 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // A model of three stories (4.5 m, then 3.3 m twice) on a base at -1.5 m, saved to path.
 void SaveThreeStories(const std::string& path)
@@ -92,7 +84,7 @@ TEST(ModelArchiveRun, SavingALoadedModelWritesTheSameArchive)
     HostRunResult run = RunJob({"--load", first.c_str(), "--save", second.c_str()});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("Saved: " + second), std::string::npos);
-    EXPECT_EQ(ReadBytes(second), ReadBytes(first));
+    EXPECT_EQ(ReadFileBytes(second), ReadFileBytes(first));
 }
 
 struct Failure
@@ -108,7 +100,7 @@ TEST(ModelArchiveRun, FailuresEndWithStatusOneAndSayWhatFailed)
     TempFolder folder;
     std::string good = folder.Path() + "good.rcm";
     SaveThreeStories(good);
-    std::string bytes = ReadBytes(good);
+    std::string bytes = ReadFileBytes(good);
     std::string truncated = folder.Write("truncated.rcm", bytes.substr(0, bytes.size() / 2));
     std::string garbage = folder.Write("garbage.rcm", "not an archive at all");
     const Failure cases[] = {
