@@ -65,19 +65,15 @@ void RbOneWallColumn::GetColPolygon(CWallColOutline& out)
 
 double RbOneWallColumn::CalcAs()
 {
-    if (m_pWall == nullptr)
-        return m_dAs;
-    double ac = PolygonArea(RecalVertext());
-    int grade = WallColumnSeisGrade(1, m_pWall);
-    m_dAs = EdgeMinAs(IsTallBuilding(), m_nKind, grade, ac, m_pWall->GetAswValue(), IsStoryReinforce(), this);
+    if (m_pWall != nullptr)
+        m_dAs = SingleWallAs(*m_pWall, m_nKind);
     return m_dAs;
 }
 
 double RbOneWallColumn::CalcAsv()
 {
-    if (m_pWall == nullptr)
-        return m_dAsv;
-    m_dAsv = EdgeAsv(IsTallBuilding(), m_nKind, WallConcreteFc(*m_pWall), WallStirrupFyv(*m_pWall));
+    if (m_pWall != nullptr)
+        m_dAsv = SingleWallAsv(*m_pWall, m_nKind);
     return m_dAsv;
 }
 

@@ -7,6 +7,7 @@
 #include "model/structure/RbStructure.h"
 #include "platform/CArchive.h"
 #include "wallcolumns/SeisGrade.h"
+#include "wallcolumns/WallColumnCodeRules.h"
 #include "wallcolumns/WallColumnGeometry.h"
 
 #include <algorithm>
@@ -172,6 +173,18 @@ int RbWallColumn::GetWallsMaxConcreteMat()
     for (LONG i = 0; RbWall* wall = WallItem(i); ++i)
         grade = std::max(grade, wall->GetConcreteMat());
     return grade;
+}
+
+double RbWallColumn::SingleWallAs(RbWall& wall, LONG kind)
+{
+    double ac = PolygonArea(RecalVertext());
+    int grade = WallColumnSeisGrade(1, &wall);
+    return EdgeMinAs(IsTallBuilding(), kind, grade, ac, wall.GetAswValue(), IsStoryReinforce(), this);
+}
+
+double RbWallColumn::SingleWallAsv(RbWall& wall, LONG kind)
+{
+    return EdgeAsv(IsTallBuilding(), kind, WallConcreteFc(wall), WallStirrupFyv(wall));
 }
 
 // ---------------------------------------------------------------------------------------------

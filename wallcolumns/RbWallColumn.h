@@ -114,6 +114,10 @@ public:
     int IsStoryReinforce() const;
 
 protected:
+    // As from the outline drawn anew and the stirrup ratio of an element on the one wall given, by
+    // the rule set of the structure's tall-building flag.
+    double SingleWallAs(RbWall& wall, LONG kind);
+    double SingleWallAsv(RbWall& wall, LONG kind);
     // What every shape's ReleaseVertex does once it knows the vertex and the direction: moves
     // *target by dist along angle and returns old, or, without a target, returns old moved.
     static CPoint2d MoveReleased(const CPoint2d& old, double angle, double dist, CPoint2d* target);
