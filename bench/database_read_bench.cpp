@@ -105,15 +105,29 @@ void BM_AccessLibmdbFloor(benchmark::State& state)
     state.counters["rows_per_s"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsRate);
 }
 
+// The folder of the SQLite export, removed when the program ends.
+struct ExportFolder
+{
+    std::string folder;
+    ~ExportFolder()
+    {
+        if (folder.empty()) return;
+        std::remove((folder + "/MODEL.mdb").c_str());
+        rmdir(folder.c_str());
+    }
+};
+
 // An SQLite export of the same rows with the row class's full layout, made once.
 std::string SqliteExport()
 {
+    static ExportFolder made;
     static std::string path;
     if (!path.empty()) return path;
     std::string access = AccessFile();
     if (access.empty()) return path;
     char folder[] = "/tmp/rcmodel-bench-XXXXXX";
     if (!mkdtemp(folder)) return path;
+    made.folder = folder;
     std::string file = std::string(folder) + "/MODEL.mdb";
     const CTableLayout& layout = EtabsTableLayout("CFrameAssignmentsSummarySet");
     sqlite3* out = nullptr;

@@ -55,6 +55,5 @@ private:
     std::vector<std::string> m_names;
 };
 
-// SQL helpers shared by the sources: a double-quoted identifier, and a statement run for its effect.
-std::string SqlIdentifier(const std::string& name);
+// A statement run for its effect, shared by the sources.
 void SqlRun(sqlite3* db, const std::string& sql);  // throws CADOException with SQLite's message

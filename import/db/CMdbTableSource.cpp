@@ -2,6 +2,7 @@
 
 #include "import/db/CADOException.h"
 #include "import/db/CADORowSource.h"
+#include "import/db/SqlQuote.h"
 #include "platform/Encoding.h"
 
 #include <mdbtools.h>

@@ -2,6 +2,7 @@
 
 #include "import/db/CADOException.h"
 #include "import/db/CADORowSource.h"
+#include "import/db/SqlQuote.h"
 #include "platform/Encoding.h"
 
 #include <sqlite3.h>
@@ -22,16 +23,6 @@ std::string ColumnText(sqlite3_stmt* statement, int column)
 }
 
 }  // namespace
-
-std::string SqlIdentifier(const std::string& name)
-{
-    std::string quoted = "\"";
-    for (char c : name) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
 
 void SqlRun(sqlite3* db, const std::string& sql)
 {

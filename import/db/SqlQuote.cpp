@@ -7,3 +7,13 @@ CString SqlQuote(const CString& text)
     quoted.Replace("'", "''");
     return quoted;
 }
+
+std::string SqlIdentifier(const std::string& name)
+{
+    std::string quoted = "\"";
+    for (char c : name) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}

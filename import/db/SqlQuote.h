@@ -4,5 +4,9 @@
 
 #include "platform/CString.h"
 
+#include <string>
+
 // The text with each apostrophe doubled, ready to stand between two apostrophes.
 CString SqlQuote(const CString& text);
+// A table or column name (UTF-8) as a double-quoted SQL identifier, each '"' doubled.
+std::string SqlIdentifier(const std::string& name);

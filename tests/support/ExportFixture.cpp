@@ -1,6 +1,7 @@
 #include "tests/support/ExportFixture.h"
 
 #include "import/db/CADORowSource.h"
+#include "import/db/SqlQuote.h"
 #include "import/tables/EtabsTableLayouts.h"
 #include "platform/Encoding.h"
 
@@ -14,25 +15,7 @@
 
 namespace {
 
-std::string QuoteText(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char c : text) {
-        if (c == '\'') quoted += '\'';
-        quoted += c;
-    }
-    return quoted + "'";
-}
-
-std::string QuoteName(const std::string& name)
-{
-    std::string quoted = "\"";
-    for (char c : name) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
+std::string QuoteText(const std::string& gbk) { return "'" + std::string(SqlQuote(CString(gbk.c_str())).c_str()) + "'"; }
 
 std::string Number(double value)
 {
@@ -106,18 +89,18 @@ ExportTable& ExportTable::Row(ExportRowValues values)
 
 std::string ExportTable::Script() const
 {
-    std::string script = "CREATE TABLE " + QuoteName(m_name) + " (";
+    std::string script = "CREATE TABLE " + SqlIdentifier(m_name) + " (";
     for (size_t i = 0; i < m_columns.size(); ++i) {
         if (i) script += ", ";
         std::string declType = m_columns[i].second;
         CADOFieldKind kind = FieldKindOfDeclType(declType.c_str());
         if (kind == CADOFieldKind::Memo) declType = DeclTypeOfFieldKind(kind);
-        script += QuoteName(m_columns[i].first) + " " + declType;
+        script += SqlIdentifier(m_columns[i].first) + " " + declType;
         if (IsTextKind(kind)) script += " COLLATE NOCASE";
     }
     script += ");\n";
     for (const auto& row : m_rows) {
-        script += "INSERT INTO " + QuoteName(m_name) + " VALUES (";
+        script += "INSERT INTO " + SqlIdentifier(m_name) + " VALUES (";
         for (size_t i = 0; i < row.size(); ++i) {
             if (i) script += ", ";
             script += row[i].SqlLiteral(m_columns[i].second);
