@@ -79,12 +79,11 @@ TEST_F(ModelTest, StoryHeadAndLevelBlockSurviveTheArchive)
     EXPECT_EQ(SavedBytes(loaded), bytes);
 }
 
-// Beam groups (block 0), the generic boundary elements (block 5) and the eleven shapes with the
-// overlapped groups (blocks 9 to 20) cannot be made yet: an archive holding any must not load as
-// if it held none.
+// The generic boundary elements (block 5) and the eleven shapes with the overlapped groups (blocks 9
+// to 20) cannot be made yet: an archive holding any must not load as if it held none.
 TEST_F(ModelTest, StoryRefusesElementsItCannotMake)
 {
-    const int refused[] = {0, 5, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    const int refused[] = {5, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
     for (int index : refused) {
         SCOPED_TRACE(index);
         RbStory story(nullptr);
