@@ -63,6 +63,8 @@ public:
     // story-level records stay.
     void Empty();
     void AdjustAxesNet() {}
+    // Every story's beam spans linked and merged into beam groups (RbDataObjReadData.cpp).
+    void NormalizeConstruct();
 
     // Stories
     // The floor elevation of story i in mm: the base for 0, the top of the building for the story
