@@ -1,4 +1,5 @@
 // Points, member templates and frame members of the model import.
+#include "import/CEtabsImporter.h"
 #include "import/ModelTableSteps.h"
 #include "import/db/CADODataBase.h"
 #include "import/db/SqlQuote.h"
@@ -419,4 +420,17 @@ void ReadFrameSectionAssignments(const CModelImportContext& context, const CFram
         context.pStructure->m_arFrameSectionAssigns.Add(record);
     }
     rs.Close();
+}
+
+// Steps 10 to 14: points, the beam, column, brace and wall templates, the frame members on their
+// stories and the frame section assignments.
+int CEtabsImporter::ReadPointsAndFrameMembers(CADODataBase& db)
+{
+    const CModelImportContext context = StepContext(db);
+    ReadPoints(context, m_frameLists);
+    ReadFrameTemplates(context, m_frameLists, m_arBeamTemplates, m_arColumnTemplates, m_arBraceTemplates);
+    ReadWallTemplates(context, m_frameLists, m_arWallTemplates, m_arWallConnectivity);
+    if (!ReadFrameMembers(context, m_arBeamTemplates, m_arColumnTemplates, m_arBraceTemplates)) return 0;
+    ReadFrameSectionAssignments(context, m_frameLists, m_arColumnTemplates, m_arBraceTemplates);
+    return 1;
 }

@@ -1,5 +1,6 @@
 // Coordinate systems and grid lines of the model import.
 #include "import/CCoordinateSystem.h"
+#include "import/CEtabsImporter.h"
 #include "import/ModelTableSteps.h"
 #include "import/db/CADOVariant.h"
 #include "import/tables/CCoordinateSystemsSet.h"
@@ -181,4 +182,13 @@ void ReadGeneralGrids(const CModelImportContext& context)
         grid.SetPrimary(_mbscmp(rs.GridType, "Primary") == 0 ? 1 : 0);
     }
     rs.Close();
+}
+
+// Steps 4 and 5: the grid lines of the coordinate systems, then the general grids.
+int CEtabsImporter::ReadGridSystems(CADODataBase& db)
+{
+    const CModelImportContext context = StepContext(db);
+    ReadGridLines(context);
+    ReadGeneralGrids(context);
+    return 1;
 }

@@ -1,4 +1,5 @@
 // Load cases, materials and the frame and shell sections of the model import.
+#include "import/CEtabsImporter.h"
 #include "import/ModelTableSteps.h"
 #include "import/db/SqlQuote.h"
 #include "import/tables/CConcreteBeamPropertiesSet.h"
@@ -227,4 +228,15 @@ void ReadShellSections(const CModelImportContext& context,
     }
     for (int i = 0; i < shellSections.GetSize(); ++i)
         context.pStructure->m_arSections.Add(new CSectionRecord(*shellSections[i]));
+}
+
+// Steps 6 to 9: load cases, materials, frame sections and shell sections.
+int CEtabsImporter::ReadLoadCasesAndSections(CADODataBase& db)
+{
+    const CModelImportContext context = StepContext(db);
+    ReadLoadCases(context, m_arLoadCases);
+    ReadMaterials(context, m_arMaterials, m_arMaterialNames);
+    ReadFrameSections(context);
+    ReadShellSections(context, m_arMaterials, m_arShellSections);
+    return 1;
 }

@@ -10,6 +10,11 @@ class CADODataBase;
 class CNotification;
 class RbStructure;
 
+// A database length in mm. The export's numbers are single precision and the code a small integer,
+// so the product is formed in float: 0.7 m gives 700 mm, where double arithmetic would give
+// 699.99998 and a truncated 699. Every "length code x number" of the import goes through here.
+inline float LengthTimesCode(WORD lengthCode, float value) { return lengthCode * value; }
+
 struct CModelImportContext
 {
     CADODataBase* pDatabase = nullptr;    // open for the whole model import; not owned
@@ -18,10 +23,8 @@ struct CModelImportContext
     WORD wLengthCode = 1;                 // mm per database length unit: 1, 10 or 1000
     WORD wForceCode = 1;                  // N per database force unit: 1 or 1000
 
-    // A database length in mm. The export's numbers are single precision and the code a small
-    // integer, so the product is formed in float: 0.7 m gives 700 mm, where double arithmetic would
-    // give 699.99998 and a truncated 699. Every "length code x number" of the import goes through here.
-    float Length(float value) const { return wLengthCode * value; }
+    // A database length in mm (LengthTimesCode).
+    float Length(float value) const { return LengthTimesCode(wLengthCode, value); }
     // A database strength (force per length squared) in N/mm2, in float for the same reason.
     float Strength(float value) const;
 
