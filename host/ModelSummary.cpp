@@ -11,12 +11,24 @@ namespace {
 
 typedef std::vector<std::pair<const char*, long long>> Counts;
 
+// The text padded with blanks to width terminal columns: a Chinese character takes two.
+std::string PadUtf8(const std::string& text, size_t width)
+{
+    size_t columns = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) == 0x80) continue;  // a continuation byte
+        columns += c >= 0xE0 ? 2 : 1;      // three- and four-byte characters are the wide ones
+    }
+    return columns >= width ? text : text + std::string(width - columns, ' ');
+}
+
 void PrintCounts(const char* title, const Counts& counts, std::ostream& out)
 {
     out << title << '\n';
     for (const auto& count : counts) {
         char line[96];
-        std::snprintf(line, sizeof(line), "  %-34s %10lld\n", count.first, count.second);
+        std::snprintf(line, sizeof(line), "  %-36s %10lld\n", count.first, count.second);
         out << line;
     }
 }
@@ -27,18 +39,18 @@ void PrintStories(RbDataObj& model, std::ostream& out)
     out << "Stories: " << count << " (base at " << model.GetBase() << " mm)\n";
     if (count == 0) return;
     char line[160];
-    std::snprintf(line, sizeof(line), "  %4s  %-16s %12s %12s %10s %8s\n", "no.", "name", "floor (mm)", "top (mm)",
-                  "height", "similar");
-    out << line;
+    std::snprintf(line, sizeof(line), "%12s %12s %12s %8s\n", "floor (mm)", "top (mm)", "height (mm)", "similar");
+    out << "   no.  " << PadUtf8("name", 16) << ' ' << line;
     // From the top down, as ETABS lists its stories.
     for (int i = count - 1; i >= 0; --i) {
         RbStory* story = model.m_arStories[i];
         const tagStoryLevel& level = story->GetLevel();
         std::string name = GbkToUtf8(story->GetName().c_str());
-        std::snprintf(line, sizeof(line), "  %4d  %-16s %12d %12d %10u %8u\n", level.byNumber, name.c_str(),
-                      model.GetElevation(i), model.GetElevation(i + 1), static_cast<unsigned>(level.wHeight),
-                      static_cast<unsigned>(level.bySimilar));
-        out << line;
+        std::snprintf(line, sizeof(line), "%12d %12d %12u %8u\n", model.GetElevation(i), model.GetElevation(i + 1),
+                      static_cast<unsigned>(level.wHeight), static_cast<unsigned>(level.bySimilar));
+        char number[16];
+        std::snprintf(number, sizeof(number), "  %4d  ", level.byNumber);
+        out << number << PadUtf8(name, 16) << ' ' << line;
     }
 }
 

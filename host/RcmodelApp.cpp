@@ -52,16 +52,12 @@ int Fail(const HostStreams& streams, const std::string& message, const std::vect
     return 1;
 }
 
-// The library's import road is still being built; until it is, the host says so plainly.
-const bool kImportBuilt = false;
-
 // The library's import of the export; 1 when the model was read.
 int ImportExport(RbDataObj& model, const CommandLine& line)
 {
-    (void)model;
-    (void)line;
-    // The import road is not part of the library yet: nothing can be read.
-    return 0;
+    // The terminal's texts are UTF-8; the library's are GBK.
+    CString folder = Utf8ToGbk(line.folder), modelName = Utf8ToGbk(line.model);
+    return model.ReadData(folder.c_str(), modelName.c_str(), 1);
 }
 
 int Import(RbDataObj& model, const CommandLine& line, const HostStreams& streams,
@@ -70,7 +66,6 @@ int Import(RbDataObj& model, const CommandLine& line, const HostStreams& streams
     std::error_code ignored;
     if (!std::filesystem::is_directory(line.folder, ignored))
         return Fail(streams, "no folder " + line.folder, {});
-    if (!kImportBuilt) return Fail(streams, "the ETABS import is not part of this build yet; --load works", {});
     if (ImportExport(model, line) != 0) return 0;
     std::vector<std::string> reasons = Problems(notification, box);
     if (reasons.empty())

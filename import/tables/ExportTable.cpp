@@ -10,7 +10,10 @@
 
 namespace {
 
-std::string QuoteText(const std::string& gbk) { return "'" + std::string(SqlQuote(CString(gbk.c_str())).c_str()) + "'"; }
+std::string QuoteText(const std::string& text)
+{
+    return "'" + std::string(SqlQuote(CString(text.c_str())).c_str()) + "'";
+}
 
 std::string Number(double value)
 {

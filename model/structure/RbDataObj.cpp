@@ -276,7 +276,10 @@ void RbDataObj::Load(CArchive& ar, WORD version)
     try {
         LoadVersion1(ar, version);
     } catch (...) {
+        // Empty keeps the ground stories and the intensity of the options; a half-read archive
+        // must not leave its own behind either.
         Empty();
+        *m_pOptions = COptions();
         m_strFolder.Empty();
         m_strModelName.Empty();
         throw;

@@ -172,7 +172,9 @@ private:
     void LoadVersion1(CArchive& ar, WORD version);
     void SaveLevel(CArchive& ar) const;
     void LoadLevel(CArchive& ar);
-    void DeleteGeneratedWallColumns();
+    // Visits the lists of generated boundary elements: L, Rect, T, One, OL, OT, XL and XT.
+    template <class Self, class F>
+    static void ForEachGeneratedList(Self& story, F visit);
     void DeleteOverlapGroups();
     void AppendEditPoint(CArray<CPoint2d, const CPoint2d&>& list, const CPoint2d& pt);
     bool PointOfNode(int nodeId, CPoint2d& pt) const;
@@ -221,3 +223,16 @@ private:
     CArray<CPoint2d, const CPoint2d&> m_arRebuildPoints;
     CArray<CPoint2d, const CPoint2d&> m_arRecalcPoints;
 };
+
+template <class Self, class F>
+void RbStory::ForEachGeneratedList(Self& story, F visit)
+{
+    visit(story.m_arL);
+    visit(story.m_arRect);
+    visit(story.m_arT);
+    visit(story.m_arOne);
+    visit(story.m_arOL);
+    visit(story.m_arOT);
+    visit(story.m_arXL);
+    visit(story.m_arXT);
+}

@@ -3,13 +3,26 @@
 #include "platform/Encoding.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <vector>
 
-ExportFixture::ExportFixture() : m_folder(m_temp.Path().substr(0, m_temp.Path().size() - 1)) {}
+ExportFixture::ExportFixture()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/rcmodel-export-XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (!mkdtemp(buffer.data())) throw std::runtime_error("cannot make a temporary folder from " + pattern);
+    m_folder = buffer.data();
+}
 
-ExportFixture::~ExportFixture() {}
+ExportFixture::~ExportFixture()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
+}
 
 std::string ExportFixture::Write(const std::string& model)
 {
