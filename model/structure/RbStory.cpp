@@ -1,11 +1,494 @@
 #include "model/structure/RbStory.h"
 
+#include "model/kit/GeUtils.h"
+#include "model/members/RbBeamElements.h"
 #include "model/members/RbBeamSpan.h"
+#include "model/members/RbColumn.h"
+#include "model/members/RbSpandrel.h"
+#include "model/members/RbWall.h"
+#include "model/structure/CDistributedLoadData.h"
+#include "model/structure/CPointLoadsData.h"
+#include "model/structure/RbAxisNodeMap.h"
+#include "model/structure/RbModelState.h"
+#include "model/structure/RbStructure.h"
+#include "model/structure/RbWallBody.h"
+#include "platform/CArchive.h"
+#include "platform/CException.h"
+#include "platform/CRect.h"
+#include "wallcolumns/RbLWallColumn.h"
+#include "wallcolumns/RbOLWallColumn.h"
+#include "wallcolumns/RbOTWallColumn.h"
+#include "wallcolumns/RbOTenWallColumn.h"
+#include "wallcolumns/RbOneWallColumn.h"
+#include "wallcolumns/RbOverlappedWallColumn.h"
+#include "wallcolumns/RbRectWallColumn.h"
+#include "wallcolumns/RbShenWallColumn.h"
+#include "wallcolumns/RbTWallColumn.h"
+#include "wallcolumns/RbTenWallColumn.h"
+#include "wallcolumns/RbXLWallColumn.h"
+#include "wallcolumns/RbXTWallColumn.h"
 
-RbStory::RbStory(RbStructure* owner) : m_pOwner(owner)
+#include <cmath>
+
+namespace {
+
+// The smallest block of any member: the member base with an empty name and no values.
+const int kMinMemberBytes = 43;
+const int kHitOnAxis = 6;
+
+// Deletes the elements of a list that owns them through its story and empties it; null entries
+// (left by a failed load) are passed over, and each slot is nulled before its element goes.
+template <class T, class A>
+void DeleteElements(CArray<T*, A>& list)
+{
+    for (int i = 0; i < list.GetSize(); ++i) {
+        T* element = list[i];
+        list[i] = nullptr;
+        delete element;
+    }
+    list.RemoveAll();
+}
+
+// An array block: the count of the elements held, then each one's block. Null entries (left by a
+// failed load) are not written, so the count always matches the blocks that follow.
+template <class T, class A>
+void SaveElements(CArchive& ar, const CArray<T*, A>& list)
+{
+    int count = 0;
+    for (int i = 0; i < list.GetSize(); ++i)
+        count += list[i] != nullptr ? 1 : 0;
+    ar << count;
+    for (int i = 0; i < list.GetSize(); ++i) {
+        if (list[i] != nullptr)
+            list[i]->Save(ar);
+    }
+}
+
+// Reads an array block into an empty list: each element is made by its class, stored, given its
+// owner and then loaded, so that a failure leaves every element made owned by the list.
+template <class T, class A>
+void LoadElements(CArchive& ar, WORD version, CArray<T*, A>& list, const RbStory* owner)
+{
+    int count = ar.ReadArrayCount(kMinMemberBytes);
+    list.SetSize(count);
+    for (int i = 0; i < count; ++i) {
+        T* element = new T;
+        list[i] = element;
+        element->SetOwner(owner);
+        element->Load(ar, version);
+    }
+}
+
+// An array block of a kind this build cannot make: only an empty one is accepted.
+void LoadNoElements(CArchive& ar, const char* what)
+{
+    int count = ar.ReadArrayCount(0);
+    if (count != 0)
+        AfxThrowArchiveException(CArchiveException::badClass, what);
+}
+
+// Plan coordinates as whole millimetres, truncated toward zero; kept well inside the int range
+// so that moving a rectangle by them cannot overflow.
+int TruncCoord(double v)
+{
+    const double kLimit = 1.0e9;
+    if (std::isnan(v))
+        return 0;
+    return static_cast<int>(std::fmax(-kLimit, std::fmin(kLimit, v)));
+}
+
+template <class T, class A>
+T* FindByNameIn(const CArray<T*, A>& list, const CString& name)
+{
+    for (int i = 0; i < list.GetSize(); ++i) {
+        if (list[i] != nullptr && _mbsicmp(list[i]->GetName(), name) == 0)
+            return list[i];
+    }
+    return nullptr;
+}
+
+template <class T, class A>
+T* FindByIdIn(const CArray<T*, A>& list, int id)
+{
+    for (int i = 0; i < list.GetSize(); ++i) {
+        if (list[i] != nullptr && list[i]->GetID() == id)
+            return list[i];
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+
+RbStory::RbStory(RbStructure* owner)
+    : m_dwFlag(STORYFLAG_OVERLAP_PENDING | STORYFLAG_WALLCOL_PENDING),
+      m_bReinforce(0),
+      m_pOwner(owner),
+      m_fRov(0.0f)
 {
 }
 
 RbStory::~RbStory()
 {
+    clear();
+}
+
+void RbStory::clear()
+{
+    m_dwFlag = 0;
+    DeleteElements(m_arColumns2);
+    DeleteElements(m_arBeamSpans);
+    DeleteElements(m_arColumns);
+    DeleteElements(m_arWalls);
+    DeleteElements(m_arWallsForReifBrief);
+    DeleteElements(m_arWallBodies);
+    DeleteElements(m_arL);
+    DeleteElements(m_arRect);
+    DeleteElements(m_arT);
+    DeleteElements(m_arOne);
+    DeleteElements(m_arOL);
+    DeleteElements(m_arOT);
+    DeleteElements(m_arShen);
+    DeleteElements(m_arTen);
+    DeleteElements(m_arOTen);
+    DeleteElements(m_arDistributedLoads);
+    DeleteElements(m_arPointLoads);
+    DeleteElements(m_arXL);
+    DeleteElements(m_arXT);
+    DeleteElements(m_arSpandrels);
+    // The groups go after the shapes they name: no destructor may follow a link to another element.
+    DeleteElements(m_arOverlapped);
+    DeleteElements(m_arNonprismaticSpans);
+    DeleteElements(m_arEtabsBeamSpans);
+    DeleteElements(m_arEtabsSpandrels);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Position
+
+int RbStory::Index() const
+{
+    if (m_pOwner == nullptr || !m_pOwner->IsOK())
+        return -1;
+    const CMyArray<RbStory*, RbStory*>& stories = m_pOwner->m_arStories;
+    for (int i = 0; i < stories.GetSize(); ++i) {
+        if (stories[i] == this)
+            return i;
+    }
+    return -1;
+}
+
+int RbStory::GetElevation() const
+{
+    if (m_pOwner == nullptr)
+        return RbStructure::kNoElevation;
+    return m_pOwner->GetElevation(Index());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Look-ups
+
+bool RbStory::PointOfNode(int nodeId, CPoint2d& pt) const
+{
+    return m_pOwner != nullptr && m_pOwner->m_mapAxisNode.GetPointOfId(nodeId, &pt) != 0;
+}
+
+int RbStory::HasColumn(int nodeId) const
+{
+    CPoint2d pt;
+    if (!PointOfNode(nodeId, pt))
+        return 0;
+    return HasColumn(pt);
+}
+
+int RbStory::HasColumn(CPoint2d pt) const
+{
+    CPoint probe(TruncCoord(pt.x), TruncCoord(pt.y));
+    for (int i = 0; i < m_arColumns.GetSize(); ++i) {
+        const RbColumn* column = m_arColumns[i];
+        CPoint2d node;
+        if (column == nullptr || !PointOfNode(column->GetNode(), node))
+            continue;
+        // The size word holds the extent along x low and along y high; no y extent means square.
+        DWORD size = column->GetSize();
+        int ex = static_cast<int>(size & 0xFFFF);
+        int ey = static_cast<int>(size >> 16);
+        if (ey == 0)
+            ey = ex;
+        CRect rect(-(ex / 2), -(ey / 2), ex / 2, ey / 2);
+        CSize offset = column->GetOffset(0);
+        rect.OffsetRect(TruncCoord(node.x + offset.cx), TruncCoord(node.y + offset.cy));
+        if (rect.PtInRect(probe))
+            return column->GetID();
+    }
+    return 0;
+}
+
+int RbStory::GetColumnByID(int id) const
+{
+    return m_arColumns.FindIndexByID(id) >= 0 ? id : 0;
+}
+
+// A member whose end node is missing from the map has no axis and is passed over.
+template <class T, class A>
+int RbStory::HasLineMember(int nodeId, double* angle, const CArray<T*, A>& members) const
+{
+    CPoint2d pt;
+    if (!PointOfNode(nodeId, pt))
+        return 0;
+    double tolerance = GetMergeTol();
+    for (int i = 0; i < members.GetSize(); ++i) {
+        const T* member = members[i];
+        CPoint2d a, b;
+        if (member == nullptr || !PointOfNode(member->GetEnd1(), a) || !PointOfNode(member->GetEnd2(), b))
+            continue;
+        if (RbAxisNodeMap::PtOnLine(pt, a, b, tolerance) != 0) {
+            if (angle != nullptr)
+                *angle = RbAxisNodeMap::Direction(a, b);
+            return kHitOnAxis;
+        }
+    }
+    return 0;
+}
+
+int RbStory::HasWall(int nodeId, double* angle) const
+{
+    return HasLineMember(nodeId, angle, m_arWalls);
+}
+
+int RbStory::HasSpandrel(int nodeId, double* angle) const
+{
+    return HasLineMember(nodeId, angle, m_arSpandrels);
+}
+
+int RbStory::HasBeam(int nodeId) const
+{
+    CPoint2d pt;
+    if (!PointOfNode(nodeId, pt))
+        return 0;
+    for (int i = 0; i < m_arBeamSpans.GetSize(); ++i) {
+        const RbBeamSpan* span = m_arBeamSpans[i];
+        CPoint2d a, b;
+        if (span == nullptr || !PointOfNode(span->GetStartNode(), a) || !PointOfNode(span->GetEndNode(), b))
+            continue;
+        if (IsPointOnLineFine(&pt, &a, &b, true))
+            return 1;
+    }
+    return 0;
+}
+
+// A span made of pieces answers for its pieces, not for itself.
+RbBasic* RbStory::FindSpan(const CMyArray<RbBeamSpan*, RbBeamSpan*>& spans, int id) const
+{
+    for (int i = 0; i < spans.GetSize(); ++i) {
+        RbBeamSpan* span = spans[i];
+        if (span == nullptr)
+            continue;
+        RbBeamElements* container = nullptr;
+        if (span->GetBeamContainer(container)) {
+            RbBasic* piece = FindByIdIn(container->GetPieces(), id);
+            if (piece != nullptr)
+                return piece;
+        } else if (span->GetID() == id) {
+            return span;
+        }
+    }
+    return nullptr;
+}
+
+RbBasic* RbStory::FindWallColumn(int id)
+{
+    RbBasic* found = nullptr;
+    if ((found = FindByIdIn(m_arRect, id)) || (found = FindByIdIn(m_arOne, id)) ||
+        (found = FindByIdIn(m_arL, id)) || (found = FindByIdIn(m_arOL, id)) ||
+        (found = FindByIdIn(m_arT, id)) || (found = FindByIdIn(m_arOT, id)) ||
+        (found = FindByIdIn(m_arXT, id)) || (found = FindByIdIn(m_arXL, id)) ||
+        (found = FindByIdIn(m_arOverlapped, id)))
+        return found;
+    return nullptr;
+}
+
+RbBasic* RbStory::GetComponentPtr(int id, int kind)
+{
+    switch (kind) {
+    case COMPONENT_BEAMSPAN: {
+        RbBasic* span = FindSpan(m_arBeamSpans, id);
+        return span != nullptr ? span : FindSpan(m_arNonprismaticSpans, id);
+    }
+    case COMPONENT_COLUMN:
+        return FindByIdIn(m_arColumns, id);
+    case COMPONENT_WALL:
+        return FindByIdIn(m_arWalls, id);
+    case COMPONENT_SPANDREL:
+        return FindByIdIn(m_arSpandrels, id);
+    case COMPONENT_WALLCOLUMN:
+        return FindWallColumn(id);
+    default:   // beam groups are not built yet; kind 5 names nothing
+        return nullptr;
+    }
+}
+
+RbWall* RbStory::GetWallReifBriefByName(CString name)
+{
+    return name.IsEmpty() ? nullptr : FindByNameIn(m_arWallsForReifBrief, name);
+}
+
+RbColumn* RbStory::GetColumnByName(CString name)
+{
+    return name.IsEmpty() ? nullptr : FindByNameIn(m_arColumns, name);
+}
+
+RbWallColumn* RbStory::GetWallColByName(CString name)
+{
+    if (name.IsEmpty())
+        return nullptr;
+    RbWallColumn* found = nullptr;
+    if ((found = FindByNameIn(m_arRect, name)) || (found = FindByNameIn(m_arOne, name)) ||
+        (found = FindByNameIn(m_arL, name)) || (found = FindByNameIn(m_arOL, name)) ||
+        (found = FindByNameIn(m_arT, name)) || (found = FindByNameIn(m_arOT, name)) ||
+        (found = FindByNameIn(m_arXT, name)) || (found = FindByNameIn(m_arXL, name)))
+        return found;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Boundary-element passes and edits
+
+long RbStory::GetWallColSize() const
+{
+    return m_arL.GetSize() + m_arRect.GetSize() + m_arT.GetSize() + m_arOne.GetSize() + m_arOL.GetSize() +
+           m_arOT.GetSize() + m_arXL.GetSize() + m_arXT.GetSize();
+}
+
+// No element can be generated or loaded in this build, so there is nothing to group.
+long RbStory::OverlappedWallCol(long firstId)
+{
+    return 0;
+}
+
+void RbStory::DeleteGeneratedWallColumns()
+{
+    DeleteElements(m_arL);
+    DeleteElements(m_arRect);
+    DeleteElements(m_arT);
+    DeleteElements(m_arOne);
+    DeleteElements(m_arOL);
+    DeleteElements(m_arOT);
+    DeleteElements(m_arXL);
+    DeleteElements(m_arXT);
+}
+
+void RbStory::DeleteOverlapGroups()
+{
+    // Every element leaves its group before the groups go.
+    auto release = [](auto& list) {
+        for (int i = 0; i < list.GetSize(); ++i) {
+            if (list[i] != nullptr)
+                list[i]->SetOverlapped(0);
+        }
+    };
+    release(m_arL);
+    release(m_arRect);
+    release(m_arT);
+    release(m_arOne);
+    release(m_arOL);
+    release(m_arOT);
+    release(m_arXL);
+    release(m_arXT);
+    DeleteElements(m_arOverlapped);
+}
+
+void RbStory::RecalWallcolData(BOOL rebuild, BOOL regroup)
+{
+    if (rebuild) {
+        DeleteGeneratedWallColumns();
+        ResetSetFlag(STORYFLAG_WALLCOL_BUILT, STORYFLAG_WALLCOL_PENDING);
+    }
+    if (regroup) {
+        DeleteOverlapGroups();
+        ResetSetFlag(STORYFLAG_OVERLAP_DONE, STORYFLAG_OVERLAP_PENDING);
+    }
+}
+
+void RbStory::AppendEditPoint(CArray<CPoint2d, const CPoint2d&>& list, const CPoint2d& pt)
+{
+    if ((m_dwFlag & STORYFLAG_WALLCOL_BUILT) && !(m_dwFlag & STORYFLAG_WALLCOL_PENDING))
+        list.Add(pt);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Archive
+
+void RbStory::SaveLevel(CArchive& ar) const
+{
+    ar << m_level.byNumber << m_level.bySpare1 << m_level.wHeight << m_level.bySimilar
+       << m_level.byImported << m_level.byBelow << m_level.bySpare2;
+}
+
+void RbStory::LoadLevel(CArchive& ar)
+{
+    ar >> m_level.byNumber >> m_level.bySpare1 >> m_level.wHeight >> m_level.bySimilar >>
+        m_level.byImported >> m_level.byBelow >> m_level.bySpare2;
+}
+
+void RbStory::Save(CArchive& ar) const
+{
+    ar << m_dwFlag << m_strName << m_fRov << m_bReinforce;
+    SaveLevel(ar);
+    ar << 0;   // beam groups
+    SaveElements(ar, m_arBeamSpans);
+    SaveElements(ar, m_arNonprismaticSpans);
+    SaveElements(ar, m_arColumns);
+    SaveElements(ar, m_arColumns2);
+    SaveElements(ar, m_arWallColumns);
+    SaveElements(ar, m_arWalls);
+    SaveElements(ar, m_arSpandrels);
+    SaveElements(ar, m_arWallsForReifBrief);
+    SaveElements(ar, m_arRect);
+    SaveElements(ar, m_arL);
+    SaveElements(ar, m_arT);
+    SaveElements(ar, m_arOne);
+    SaveElements(ar, m_arOL);
+    SaveElements(ar, m_arShen);
+    SaveElements(ar, m_arOT);
+    SaveElements(ar, m_arTen);
+    SaveElements(ar, m_arOTen);
+    SaveElements(ar, m_arXL);
+    SaveElements(ar, m_arXT);
+    SaveElements(ar, m_arOverlapped);
+    SaveElements(ar, m_arDistributedLoads);
+    SaveElements(ar, m_arPointLoads);
+    SaveElements(ar, m_arEtabsBeamSpans);
+    SaveElements(ar, m_arEtabsSpandrels);
+}
+
+void RbStory::Load(CArchive& ar, WORD version)
+{
+    LoadVersion1(ar, version);
+}
+
+// The columns and the walls for the reinforcement brief come before the boundary elements that
+// name them, and the generated shapes before the groups that name them.
+void RbStory::LoadVersion1(CArchive& ar, WORD version)
+{
+    clear();
+    ar >> m_dwFlag >> m_strName >> m_fRov >> m_bReinforce;
+    LoadLevel(ar);
+    LoadNoElements(ar, "beam groups cannot be loaded");
+    LoadElements(ar, version, m_arBeamSpans, this);
+    LoadElements(ar, version, m_arNonprismaticSpans, this);
+    LoadElements(ar, version, m_arColumns, this);
+    LoadElements(ar, version, m_arColumns2, this);
+    LoadNoElements(ar, "boundary elements cannot be loaded");
+    LoadElements(ar, version, m_arWalls, this);
+    LoadElements(ar, version, m_arSpandrels, this);
+    LoadElements(ar, version, m_arWallsForReifBrief, this);
+    for (int i = 0; i < 12; ++i)   // Rect, L, T, One, OL, Shen, OT, Ten, OTen, XL, XT, groups
+        LoadNoElements(ar, "boundary elements cannot be loaded");
+    LoadElements(ar, version, m_arDistributedLoads, this);
+    LoadElements(ar, version, m_arPointLoads, this);
+    LoadElements(ar, version, m_arEtabsBeamSpans, this);
+    LoadElements(ar, version, m_arEtabsSpandrels, this);
 }

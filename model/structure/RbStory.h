@@ -1,32 +1,223 @@
-// RbStory: one storey of the building. It owns the members that lie on it and carries the storey's
-// name; its members reach the structure, its axis-node map and its section records through GetOwner.
+// RbStory: one storey of the building. It owns every member that lies on it in typed arrays, carries
+// the storey's name, level data, flag word of the boundary-element passes, reinforce flag and stirrup
+// ratio, and the host's clicked points for boundary-element edits; it reads and writes its archive block.
 #pragma once
 
 #include "model/kit/CMyArray.h"
+#include "model/kit/CQuilArray.h"
+#include "model/kit/Point2d.h"
+#include "platform/CArray.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
 
+class CArchive;
+class CDistributedLoadData;
+class CPointLoadsData;
+class RbBasic;
 class RbBeamSpan;
+class RbColumn;
+class RbLWallColumn;
+class RbOLWallColumn;
+class RbOTenWallColumn;
+class RbOTWallColumn;
+class RbOneWallColumn;
+class RbOverlappedWallColumn;
+class RbRectWallColumn;
+class RbShenWallColumn;
+class RbSpandrel;
 class RbStructure;
+class RbTenWallColumn;
+class RbTWallColumn;
+class RbWall;
+class RbWallBody;
+class RbWallColumn;
+class RbXLWallColumn;
+class RbXTWallColumn;
+
+// Bits of the story's flag word: which boundary-element passes are pending or done.
+enum : DWORD
+{
+    STORYFLAG_OVERLAP_PENDING = 1u << 27,   // overlap grouping still to be done
+    STORYFLAG_WALLCOL_PENDING = 1u << 28,   // boundary elements still to be generated
+    STORYFLAG_OVERLAP_DONE = 1u << 30,
+    STORYFLAG_WALLCOL_BUILT = 1u << 31,
+};
+
+// The story's level data, archived as 8 raw bytes in this order.
+struct tagStoryLevel
+{
+    BYTE byNumber = 0;      // 1-based position in the structure's story array
+    BYTE bySpare1 = 0;
+    WORD wHeight = 0;       // mm
+    BYTE bySimilar = 0;     // similar-story group number
+    BYTE byImported = 0;    // 1 once the import has made the story
+    BYTE byBelow = 0;       // 1-based number of the story below; 0 for the lowest
+    BYTE bySpare2 = 0;
+};
+
+// Kinds of GetComponentPtr.
+enum { COMPONENT_BEAMSPAN = 0, COMPONENT_BEAMGROUP = 1, COMPONENT_COLUMN = 2, COMPONENT_WALL = 3,
+       COMPONENT_SPANDREL = 4, COMPONENT_WALLCOLUMN = 6 };
 
 class RbStory
 {
 public:
-    // owner: the structure that holds this story (may be null for a story not yet placed).
+    // Construction and destruction
+    // owner: the structure that holds this story (may be null for a story not yet placed). Every
+    // array empty, the level data 0, the generation and grouping passes pending.
     explicit RbStory(RbStructure* owner);
     RbStory(const RbStory&) = delete;
     RbStory& operator=(const RbStory&) = delete;
     virtual ~RbStory();
 
+    // Persistence: the flag word, name, rov, reinforce flag, level block, then every archived array
+    // behind its count. Load reads one layout for every version; it clears the story first. A short
+    // or damaged archive throws CArchiveException; the story keeps what it read, every element it
+    // made is owned by its array (entries not yet read are null). An archive holding beam groups or
+    // boundary elements is refused, as this build cannot make them.
+    virtual void Save(CArchive& ar) const;
+    virtual void Load(CArchive& ar, WORD version);
+
+    // Zeroes the flag word and deletes every member of the arrays (the generic boundary-element array
+    // excepted); name, rov, reinforce flag, level data and the point lists stay.
+    void clear();
+
+    // Identity, level data and flags
     RbStructure* GetOwner() const { return m_pOwner; }
     CString GetName() const { return m_strName; }
     void SetName(const char* name) { m_strName = name; }
+    float GetRov() const { return m_fRov; }
+    void SetRov(float rov) { m_fRov = rov; }
+    int IsReinforce() const { return m_bReinforce; }
+    void SetReinforce(int reinforce) { m_bReinforce = reinforce; }
+    DWORD GetFlag() const { return m_dwFlag; }
+    void SetFlag(DWORD flag) { m_dwFlag = flag; }
+    // flag word = (flag word AND NOT mask) OR bits
+    void ResetSetFlag(DWORD mask, DWORD bits) { m_dwFlag = (m_dwFlag & ~mask) | bits; }
+    tagStoryLevel& GetLevel() { return m_level; }
+    const tagStoryLevel& GetLevel() const { return m_level; }
 
-    // Beam spans after division at supports (owning).
+    // Position in the building
+    // -1 while the owner is not marked OK or does not hold this story.
+    int Index() const;
+    // The elevation of the story's floor in mm; -99999 when Index is -1.
+    int GetElevation() const;
+
+    // Member arrays
     CMyArray<RbBeamSpan*, RbBeamSpan*>& GetBeamSpanArray() { return m_arBeamSpans; }
+    CMyArray<RbBeamSpan*, RbBeamSpan*>& GetEtabsBeamspanArray() { return m_arEtabsBeamSpans; }
+    CMyArray<RbBeamSpan*, RbBeamSpan*>& GetNonsprisematicBeamArray() { return m_arNonprismaticSpans; }
+    CMyArray<RbColumn*, RbColumn*>& GetColumnArray() { return m_arColumns; }
+    CMyArray<RbWallColumn*, RbWallColumn*>& GetWallColumnArray() { return m_arWallColumns; }
+    CMyArray<RbWall*, RbWall*>& GetWallArray() { return m_arWalls; }
+    CMyArray<RbWall*, RbWall*>& GetWallsForReifBriefArray() { return m_arWallsForReifBrief; }
+    CQuilArray<RbSpandrel*, RbSpandrel*>& GetSpandrelArray() { return m_arSpandrels; }
+    CQuilArray<RbSpandrel*, RbSpandrel*>& GetEtabsSpandrelsArray() { return m_arEtabsSpandrels; }
+    CQuilArray<RbWallBody*, RbWallBody*>& GetWallBodyArray() { return m_arWallBodies; }
+    CQuilArray<RbLWallColumn*, RbLWallColumn*>& GetLWallColumnArray() { return m_arL; }
+    CQuilArray<RbRectWallColumn*, RbRectWallColumn*>& GetRectWallColumnArray() { return m_arRect; }
+    CQuilArray<RbTWallColumn*, RbTWallColumn*>& GetTWallColumnArray() { return m_arT; }
+    CQuilArray<RbOneWallColumn*, RbOneWallColumn*>& GetOneWallColumnArray() { return m_arOne; }
+    CQuilArray<RbOLWallColumn*, RbOLWallColumn*>& GetOLWallColumnArray() { return m_arOL; }
+    CQuilArray<RbShenWallColumn*, RbShenWallColumn*>& GetShenWallColumnArray() { return m_arShen; }
+    CQuilArray<RbOTWallColumn*, RbOTWallColumn*>& GetOTWallColumnArray() { return m_arOT; }
+    CQuilArray<RbTenWallColumn*, RbTenWallColumn*>& GetTenWallColumnArray() { return m_arTen; }
+    CQuilArray<RbOTenWallColumn*, RbOTenWallColumn*>& GetOTenWallColumnArray() { return m_arOTen; }
+    CQuilArray<RbXLWallColumn*, RbXLWallColumn*>& GetXLWallColumnArray() { return m_arXL; }
+    CQuilArray<RbXTWallColumn*, RbXTWallColumn*>& GetXTWallColumnArray() { return m_arXT; }
+    CArray<RbOverlappedWallColumn*, RbOverlappedWallColumn*&>& GetOverlappedWallColArray() { return m_arOverlapped; }
+    CQuilArray<CDistributedLoadData*, CDistributedLoadData*>& GetDistributedLoadDataArray() { return m_arDistributedLoads; }
+    CQuilArray<CPointLoadsData*, CPointLoadsData*>& GetPointLoadsDataArray() { return m_arPointLoads; }
+
+    // Look-ups; none changes the story, all answer 0 or null when nothing matches
+    // The id of the first column whose section rectangle holds the node's (or the point's) plan
+    // position; the rectangle's lower edges belong to it, its upper edges do not.
+    int HasColumn(int nodeId) const;
+    int HasColumn(CPoint2d pt) const;
+    // id when a column carries it.
+    int GetColumnByID(int id) const;
+    // 6 when the node lies on the axis of a wall (a spandrel); angle, when not null, gets its direction.
+    int HasWall(int nodeId, double* angle) const;
+    int HasSpandrel(int nodeId, double* angle) const;
+    // 1 when the node lies on a beam span (after division).
+    int HasBeam(int nodeId) const;
+    // The member of a kind (COMPONENT_...) that carries id.
+    RbBasic* GetComponentPtr(int id, int kind);
+    // The first member whose name equals name ignoring case; null for an empty name.
+    RbWall* GetWallReifBriefByName(CString name);
+    RbColumn* GetColumnByName(CString name);
+    // Searched in the Rect, One, L, OL, T, OT, XT and XL arrays, in this order.
+    RbWallColumn* GetWallColByName(CString name);
+
+    // Boundary-element passes and edits
+    // The number of generated elements: the L, Rect, T, One, OL, OT, XL and XT arrays together.
+    long GetWallColSize() const;
+    // Groups overlapping elements, giving the groups ids after firstId; returns the groups formed.
+    long OverlappedWallCol(long firstId);
+    // rebuild: the generated elements go, generation pending again; regroup: the overlap groups go,
+    // grouping pending again, the elements kept.
+    void RecalWallcolData(BOOL rebuild, BOOL regroup);
+    // Record a clicked point for an edit; only while the elements are generated and not pending.
+    void Append2RemoveList(CPoint2d pt) { AppendEditPoint(m_arRemovePoints, pt); }
+    void Append2RebuildList(CPoint2d pt) { AppendEditPoint(m_arRebuildPoints, pt); }
+    void Append2RecalcList(CPoint2d pt) { AppendEditPoint(m_arRecalcPoints, pt); }
+    const CArray<CPoint2d, const CPoint2d&>& GetRemoveList() const { return m_arRemovePoints; }
+    const CArray<CPoint2d, const CPoint2d&>& GetRebuildList() const { return m_arRebuildPoints; }
+    const CArray<CPoint2d, const CPoint2d&>& GetRecalcList() const { return m_arRecalcPoints; }
+
+    // Walls are not merged: nothing happens and the result is 0.
+    int MergeWall() { return 0; }
 
 private:
-    RbStructure* m_pOwner;
-    CString m_strName;   // compared ignoring case by the structure's name lookups
-    CMyArray<RbBeamSpan*, RbBeamSpan*> m_arBeamSpans;
+    void LoadVersion1(CArchive& ar, WORD version);
+    void SaveLevel(CArchive& ar) const;
+    void LoadLevel(CArchive& ar);
+    void DeleteGeneratedWallColumns();
+    void DeleteOverlapGroups();
+    void AppendEditPoint(CArray<CPoint2d, const CPoint2d&>& list, const CPoint2d& pt);
+    bool PointOfNode(int nodeId, CPoint2d& pt) const;
+    template <class T, class A>
+    int HasLineMember(int nodeId, double* angle, const CArray<T*, A>& members) const;
+    RbBasic* FindSpan(const CMyArray<RbBeamSpan*, RbBeamSpan*>& spans, int id) const;
+    RbBasic* FindWallColumn(int id);
+
+    tagStoryLevel m_level;
+    DWORD m_dwFlag;
+    int m_bReinforce;
+    // The beam groups and the beam supports join these arrays, before the spans and after the
+    // overlapped groups, when beam groups are built; until then the story archives an empty group list.
+    CMyArray<RbBeamSpan*, RbBeamSpan*> m_arBeamSpans;         // after division at supports
+    CMyArray<RbBeamSpan*, RbBeamSpan*> m_arEtabsBeamSpans;    // copies as imported, before division
+    CMyArray<RbBeamSpan*, RbBeamSpan*> m_arNonprismaticSpans;
+    CMyArray<RbColumn*, RbColumn*> m_arColumns;
+    CMyArray<RbColumn*, RbColumn*> m_arColumns2;              // archived; nothing fills it
+    CMyArray<RbWallColumn*, RbWallColumn*> m_arWallColumns;   // generic elements; clear keeps them
+    CMyArray<RbWall*, RbWall*> m_arWalls;
+    CMyArray<RbWall*, RbWall*> m_arWallsForReifBrief;
+    // The arrays below own their elements through clear.
+    CQuilArray<RbSpandrel*, RbSpandrel*> m_arSpandrels;
+    CQuilArray<RbSpandrel*, RbSpandrel*> m_arEtabsSpandrels;
+    CQuilArray<RbWallBody*, RbWallBody*> m_arWallBodies;      // not archived
+    CQuilArray<RbLWallColumn*, RbLWallColumn*> m_arL;
+    CQuilArray<RbRectWallColumn*, RbRectWallColumn*> m_arRect;
+    CQuilArray<RbTWallColumn*, RbTWallColumn*> m_arT;
+    CQuilArray<RbOneWallColumn*, RbOneWallColumn*> m_arOne;
+    CQuilArray<RbOLWallColumn*, RbOLWallColumn*> m_arOL;
+    CQuilArray<RbShenWallColumn*, RbShenWallColumn*> m_arShen;
+    CQuilArray<RbOTWallColumn*, RbOTWallColumn*> m_arOT;
+    CQuilArray<RbTenWallColumn*, RbTenWallColumn*> m_arTen;
+    CQuilArray<RbOTenWallColumn*, RbOTenWallColumn*> m_arOTen;
+    CQuilArray<RbXLWallColumn*, RbXLWallColumn*> m_arXL;
+    CQuilArray<RbXTWallColumn*, RbXTWallColumn*> m_arXT;
+    CArray<RbOverlappedWallColumn*, RbOverlappedWallColumn*&> m_arOverlapped;
+    CQuilArray<CDistributedLoadData*, CDistributedLoadData*> m_arDistributedLoads;
+    CQuilArray<CPointLoadsData*, CPointLoadsData*> m_arPointLoads;
+
+    RbStructure* m_pOwner;   // not owned, not archived
+    CString m_strName;       // compared ignoring case by the structure's name look-ups
+    float m_fRov;            // shear-wall stirrup ratio of the design preferences
+    // The host's clicked points for the boundary-element edits; not archived, kept by clear.
+    CArray<CPoint2d, const CPoint2d&> m_arRemovePoints;
+    CArray<CPoint2d, const CPoint2d&> m_arRebuildPoints;
+    CArray<CPoint2d, const CPoint2d&> m_arRecalcPoints;
 };

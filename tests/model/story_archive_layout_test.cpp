@@ -1,0 +1,118 @@
+// A story's archive block: its head fields and the 25 array counts in their order, and the arrays
+// this build cannot fill being refused rather than skipped.
+#include "tests/model/ModelFixture.h"
+
+#include "tests/support/ArchiveBytes.h"
+#include "tests/support/ByteImage.h"
+
+#include "platform/CArchive.h"
+#include "model/structure/RbWallBody.h"
+#include "platform/CException.h"
+
+namespace {
+
+const int kArrayBlocks = 25;
+
+ByteImage StoryHead(DWORD flag, const std::string& name, float rov, int reinforce)
+{
+    ByteImage image;
+    image.I32(flag).Text(name).F32(rov).I32(reinforce);
+    return image;
+}
+
+// An archived story whose array blocks are all empty but the one at position index (0-based in
+// the archive's order of arrays), which claims one element.
+std::vector<BYTE> StoryWithOneElementAt(int index)
+{
+    ByteImage image = StoryHead(0, "1F", 0.0f, 0);
+    for (int i = 0; i < 8; ++i)
+        image.U8(0);
+    for (int i = 0; i < kArrayBlocks; ++i)
+        image.I32(i == index ? 1 : 0);
+    // Room enough that the count itself is plausible.
+    for (int i = 0; i < 256; ++i)
+        image.U8(0);
+    return image.Bytes();
+}
+
+}  // namespace
+
+TEST_F(ModelTest, NewStoryArchivesFlagWordAndEmptyArrays)
+{
+    RbStory story(nullptr);
+    ByteImage expected = StoryHead(0x18000000u, "", 0.0f, 0);
+    for (int i = 0; i < 8; ++i)
+        expected.U8(0);
+    for (int i = 0; i < kArrayBlocks; ++i)
+        expected.I32(0);
+    EXPECT_EQ(SavedBytes(story), expected.Bytes());
+}
+
+TEST_F(ModelTest, StoryHeadAndLevelBlockSurviveTheArchive)
+{
+    RbStory story(nullptr);
+    story.SetName("屋面");
+    story.SetRov(0.25f);
+    story.SetReinforce(1);
+    story.SetFlag(STORYFLAG_WALLCOL_BUILT | STORYFLAG_OVERLAP_DONE);
+    tagStoryLevel& level = story.GetLevel();
+    level.byNumber = 3;
+    level.wHeight = 0x0BB8;   // 3000 mm
+    level.bySimilar = 2;
+    level.byImported = 1;
+    level.byBelow = 2;
+
+    std::vector<BYTE> bytes = SavedBytes(story);
+    // The level block is written byte by byte, its height little-endian.
+    const size_t levelAt = 4 + 1 + 4 + 4 + 4;   // flag, name ("屋面" is four GBK bytes), rov, reinforce
+    std::vector<BYTE> levelBytes(bytes.begin() + levelAt, bytes.begin() + levelAt + 8);
+    EXPECT_EQ(levelBytes, (std::vector<BYTE>{3, 0, 0xB8, 0x0B, 2, 1, 2, 0}));
+
+    RbStory loaded(nullptr);
+    LoadFromBytes(loaded, bytes, 2);
+    EXPECT_EQ(loaded.GetFlag(), STORYFLAG_WALLCOL_BUILT | STORYFLAG_OVERLAP_DONE);
+    EXPECT_EQ(loaded.GetName(), story.GetName());
+    EXPECT_EQ(loaded.GetRov(), 0.25f);
+    EXPECT_EQ(loaded.IsReinforce(), 1);
+    EXPECT_EQ(loaded.GetLevel().wHeight, 3000);
+    EXPECT_EQ(loaded.GetLevel().byBelow, 2);
+    EXPECT_EQ(SavedBytes(loaded), bytes);
+}
+
+// Beam groups (block 0), the generic boundary elements (block 5) and the eleven shapes with the
+// overlapped groups (blocks 9 to 20) cannot be made yet: an archive holding any must not load as
+// if it held none.
+TEST_F(ModelTest, StoryRefusesElementsItCannotMake)
+{
+    const int refused[] = {0, 5, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    for (int index : refused) {
+        SCOPED_TRACE(index);
+        RbStory story(nullptr);
+        EXPECT_THROW(LoadFromBytes(story, StoryWithOneElementAt(index), 2), CArchiveException);
+        // Still whole: it clears and saves.
+        story.clear();
+        EXPECT_EQ(story.GetFlag(), 0u);
+        EXPECT_NO_THROW(SavedBytes(story));
+    }
+}
+
+TEST_F(ModelTest, ClearKeepsIdentityLevelAndEditPoints)
+{
+    RbStory story(nullptr);
+    story.SetName("2F");
+    story.SetRov(0.5f);
+    story.SetReinforce(1);
+    story.GetLevel().wHeight = 3300;
+    story.SetFlag(STORYFLAG_WALLCOL_BUILT);
+    story.Append2RebuildList(CPoint2d(1.0, 2.0));
+    story.GetWallBodyArray().Add(new RbWallBody);
+
+    story.clear();
+    EXPECT_EQ(story.GetFlag(), 0u);
+    EXPECT_EQ(story.GetWallBodyArray().GetSize(), 0);
+    EXPECT_EQ(story.GetName(), CString("2F"));
+    EXPECT_EQ(story.GetRov(), 0.5f);
+    EXPECT_EQ(story.IsReinforce(), 1);
+    EXPECT_EQ(story.GetLevel().wHeight, 3300);
+    EXPECT_EQ(story.GetRebuildList().GetSize(), 1);
+}

@@ -1,0 +1,136 @@
+// A story's look-ups: members by id and kind (spans answering through their pieces), columns by the
+// integer rectangle of their section (lower edges in, upper edges out), and nodes on wall, spandrel
+// and beam axes.
+#include "tests/model/BeamSpanFixture.h"
+#include "tests/model/ModelFixture.h"
+
+#include "model/members/RbBeamElements.h"
+
+namespace {
+
+struct Opener : BeamSpanFixture
+{
+    using BeamSpanFixture::GiveContainer;
+};
+
+class StoryLookup : public ModelTest
+{
+protected:
+    StoryLookup() : story(*AddStory(data, "1F", 3000)) {}
+
+    RbDataObj data;
+    RbStory& story;
+};
+
+}  // namespace
+
+TEST_F(StoryLookup, ComponentsByKind)
+{
+    int a = Node(data, 0, 0), b = Node(data, 6000, 0), c = Node(data, 6000, 6000);
+    RbColumn* column = AddColumn(story, a, a, 500);
+    RbWall* wall = AddWall(story, 31, a, b);
+    RbSpandrel* spandrel = AddSpandrel(story, 41, b, c);
+    RbBeamSpan* span = NewSpan(story, "B1", 51, a, b);
+    story.GetBeamSpanArray().Add(span);
+    RbBeamSpan* odd = NewSpan(story, "B2", 52, b, c);
+    story.GetNonsprisematicBeamArray().Add(odd);
+
+    EXPECT_EQ(story.GetComponentPtr(51, 0), span);
+    EXPECT_EQ(story.GetComponentPtr(52, 0), odd);   // after the divided spans, the non-prismatic ones
+    EXPECT_EQ(story.GetComponentPtr(a, 2), column);
+    EXPECT_EQ(story.GetComponentPtr(31, 3), wall);
+    EXPECT_EQ(story.GetComponentPtr(41, 4), spandrel);
+    // Each kind searches its own members only.
+    EXPECT_EQ(story.GetComponentPtr(a, 1), nullptr);
+    EXPECT_EQ(story.GetComponentPtr(31, 2), nullptr);
+    EXPECT_EQ(story.GetComponentPtr(41, 3), nullptr);
+    for (int kind : {5, 6, 7, -1})
+        EXPECT_EQ(story.GetComponentPtr(a, kind), nullptr) << kind;
+    // The data object forwards by story index.
+    EXPECT_EQ(data.GetComponentPtr(0, 31, 3), wall);
+}
+
+TEST_F(StoryLookup, SpanOfPiecesAnswersForItsPieces)
+{
+    int a = Node(data, 0, 0), m = Node(data, 3000, 0), b = Node(data, 6000, 0);
+    RbBeamSpan* span = NewSpan(story, "B1", 51, a, b);
+    story.GetBeamSpanArray().Add(span);
+    RbBeamSpan::SpanArray pieces;
+    pieces.Add(NewSpan(story, "B1", 51, a, m));
+    pieces.Add(NewSpan(story, "B1(2)", RbBeamSpan::PieceId(51, 0), m, b));
+    Opener::GiveContainer(*span, RbBeamElements::FromSpansAsMiniBeams(pieces));
+
+    RbBasic* first = story.GetComponentPtr(51, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, span);   // the piece with the span's id, not the span
+    RbBasic* second = story.GetComponentPtr(RbBeamSpan::PieceId(51, 0), 0);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetName(), CString("B1(2)"));
+    EXPECT_EQ(story.GetComponentPtr(99, 0), nullptr);
+}
+
+TEST_F(StoryLookup, ColumnRectangleHoldsItsLowerEdgesOnly)
+{
+    int n = Node(data, 1000.0, 1000.0);
+    RbColumn* square = AddColumn(story, n, n, 500);   // no y extent: 500 × 500
+    struct Case { double x, y; int hit; } cases[] = {
+        {750.0, 750.0, n}, {1000.0, 750.0, n}, {750.0, 1249.9, n}, {1249.9, 1000.0, n},
+        {1250.0, 1000.0, 0}, {1000.0, 1250.0, 0}, {749.9, 1000.0, 0}, {1000.0, 749.0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(story.HasColumn(CPoint2d(c.x, c.y)), c.hit) << c.x << "," << c.y;
+
+    // An odd extent loses its half millimetre; the first end offset moves the rectangle.
+    square->SetSize(501);
+    EXPECT_EQ(story.HasColumn(CPoint2d(1250.5, 1000.0)), 0);
+    EXPECT_EQ(story.HasColumn(CPoint2d(750.0, 1000.0)), n);
+    square->GetOffset(0) = CSize(100, 0);
+    EXPECT_EQ(story.HasColumn(CPoint2d(1300.0, 1000.0)), n);
+    EXPECT_EQ(story.HasColumn(CPoint2d(800.0, 1000.0)), 0);
+
+    // By node: through the map; a node the map lacks finds nothing.
+    EXPECT_EQ(story.HasColumn(n), n);
+    EXPECT_EQ(story.HasColumn(12345), 0);
+    EXPECT_EQ(story.GetColumnByID(n), n);
+    EXPECT_EQ(story.GetColumnByID(n + 1), 0);
+}
+
+TEST_F(StoryLookup, NodesOnWallSpandrelAndBeamAxes)
+{
+    int a = Node(data, 0, 0), b = Node(data, 4000, 0), mid = Node(data, 2000, 0);
+    int c = Node(data, 0, 3000), cmid = Node(data, 0, 1500), off = Node(data, 2000, 5);
+    AddWall(story, 1, a, b);
+    AddSpandrel(story, 2, a, c);
+    story.GetBeamSpanArray().Add(NewSpan(story, "B1", 3, c, b));
+
+    double angle = -1.0;
+    EXPECT_EQ(story.HasWall(mid, &angle), 6);
+    EXPECT_DOUBLE_EQ(angle, 0.0);
+    EXPECT_EQ(story.HasWall(mid, nullptr), 6);
+    EXPECT_EQ(story.HasWall(off, &angle), 0);
+    EXPECT_EQ(story.HasWall(777, &angle), 0);
+    EXPECT_EQ(story.HasSpandrel(cmid, &angle), 6);
+    EXPECT_NEAR(angle, 3.14159265358979 / 2, 1e-9);
+    EXPECT_EQ(story.HasSpandrel(mid, nullptr), 0);
+
+    int onBeam = Node(data, 2000, 1500);
+    EXPECT_EQ(story.HasBeam(onBeam), 1);
+    EXPECT_EQ(story.HasBeam(b), 1);
+    EXPECT_EQ(story.HasBeam(mid), 0);
+}
+
+TEST_F(StoryLookup, NamesIgnoreCaseAndEmptyNamesFindNothing)
+{
+    int a = Node(data, 0, 0);
+    RbColumn* column = AddColumn(story, a, a, 500);
+    column->SetName("KZ1");
+    RbWall* wall = new RbWall;
+    wall->SetName("Q1");
+    story.GetWallsForReifBriefArray().Add(wall);
+
+    EXPECT_EQ(story.GetColumnByName("kz1"), column);
+    EXPECT_EQ(story.GetWallReifBriefByName("q1"), wall);
+    EXPECT_EQ(story.GetWallReifBriefByName(""), nullptr);
+    EXPECT_EQ(story.GetColumnByName("KZ2"), nullptr);
+    EXPECT_EQ(story.GetWallColByName("KZ1"), nullptr);
+}

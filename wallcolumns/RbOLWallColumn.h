@@ -1,0 +1,12 @@
+// RbOLWallColumn: the OL boundary element of a story.
+// It carries nothing beyond the boundary-element base in this build; its story holds and deletes it.
+#pragma once
+
+#include "wallcolumns/RbWallColumn.h"
+
+class RbOLWallColumn : public RbWallColumn
+{
+public:
+    RbOLWallColumn() {}
+    ~RbOLWallColumn() override {}
+};

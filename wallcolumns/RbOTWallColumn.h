@@ -1,0 +1,12 @@
+// RbOTWallColumn: the OT boundary element of a story.
+// It carries nothing beyond the boundary-element base in this build; its story holds and deletes it.
+#pragma once
+
+#include "wallcolumns/RbWallColumn.h"
+
+class RbOTWallColumn : public RbWallColumn
+{
+public:
+    RbOTWallColumn() {}
+    ~RbOTWallColumn() override {}
+};

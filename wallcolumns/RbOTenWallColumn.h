@@ -1,0 +1,12 @@
+// RbOTenWallColumn: the OTen boundary element of a story.
+// It carries nothing beyond the boundary-element base in this build; its story holds and deletes it.
+#pragma once
+
+#include "wallcolumns/RbWallColumn.h"
+
+class RbOTenWallColumn : public RbWallColumn
+{
+public:
+    RbOTenWallColumn() {}
+    ~RbOTenWallColumn() override {}
+};

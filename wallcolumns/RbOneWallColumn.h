@@ -1,0 +1,12 @@
+// RbOneWallColumn: the One boundary element of a story.
+// It carries nothing beyond the boundary-element base in this build; its story holds and deletes it.
+#pragma once
+
+#include "wallcolumns/RbWallColumn.h"
+
+class RbOneWallColumn : public RbWallColumn
+{
+public:
+    RbOneWallColumn() {}
+    ~RbOneWallColumn() override {}
+};

@@ -1,0 +1,12 @@
+// RbRectWallColumn: the Rect boundary element of a story.
+// It carries nothing beyond the boundary-element base in this build; its story holds and deletes it.
+#pragma once
+
+#include "wallcolumns/RbWallColumn.h"
+
+class RbRectWallColumn : public RbWallColumn
+{
+public:
+    RbRectWallColumn() {}
+    ~RbRectWallColumn() override {}
+};

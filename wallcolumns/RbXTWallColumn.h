@@ -1,0 +1,12 @@
+// RbXTWallColumn: the XT boundary element of a story.
+// It carries nothing beyond the boundary-element base in this build; its story holds and deletes it.
+#pragma once
+
+#include "wallcolumns/RbWallColumn.h"
+
+class RbXTWallColumn : public RbWallColumn
+{
+public:
+    RbXTWallColumn() {}
+    ~RbXTWallColumn() override {}
+};
