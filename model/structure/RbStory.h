@@ -14,7 +14,9 @@ class CArchive;
 class CDistributedLoadData;
 class CPointLoadsData;
 class RbBasic;
+class RbBeamGroup;
 class RbBeamSpan;
+class RbBeamSustain;
 class RbColumn;
 class RbLWallColumn;
 class RbOLWallColumn;
@@ -73,8 +75,8 @@ public:
     // Persistence: the flag word, name, rov, reinforce flag, level block, then every archived array
     // behind its count. Load reads one layout for every version; it clears the story first. A short
     // or damaged archive throws CArchiveException; the story keeps what it read, every element it
-    // made is owned by its array (entries not yet read are null). An archive holding beam groups or
-    // boundary elements is refused, as this build cannot make them.
+    // made is owned by its array (entries not yet read are null). An archive holding boundary elements
+    // is refused, as this build cannot make them.
     virtual void Save(CArchive& ar) const;
     virtual void Load(CArchive& ar, WORD version);
 
@@ -104,6 +106,7 @@ public:
     int GetElevation() const;
 
     // Member arrays
+    CMyArray<RbBeamGroup*, RbBeamGroup*>& GetBeamGroupArray() { return m_arBeamGroups; }
     CMyArray<RbBeamSpan*, RbBeamSpan*>& GetBeamSpanArray() { return m_arBeamSpans; }
     CMyArray<RbBeamSpan*, RbBeamSpan*>& GetEtabsBeamspanArray() { return m_arEtabsBeamSpans; }
     CMyArray<RbBeamSpan*, RbBeamSpan*>& GetNonsprisematicBeamArray() { return m_arNonprismaticSpans; }
@@ -128,6 +131,8 @@ public:
     CArray<RbOverlappedWallColumn*, RbOverlappedWallColumn*&>& GetOverlappedWallColArray() { return m_arOverlapped; }
     CQuilArray<CDistributedLoadData*, CDistributedLoadData*>& GetDistributedLoadDataArray() { return m_arDistributedLoads; }
     CQuilArray<CPointLoadsData*, CPointLoadsData*>& GetPointLoadsDataArray() { return m_arPointLoads; }
+    // The support points of the beam groups; the story deletes them, they are never archived.
+    CQuilArray<RbBeamSustain*, RbBeamSustain*>& GetBeamSustainArray() { return m_arBeamSustains; }
 
     // Look-ups; none changes the story, all answer 0 or null when nothing matches
     // The id of the first column whose section rectangle holds the node's (or the point's) plan
@@ -184,8 +189,7 @@ private:
     tagStoryLevel m_level;
     DWORD m_dwFlag;
     int m_bReinforce;
-    // The beam groups and the beam supports join these arrays, before the spans and after the
-    // overlapped groups, when beam groups are built; until then the story archives an empty group list.
+    CMyArray<RbBeamGroup*, RbBeamGroup*> m_arBeamGroups;
     CMyArray<RbBeamSpan*, RbBeamSpan*> m_arBeamSpans;         // after division at supports
     CMyArray<RbBeamSpan*, RbBeamSpan*> m_arEtabsBeamSpans;    // copies as imported, before division
     CMyArray<RbBeamSpan*, RbBeamSpan*> m_arNonprismaticSpans;
@@ -210,6 +214,7 @@ private:
     CQuilArray<RbXLWallColumn*, RbXLWallColumn*> m_arXL;
     CQuilArray<RbXTWallColumn*, RbXTWallColumn*> m_arXT;
     CArray<RbOverlappedWallColumn*, RbOverlappedWallColumn*&> m_arOverlapped;
+    CQuilArray<RbBeamSustain*, RbBeamSustain*> m_arBeamSustains;   // not archived
     CQuilArray<CDistributedLoadData*, CDistributedLoadData*> m_arDistributedLoads;
     CQuilArray<CPointLoadsData*, CPointLoadsData*> m_arPointLoads;
 
