@@ -63,6 +63,9 @@ public:
     // story-level records stay.
     void Empty();
     void AdjustAxesNet() {}
+    // Links the beam spans of every story and forms its beam groups, story by story, with a
+    // progress run of one step per story.
+    void NormalizeConstruct();
 
     // Stories
     // The floor elevation of story i in mm: the base for 0, the top of the building for the story
