@@ -19,6 +19,8 @@ class CNotification;
 class CPoint2d;
 class RbAxisNodeMap;
 class RbBeamElements;
+class RbBeamGroup;
+class RbBeamSustain;
 class RbMiniBeam;
 
 // Reinforcement values (indices of the RbBasic array): 0, 2, 3 top steel at the I end, middle and J
@@ -130,6 +132,18 @@ public:
 
     // Pieces: appends a new mini beam for each leaf piece, depth first; 0 when the span is not split.
     int Explode(SpanArray& out);
+
+    // Supports of a beam group's span
+    // Empties out (deleting nothing) and appends new support points, which the caller owns: the two
+    // ends first, then each inner piece junction once, in order along the span.
+    void GetSustains(CQuilArray<RbBeamSustain*, RbBeamSustain*>& out, double angle, RbBeamGroup* group) const;
+    // Makes node a support: frees an end flag, or cuts a span of pieces in two at the start of a piece.
+    // The new span goes into the chain of group and into the span list of group's story, which owns it.
+    // 0, with nothing changed, when node is neither an end nor the start of a piece.
+    int ChangeBeamSpanForAddSustain(int node, RbBeamGroup* group);
+    // Gives this span a container of full-span copies of its own leaf pieces and those of other, in
+    // order along the joined beam (node: where the two meet). Neither span is otherwise changed.
+    void CombinMiniBeams(RbBeamSpan*& other, int node);
 
     // Plain fields
     int IsNonprismatic() const { return m_bNonprismatic; }

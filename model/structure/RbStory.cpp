@@ -3,7 +3,9 @@
 #include "model/kit/GeUtils.h"
 #include "model/kit/OwnedPointerArchive.h"
 #include "model/members/RbBeamElements.h"
+#include "model/members/RbBeamGroup.h"
 #include "model/members/RbBeamSpan.h"
+#include "model/members/RbBeamSustain.h"
 #include "model/members/RbColumn.h"
 #include "model/members/RbSpandrel.h"
 #include "model/members/RbWall.h"
@@ -124,6 +126,7 @@ RbStory::~RbStory()
 void RbStory::clear()
 {
     m_dwFlag = 0;
+    DeleteElements(m_arBeamGroups);
     DeleteElements(m_arColumns2);
     DeleteElements(m_arBeamSpans);
     DeleteElements(m_arColumns);
@@ -141,6 +144,7 @@ void RbStory::clear()
     DeleteElements(m_arOTen);
     DeleteElements(m_arDistributedLoads);
     DeleteElements(m_arPointLoads);
+    DeleteElements(m_arBeamSustains);
     DeleteElements(m_arXL);
     DeleteElements(m_arXT);
     DeleteElements(m_arSpandrels);
@@ -303,6 +307,8 @@ RbBasic* RbStory::GetComponentPtr(int id, int kind)
         RbBasic* span = FindSpan(m_arBeamSpans, id);
         return span != nullptr ? span : FindSpan(m_arNonprismaticSpans, id);
     }
+    case COMPONENT_BEAMGROUP:
+        return FindByIdIn(m_arBeamGroups, id);
     case COMPONENT_COLUMN:
         return FindByIdIn(m_arColumns, id);
     case COMPONENT_WALL:
@@ -311,7 +317,7 @@ RbBasic* RbStory::GetComponentPtr(int id, int kind)
         return FindByIdIn(m_arSpandrels, id);
     case COMPONENT_WALLCOLUMN:
         return FindWallColumn(id);
-    default:   // beam groups are not built yet; kind 5 names nothing
+    default:   // kind 5 names nothing
         return nullptr;
     }
 }
@@ -404,7 +410,7 @@ void RbStory::Save(CArchive& ar) const
 {
     ar << m_dwFlag << m_strName << m_fRov << m_bReinforce;
     SaveLevel(ar);
-    ar << 0;   // beam groups
+    SaveHeldPointers(ar, m_arBeamGroups);
     SaveHeldPointers(ar, m_arBeamSpans);
     SaveHeldPointers(ar, m_arNonprismaticSpans);
     SaveHeldPointers(ar, m_arColumns);
@@ -443,7 +449,7 @@ void RbStory::LoadVersion1(CArchive& ar, WORD version)
     clear();
     ar >> m_dwFlag >> m_strName >> m_fRov >> m_bReinforce;
     LoadLevel(ar);
-    LoadNoElements(ar, "beam groups cannot be loaded");
+    LoadElements(ar, version, m_arBeamGroups, this);
     LoadElements(ar, version, m_arBeamSpans, this);
     LoadElements(ar, version, m_arNonprismaticSpans, this);
     LoadElements(ar, version, m_arColumns, this);

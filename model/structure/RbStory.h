@@ -14,7 +14,9 @@ class CArchive;
 class CDistributedLoadData;
 class CPointLoadsData;
 class RbBasic;
+class RbBeamGroup;
 class RbBeamSpan;
+class RbBeamSustain;
 class RbColumn;
 class RbLWallColumn;
 class RbOLWallColumn;
@@ -37,6 +39,9 @@ class RbXTWallColumn;
 // Bits of the story's flag word: which boundary-element passes are pending or done.
 enum : DWORD
 {
+    // The reinforcement of the near-north and near-south spans was turned by a linking after the
+    // import; a later linking leaves it.
+    STORYFLAG_REIN_TURNED = 1u << 26,
     STORYFLAG_OVERLAP_PENDING = 1u << 27,   // overlap grouping still to be done
     STORYFLAG_WALLCOL_PENDING = 1u << 28,   // boundary elements still to be generated
     STORYFLAG_OVERLAP_DONE = 1u << 30,
@@ -73,8 +78,8 @@ public:
     // Persistence: the flag word, name, rov, reinforce flag, level block, then every archived array
     // behind its count. Load reads one layout for every version; it clears the story first. A short
     // or damaged archive throws CArchiveException; the story keeps what it read, every element it
-    // made is owned by its array (entries not yet read are null). An archive holding beam groups or
-    // boundary elements is refused, as this build cannot make them.
+    // made is owned by its array (entries not yet read are null). An archive holding boundary elements
+    // is refused, as this build cannot make them.
     virtual void Save(CArchive& ar) const;
     virtual void Load(CArchive& ar, WORD version);
 
@@ -104,6 +109,7 @@ public:
     int GetElevation() const;
 
     // Member arrays
+    CMyArray<RbBeamGroup*, RbBeamGroup*>& GetBeamGroupArray() { return m_arBeamGroups; }
     CMyArray<RbBeamSpan*, RbBeamSpan*>& GetBeamSpanArray() { return m_arBeamSpans; }
     CMyArray<RbBeamSpan*, RbBeamSpan*>& GetEtabsBeamspanArray() { return m_arEtabsBeamSpans; }
     CMyArray<RbBeamSpan*, RbBeamSpan*>& GetNonsprisematicBeamArray() { return m_arNonprismaticSpans; }
@@ -128,6 +134,8 @@ public:
     CArray<RbOverlappedWallColumn*, RbOverlappedWallColumn*&>& GetOverlappedWallColArray() { return m_arOverlapped; }
     CQuilArray<CDistributedLoadData*, CDistributedLoadData*>& GetDistributedLoadDataArray() { return m_arDistributedLoads; }
     CQuilArray<CPointLoadsData*, CPointLoadsData*>& GetPointLoadsDataArray() { return m_arPointLoads; }
+    // The support points of the beam groups; the story deletes them, they are never archived.
+    CQuilArray<RbBeamSustain*, RbBeamSustain*>& GetBeamSustainArray() { return m_arBeamSustains; }
 
     // Look-ups; none changes the story, all answer 0 or null when nothing matches
     // The id of the first column whose section rectangle holds the node's (or the point's) plan
@@ -168,6 +176,39 @@ public:
     // Walls are not merged: nothing happens and the result is 0.
     int MergeWall() { return 0; }
 
+    // Division of the beam spans at their supports (RbStoryDivide.cpp)
+    // Cuts every span of the span list where a column stands under it and where another beam or a
+    // wall lands on it or crosses it; a span cut keeps its place, name and id and gets a container of
+    // its pieces. Crossings with no node within 100 mm add a node to the structure's map. Always 0.
+    int DivideBeamSpan();
+private:
+    void DivideSpanAtSupports(RbBeamSpan& span);
+public:
+
+    // Linking of spans and beam groups (RbStoryLink.cpp)
+    // Turns westward spans round, then joins neighbours that meet where nothing holds the beam into
+    // one span, which keeps copies of the joined spans in its container; the others are deleted.
+    // Always 0.
+    int LinkBeamSpan();
+    // Rebuilds the beam groups (and their support points) from the spans, numbered 1, 2, ...; the
+    // number of groups, or -1, with nothing changed, while the structure is not marked OK.
+    int MergeBeamSpan();
+    // Moves the non-prismatic spans, last first, to their own list; the size of that list.
+    long FilterNonprismaticBeamspan();
+private:
+    struct SpanLookup;
+    void OrientBeamSpans();
+    void LinkRunFrom(int i);
+    bool ContinuesRun(RbBeamSpan& run, RbBeamSpan& next, int node);
+    bool HasDeeperBeamAt(const CPoint2d& point, const RbBeamSpan& run) const;
+    void DeleteBeamGroups();
+    void FormGroupFrom(CQuilArray<int, int>& ids, int k, const SpanLookup& spans);
+    bool JoinsGroup(RbBeamSpan& run, const RbBeamSpan& reference, RbBeamSpan& next);
+    void OrderGroupSpans(CQuilArray<int, int>& chain, const SpanLookup& spans);
+    void SetGroupType(RbBeamGroup& group);
+    bool IsGroupHeld(const CArray<int, int>& nodes) const;
+    void SetGroupSupports(RbBeamGroup& group);
+
 private:
     void LoadVersion1(CArchive& ar, WORD version);
     void SaveLevel(CArchive& ar) const;
@@ -186,8 +227,7 @@ private:
     tagStoryLevel m_level;
     DWORD m_dwFlag;
     int m_bReinforce;
-    // The beam groups and the beam supports join these arrays, before the spans and after the
-    // overlapped groups, when beam groups are built; until then the story archives an empty group list.
+    CMyArray<RbBeamGroup*, RbBeamGroup*> m_arBeamGroups;
     CMyArray<RbBeamSpan*, RbBeamSpan*> m_arBeamSpans;         // after division at supports
     CMyArray<RbBeamSpan*, RbBeamSpan*> m_arEtabsBeamSpans;    // copies as imported, before division
     CMyArray<RbBeamSpan*, RbBeamSpan*> m_arNonprismaticSpans;
@@ -212,6 +252,7 @@ private:
     CQuilArray<RbXLWallColumn*, RbXLWallColumn*> m_arXL;
     CQuilArray<RbXTWallColumn*, RbXTWallColumn*> m_arXT;
     CArray<RbOverlappedWallColumn*, RbOverlappedWallColumn*&> m_arOverlapped;
+    CQuilArray<RbBeamSustain*, RbBeamSustain*> m_arBeamSustains;   // not archived
     CQuilArray<CDistributedLoadData*, CDistributedLoadData*> m_arDistributedLoads;
     CQuilArray<CPointLoadsData*, CPointLoadsData*> m_arPointLoads;
 
