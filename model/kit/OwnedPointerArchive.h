@@ -53,3 +53,18 @@ void SaveOwnedPointers(CArchive& ar, const CArray<T*, T*>& source)
     for (int i = 0; i < source.GetSize(); ++i)
         source[i]->Save(ar);
 }
+
+// Writes the count of the elements held and each one's block, passing over the null slots that a
+// load stopped part-way leaves, so that the count always matches the blocks that follow.
+template <class T, class A>
+void SaveHeldPointers(CArchive& ar, const CArray<T*, A>& source)
+{
+    int count = 0;
+    for (int i = 0; i < source.GetSize(); ++i)
+        count += source[i] != nullptr ? 1 : 0;
+    ar << count;
+    for (int i = 0; i < source.GetSize(); ++i) {
+        if (source[i] != nullptr)
+            source[i]->Save(ar);
+    }
+}

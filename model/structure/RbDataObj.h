@@ -40,7 +40,9 @@ public:
     // Persistence. Save writes the structure block, then the folder, model name, merge options,
     // tolerances, overlapped distance, merge tolerance and reserved word, then the merge set. Load
     // empties the object and reads that block with the host's version (2 for what Save wrote); on a
-    // short or damaged archive it throws CArchiveException and leaves the object empty and usable.
+    // short or damaged archive it throws CArchiveException and leaves the object empty and usable
+    // (options at their defaults, no folder or model name; the merge options and the merge
+    // tolerance as they were before the load).
     void Save(CArchive& ar) const override;
     void Load(CArchive& ar, WORD version) override;
 

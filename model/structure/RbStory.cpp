@@ -1,6 +1,7 @@
 #include "model/structure/RbStory.h"
 
 #include "model/kit/GeUtils.h"
+#include "model/kit/OwnedPointerArchive.h"
 #include "model/members/RbBeamElements.h"
 #include "model/members/RbBeamGroup.h"
 #include "model/members/RbBeamSpan.h"
@@ -49,21 +50,6 @@ void DeleteElements(CArray<T*, A>& list)
         delete element;
     }
     list.RemoveAll();
-}
-
-// An array block: the count of the elements held, then each one's block. Null entries (left by a
-// failed load) are not written, so the count always matches the blocks that follow.
-template <class T, class A>
-void SaveElements(CArchive& ar, const CArray<T*, A>& list)
-{
-    int count = 0;
-    for (int i = 0; i < list.GetSize(); ++i)
-        count += list[i] != nullptr ? 1 : 0;
-    ar << count;
-    for (int i = 0; i < list.GetSize(); ++i) {
-        if (list[i] != nullptr)
-            list[i]->Save(ar);
-    }
 }
 
 // Reads an array block into an empty list: each element is made by its class, stored, given its
@@ -364,8 +350,9 @@ RbWallColumn* RbStory::GetWallColByName(CString name)
 
 long RbStory::GetWallColSize() const
 {
-    return m_arL.GetSize() + m_arRect.GetSize() + m_arT.GetSize() + m_arOne.GetSize() + m_arOL.GetSize() +
-           m_arOT.GetSize() + m_arXL.GetSize() + m_arXT.GetSize();
+    long size = 0;
+    ForEachGeneratedList(*this, [&size](const auto& list) { size += list.GetSize(); });
+    return size;
 }
 
 // No element can be generated or loaded in this build, so there is nothing to group.
@@ -374,42 +361,22 @@ long RbStory::OverlappedWallCol(long firstId)
     return 0;
 }
 
-void RbStory::DeleteGeneratedWallColumns()
-{
-    DeleteElements(m_arL);
-    DeleteElements(m_arRect);
-    DeleteElements(m_arT);
-    DeleteElements(m_arOne);
-    DeleteElements(m_arOL);
-    DeleteElements(m_arOT);
-    DeleteElements(m_arXL);
-    DeleteElements(m_arXT);
-}
-
 void RbStory::DeleteOverlapGroups()
 {
     // Every element leaves its group before the groups go.
-    auto release = [](auto& list) {
+    ForEachGeneratedList(*this, [](auto& list) {
         for (int i = 0; i < list.GetSize(); ++i) {
             if (list[i] != nullptr)
                 list[i]->SetOverlapped(0);
         }
-    };
-    release(m_arL);
-    release(m_arRect);
-    release(m_arT);
-    release(m_arOne);
-    release(m_arOL);
-    release(m_arOT);
-    release(m_arXL);
-    release(m_arXT);
+    });
     DeleteElements(m_arOverlapped);
 }
 
 void RbStory::RecalWallcolData(BOOL rebuild, BOOL regroup)
 {
     if (rebuild) {
-        DeleteGeneratedWallColumns();
+        ForEachGeneratedList(*this, [](auto& list) { DeleteElements(list); });
         ResetSetFlag(STORYFLAG_WALLCOL_BUILT, STORYFLAG_WALLCOL_PENDING);
     }
     if (regroup) {
@@ -443,31 +410,31 @@ void RbStory::Save(CArchive& ar) const
 {
     ar << m_dwFlag << m_strName << m_fRov << m_bReinforce;
     SaveLevel(ar);
-    SaveElements(ar, m_arBeamGroups);
-    SaveElements(ar, m_arBeamSpans);
-    SaveElements(ar, m_arNonprismaticSpans);
-    SaveElements(ar, m_arColumns);
-    SaveElements(ar, m_arColumns2);
-    SaveElements(ar, m_arWallColumns);
-    SaveElements(ar, m_arWalls);
-    SaveElements(ar, m_arSpandrels);
-    SaveElements(ar, m_arWallsForReifBrief);
-    SaveElements(ar, m_arRect);
-    SaveElements(ar, m_arL);
-    SaveElements(ar, m_arT);
-    SaveElements(ar, m_arOne);
-    SaveElements(ar, m_arOL);
-    SaveElements(ar, m_arShen);
-    SaveElements(ar, m_arOT);
-    SaveElements(ar, m_arTen);
-    SaveElements(ar, m_arOTen);
-    SaveElements(ar, m_arXL);
-    SaveElements(ar, m_arXT);
-    SaveElements(ar, m_arOverlapped);
-    SaveElements(ar, m_arDistributedLoads);
-    SaveElements(ar, m_arPointLoads);
-    SaveElements(ar, m_arEtabsBeamSpans);
-    SaveElements(ar, m_arEtabsSpandrels);
+    SaveHeldPointers(ar, m_arBeamGroups);
+    SaveHeldPointers(ar, m_arBeamSpans);
+    SaveHeldPointers(ar, m_arNonprismaticSpans);
+    SaveHeldPointers(ar, m_arColumns);
+    SaveHeldPointers(ar, m_arColumns2);
+    SaveHeldPointers(ar, m_arWallColumns);
+    SaveHeldPointers(ar, m_arWalls);
+    SaveHeldPointers(ar, m_arSpandrels);
+    SaveHeldPointers(ar, m_arWallsForReifBrief);
+    SaveHeldPointers(ar, m_arRect);
+    SaveHeldPointers(ar, m_arL);
+    SaveHeldPointers(ar, m_arT);
+    SaveHeldPointers(ar, m_arOne);
+    SaveHeldPointers(ar, m_arOL);
+    SaveHeldPointers(ar, m_arShen);
+    SaveHeldPointers(ar, m_arOT);
+    SaveHeldPointers(ar, m_arTen);
+    SaveHeldPointers(ar, m_arOTen);
+    SaveHeldPointers(ar, m_arXL);
+    SaveHeldPointers(ar, m_arXT);
+    SaveHeldPointers(ar, m_arOverlapped);
+    SaveHeldPointers(ar, m_arDistributedLoads);
+    SaveHeldPointers(ar, m_arPointLoads);
+    SaveHeldPointers(ar, m_arEtabsBeamSpans);
+    SaveHeldPointers(ar, m_arEtabsSpandrels);
 }
 
 void RbStory::Load(CArchive& ar, WORD version)

@@ -1,5 +1,6 @@
 #include "model/structure/RbStructure.h"
 
+#include "model/kit/OwnedPointerArchive.h"
 #include "platform/CArchive.h"
 
 #include <algorithm>
@@ -154,21 +155,8 @@ void RbStructure::Save(CArchive& ar) const
     ar << m_nBase << m_bOk << m_bTallBuilding << m_nStructType;
     SaveValues(ar, m_arGridLines);
     SaveValues(ar, m_arGeneralGrids);
-    int sections = 0, stories = 0;
-    for (int i = 0; i < m_arSections.GetSize(); ++i)
-        sections += m_arSections[i] != nullptr ? 1 : 0;
-    ar << sections;
-    for (int i = 0; i < m_arSections.GetSize(); ++i) {
-        if (m_arSections[i] != nullptr)
-            m_arSections[i]->Save(ar);
-    }
-    for (int i = 0; i < m_arStories.GetSize(); ++i)
-        stories += m_arStories[i] != nullptr ? 1 : 0;
-    ar << stories;
-    for (int i = 0; i < m_arStories.GetSize(); ++i) {
-        if (m_arStories[i] != nullptr)
-            m_arStories[i]->Save(ar);
-    }
+    SaveHeldPointers(ar, m_arSections);
+    SaveHeldPointers(ar, m_arStories);
     SaveValues(ar, m_arFrameSectionAssigns);
     SaveValues(ar, m_arPointCoordinates);
 }
@@ -189,12 +177,7 @@ void RbStructure::LoadVersion1(CArchive& ar, WORD version)
     LoadValues(ar, version, m_arGridLines, kMinGridBytes);
     LoadValues(ar, version, m_arGeneralGrids, kMinGridBytes);
 
-    int sections = ar.ReadArrayCount(kMinSectionBytes);
-    m_arSections.SetSize(sections);
-    for (int i = 0; i < sections; ++i) {
-        m_arSections[i] = new CSectionRecord;
-        m_arSections[i]->Load(ar, version);
-    }
+    LoadOwnedPointers(ar, version, m_arSections, kMinSectionBytes);
     // Each story is in the array, owned, before it loads, so that its members reach the building.
     int stories = ar.ReadArrayCount(kMinStoryBytes);
     m_arStories.SetSize(stories);

@@ -139,3 +139,15 @@ TEST_F(ModelTest, DataObjectEmptyResetsTolerancesAndTheTallBuildingCheck)
     data.GetMergeOptions(&o1, nullptr, nullptr, nullptr);
     EXPECT_EQ(o1, 1.0);   // the host's settings stay
 }
+
+TEST_F(ModelTest, NewDataObjectHasZeroMergeOptionsAndNoOutlineProcedure)
+{
+    RbDataObj data;
+    double o[4] = {-1, -1, -1, -1};
+    data.GetMergeOptions(&o[0], &o[1], &o[2], &o[3]);
+    for (double value : o)
+        EXPECT_EQ(value, 0.0);
+    EXPECT_EQ(data.m_pfnOutlineProc, nullptr);
+    EXPECT_EQ(data.GetOverlappedDist(), 100.0);
+    EXPECT_EQ(data.IsTallBuildingCheckSuccess(), 1);
+}
