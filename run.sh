@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds rcmodel and imports the bundled sample export, or the one named: ./run.sh [FOLDER MODEL]
+# Builds rcmodel and imports the sample export that the build generates, or the one named:
+#   ./run.sh                      imports build/sample/SAMPLE and saves build/sample/SAMPLE.rcm
+#   ./run.sh FOLDER MODEL [...]   runs rcmodel on FOLDER/MODEL.mdb with the options given
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" >/dev/null
-if [ -x build/rcmodel ]; then
-  exec build/rcmodel "$@"
+if [ $# -eq 0 ]; then
+  exec build/rcmodel build/sample SAMPLE --save build/sample/SAMPLE.rcm
 fi
-echo "rcmodel: the library builds; the ETABS import and the command-line host are not built yet."
+exec build/rcmodel "$@"

@@ -9,6 +9,7 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
+class CADODataBase;
 class CArchive;
 
 class CSupportReactionStore
@@ -27,6 +28,14 @@ public:
 
     // Deletes every group with its records and empties all four arrays.
     void Clear();
+
+    // Import (CSupportReactionStoreImport.cpp)
+    // Fills the store from the export's load cases, load combinations, support reactions and point
+    // coordinates, lengths times lengthCode (mm per database unit), forces times forceCode (N per
+    // database unit). 0 when reactions were read; 1 when no reaction of a load combination was
+    // found (or a reaction table could not be read whole), 2 when none of a dead or live load case
+    // was; after 1 and 2 the store is empty. It does not empty the store first.
+    int ReadSupportReactions(CADODataBase* pDatabase, int lengthCode, int forceCode);
 
     CArray<CSupportReactionGroup*, CSupportReactionGroup*> m_arComboGroups;      // owned
     CArray<CSupportReactionGroup*, CSupportReactionGroup*> m_arLoadCaseGroups;   // owned

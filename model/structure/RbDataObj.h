@@ -50,6 +50,10 @@ public:
     // tall-building check passed again (the next import decides it anew).
     virtual void Empty();
 
+    // The import (RbDataObjReadData.cpp): empties the object, then with mode 1 imports
+    // <folder>/<modelName>.mdb and ".$et" (GBK texts); 1 on success, else 0 with what was read kept.
+    int ReadData(const char* folder, const char* modelName, unsigned int mode);
+
     // Export and host settings
     // The folder and model name of the export; returns IsOK.
     int GetPathName(CString& folder, CString& modelName) const;

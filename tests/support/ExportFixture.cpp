@@ -1,168 +1,32 @@
 #include "tests/support/ExportFixture.h"
 
-#include "import/db/CADORowSource.h"
-#include "import/db/SqlQuote.h"
-#include "import/tables/EtabsTableLayouts.h"
 #include "platform/Encoding.h"
 
-#include <sqlite3.h>
-#include <strings.h>
-
-#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <vector>
 
-namespace {
-
-std::string QuoteText(const std::string& gbk) { return "'" + std::string(SqlQuote(CString(gbk.c_str())).c_str()) + "'"; }
-
-std::string Number(double value)
+ExportFixture::ExportFixture()
 {
-    char buffer[40];
-    std::snprintf(buffer, sizeof(buffer), "%.17g", value);
-    return buffer;
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/rcmodel-export-XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (!mkdtemp(buffer.data())) throw std::runtime_error("cannot make a temporary folder from " + pattern);
+    m_folder = buffer.data();
 }
 
-}  // namespace
-
-std::string ExportValue::SqlLiteral(const std::string& declType) const
+ExportFixture::~ExportFixture()
 {
-    CADOFieldKind kind = FieldKindOfDeclType(declType.c_str());
-    switch (m_kind) {
-    case Null: return "NULL";
-    case Text: return QuoteText(m_text);
-    case Integer:
-        if (IsTextKind(kind)) return QuoteText(std::to_string(m_integer));
-        return std::to_string(m_integer);
-    case Real:
-        if (kind == CADOFieldKind::Single) return Number(static_cast<float>(m_real));
-        if (IsTextKind(kind)) return QuoteText(Number(m_real));
-        return Number(m_real);
-    }
-    return "NULL";
-}
-
-int ExportTable::FindColumn(const std::string& name) const
-{
-    for (size_t i = 0; i < m_columns.size(); ++i)
-        if (strcasecmp(m_columns[i].first.c_str(), name.c_str()) == 0) return static_cast<int>(i);
-    return -1;
-}
-
-ExportTable& ExportTable::Column(const std::string& name, const std::string& declType)
-{
-    int found = FindColumn(name);
-    if (found >= 0) {
-        m_columns[found].second = declType;
-        return *this;
-    }
-    m_columns.emplace_back(name, declType);
-    for (auto& row : m_rows) row.push_back(ExportValue(nullptr));
-    return *this;
-}
-
-ExportTable& ExportTable::Drop(const std::string& name)
-{
-    int found = FindColumn(name);
-    if (found < 0) throw std::invalid_argument("no column " + name + " in table " + m_name);
-    m_columns.erase(m_columns.begin() + found);
-    for (auto& row : m_rows) row.erase(row.begin() + found);
-    return *this;
-}
-
-ExportTable& ExportTable::Row(ExportRowValues values)
-{
-    std::vector<ExportValue> row;
-    for (const auto& column : m_columns)
-        row.push_back(IsTextKind(FieldKindOfDeclType(column.second.c_str())) ? ExportValue("") : ExportValue(0));
-    for (const auto& value : values) {
-        int found = FindColumn(value.first);
-        if (found < 0)
-            throw std::invalid_argument(std::string("no column ") + value.first + " in table " + m_name +
-                                        "; declare it with Column()");
-        row[found] = value.second;
-    }
-    m_rows.push_back(row);
-    return *this;
-}
-
-std::string ExportTable::Script() const
-{
-    std::string script = "CREATE TABLE " + SqlIdentifier(m_name) + " (";
-    for (size_t i = 0; i < m_columns.size(); ++i) {
-        if (i) script += ", ";
-        std::string declType = m_columns[i].second;
-        CADOFieldKind kind = FieldKindOfDeclType(declType.c_str());
-        if (kind == CADOFieldKind::Memo) declType = DeclTypeOfFieldKind(kind);
-        script += SqlIdentifier(m_columns[i].first) + " " + declType;
-        if (IsTextKind(kind)) script += " COLLATE NOCASE";
-    }
-    script += ");\n";
-    for (const auto& row : m_rows) {
-        script += "INSERT INTO " + SqlIdentifier(m_name) + " VALUES (";
-        for (size_t i = 0; i < row.size(); ++i) {
-            if (i) script += ", ";
-            script += row[i].SqlLiteral(m_columns[i].second);
-        }
-        script += ");\n";
-    }
-    return script;
-}
-
-ExportFixture::ExportFixture() : m_folder(m_temp.Path().substr(0, m_temp.Path().size() - 1)) {}
-
-ExportFixture::~ExportFixture() {}
-
-ExportTable& ExportFixture::Table(const std::string& name)
-{
-    for (auto& table : m_tables)
-        if (strcasecmp(table->GetName().c_str(), name.c_str()) == 0) return *table;
-    m_tables.emplace_back(new ExportTable(name));
-    ExportTable& table = *m_tables.back();
-    for (const CTableLayout& layout : EtabsTableLayouts()) {
-        if (!layout.stored || name != layout.table) continue;
-        for (const CTableColumn& column : layout.columns) table.Column(column.name, DeclTypeOfColumnType(column.type));
-    }
-    return table;
-}
-
-ExportTable& ExportFixture::TableAs(const std::string& rowClass)
-{
-    const CTableLayout& layout = EtabsTableLayout(rowClass.c_str());
-    for (auto& table : m_tables)
-        if (strcasecmp(table->GetName().c_str(), layout.table) == 0)
-            throw std::invalid_argument(std::string("table ") + layout.table + " is already in the fixture");
-    m_tables.emplace_back(new ExportTable(layout.table));
-    ExportTable& table = *m_tables.back();
-    for (const CTableColumn& column : layout.columns) table.Column(column.name, DeclTypeOfColumnType(column.type));
-    return table;
-}
-
-std::string ExportFixture::Script() const
-{
-    std::string script;
-    for (const auto& table : m_tables) script += table->Script();
-    return script;
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
 }
 
 std::string ExportFixture::Write(const std::string& model)
 {
-    std::string database = m_folder + "/" + model + ".mdb";
-    std::remove(database.c_str());
-    sqlite3* db = nullptr;
-    if (sqlite3_open(database.c_str(), &db) != SQLITE_OK) {
-        sqlite3_close(db);
-        throw std::runtime_error("cannot create " + database);
-    }
-    std::string script = "BEGIN;\n" + GbkToUtf8(Script().c_str()) + "COMMIT;\n";
-    char* error = nullptr;
-    int rc = sqlite3_exec(db, script.c_str(), nullptr, nullptr, &error);
-    std::string message = error ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    if (rc != SQLITE_OK) throw std::runtime_error("cannot write " + database + ": " + message);
-
+    m_database.WriteSqlite(m_folder + "/" + model + ".mdb");
     std::ofstream et(m_folder + "/" + model + ".$et", std::ios::binary);
     et << m_etText;
     if (!et) throw std::runtime_error("cannot write " + m_folder + "/" + model + ".$et");

@@ -1,0 +1,37 @@
+// CommandLine: what the rcmodel command was asked to do, read from its arguments:
+//   rcmodel FOLDER MODEL [--save FILE] [--answer yes|no]
+//   rcmodel --load FILE [--save FILE] [--answer yes|no]
+#pragma once
+
+#include <string>
+
+// How a question box is answered when no one can be asked (standard input is not a terminal).
+enum class BoxAnswer
+{
+    Default,  // the box's default button
+    Yes,
+    No
+};
+
+struct CommandLine
+{
+    std::string folder;    // the export's folder (UTF-8, as the terminal gives it)
+    std::string model;     // the export's model name, without ".mdb"
+    std::string saveFile;  // empty: the archive is not saved
+    std::string loadFile;  // not empty: the model is loaded from this archive, not imported
+    BoxAnswer answer = BoxAnswer::Default;
+};
+
+enum class ParseResult
+{
+    Run,    // the command line is complete
+    Help,   // --help or -h: print the usage and stop
+    Error   // the error text says what is wrong
+};
+
+// Reads argv[1..argc-1]. Options may stand anywhere, as "--save FILE" or "--save=FILE"; each at most
+// once. An import needs FOLDER and MODEL; --load takes their place and excludes them.
+ParseResult ParseCommandLine(int argc, const char* const* argv, CommandLine& line, std::string& error);
+
+// The usage text (ends in a line feed).
+const char* UsageText();

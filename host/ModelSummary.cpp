@@ -1,0 +1,130 @@
+#include "host/ModelSummary.h"
+
+#include "model/structure/RbDataObj.h"
+#include "model/structure/RbStory.h"
+#include "platform/Encoding.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+typedef std::vector<std::pair<const char*, long long>> Counts;
+
+// The text padded with blanks to width terminal columns: a Chinese character takes two.
+std::string PadUtf8(const std::string& text, size_t width)
+{
+    size_t columns = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) == 0x80) continue;  // a continuation byte
+        columns += c >= 0xE0 ? 2 : 1;      // three- and four-byte characters are the wide ones
+    }
+    return columns >= width ? text : text + std::string(width - columns, ' ');
+}
+
+void PrintCounts(const char* title, const Counts& counts, std::ostream& out)
+{
+    out << title << '\n';
+    for (const auto& count : counts) {
+        char line[96];
+        std::snprintf(line, sizeof(line), "  %-36s %10lld\n", count.first, count.second);
+        out << line;
+    }
+}
+
+void PrintStories(RbDataObj& model, std::ostream& out)
+{
+    int count = model.m_arStories.GetSize();
+    out << "Stories: " << count << " (base at " << model.GetBase() << " mm)\n";
+    if (count == 0) return;
+    char line[160];
+    std::snprintf(line, sizeof(line), "%12s %12s %12s %8s\n", "floor (mm)", "top (mm)", "height (mm)", "similar");
+    out << "   no.  " << PadUtf8("name", 16) << ' ' << line;
+    // From the top down, as ETABS lists its stories.
+    for (int i = count - 1; i >= 0; --i) {
+        RbStory* story = model.m_arStories[i];
+        const tagStoryLevel& level = story->GetLevel();
+        std::string name = GbkToUtf8(story->GetName().c_str());
+        std::snprintf(line, sizeof(line), "%12d %12d %12u %8u\n", model.GetElevation(i), model.GetElevation(i + 1),
+                      static_cast<unsigned>(level.wHeight), static_cast<unsigned>(level.bySimilar));
+        char number[16];
+        std::snprintf(number, sizeof(number), "  %4d  ", level.byNumber);
+        out << number << PadUtf8(name, 16) << ' ' << line;
+    }
+}
+
+Counts MemberCounts(RbDataObj& model)
+{
+    long long beams = 0, etabsBeams = 0, nonprismatic = 0, columns = 0, walls = 0, briefWalls = 0, spandrels = 0,
+              etabsSpandrels = 0, wallColumns = 0, overlapped = 0, distributed = 0, pointLoads = 0;
+    for (int i = 0; i < model.m_arStories.GetSize(); ++i) {
+        RbStory& story = *model.m_arStories[i];
+        beams += story.GetBeamSpanArray().GetSize();
+        etabsBeams += story.GetEtabsBeamspanArray().GetSize();
+        nonprismatic += story.GetNonsprisematicBeamArray().GetSize();
+        columns += story.GetColumnArray().GetSize();
+        walls += story.GetWallArray().GetSize();
+        briefWalls += story.GetWallsForReifBriefArray().GetSize();
+        spandrels += story.GetSpandrelArray().GetSize();
+        etabsSpandrels += story.GetEtabsSpandrelsArray().GetSize();
+        wallColumns += story.GetWallColSize();
+        overlapped += story.GetOverlappedWallColArray().GetSize();
+        distributed += story.GetDistributedLoadDataArray().GetSize();
+        pointLoads += story.GetPointLoadsDataArray().GetSize();
+    }
+    return {{"beam spans", beams},
+            {"beam spans as exported", etabsBeams},
+            {"non-prismatic beam spans", nonprismatic},
+            {"columns", columns},
+            {"walls", walls},
+            {"walls of the reinforcement brief", briefWalls},
+            {"spandrels", spandrels},
+            {"spandrel pieces as exported", etabsSpandrels},
+            {"boundary elements", wallColumns},
+            {"overlapping boundary-element groups", overlapped},
+            {"distributed loads", distributed},
+            {"point loads", pointLoads}};
+}
+
+Counts RecordCounts(RbDataObj& model)
+{
+    const CSupportReactionStore& reactions = model.m_supportReactions;
+    return {{"axis nodes", model.m_mapAxisNode.GetCount()},
+            {"grid lines", model.m_arGridLines.GetSize()},
+            {"general grid lines", model.m_arGeneralGrids.GetSize()},
+            {"section records", model.m_arSections.GetSize()},
+            {"frame-section assignments", model.m_arFrameSectionAssigns.GetSize()},
+            {"point coordinates", model.m_arPointCoordinates.GetSize()},
+            {"support points (combinations)", reactions.m_arComboGroups.GetSize()},
+            {"support points (load cases)", reactions.m_arLoadCaseGroups.GetSize()},
+            {"dead-load cases", reactions.m_arDeadLoadCases.GetSize()},
+            {"live-load cases", reactions.m_arLiveLoadCases.GetSize()}};
+}
+
+void PrintProblems(const std::vector<std::string>& problems, std::ostream& out)
+{
+    if (problems.empty()) {
+        out << "Not read: nothing reported\n";
+        return;
+    }
+    out << "Not read (" << problems.size() << " reports):\n";
+    for (const std::string& problem : problems) {
+        std::string text = problem;
+        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 5))
+            text.replace(at, 1, "\n    ");
+        out << "  - " << text << '\n';
+    }
+}
+
+}  // namespace
+
+void PrintModelSummary(RbDataObj& model, const std::string& source, const std::vector<std::string>& problems,
+                       std::ostream& out)
+{
+    out << "Model: " << source << '\n';
+    PrintStories(model, out);
+    PrintCounts("Members:", MemberCounts(model), out);
+    PrintCounts("Records:", RecordCounts(model), out);
+    PrintProblems(problems, out);
+}

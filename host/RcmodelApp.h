@@ -1,0 +1,26 @@
+// RcmodelApp: the rcmodel command's job once its command line is read: build the data object with
+// the host's notification and message-box handler, import the export (or load an archive), save
+// the archive when asked, and print the summary of the model.
+#pragma once
+
+#include "host/CommandLine.h"
+
+#include <istream>
+#include <ostream>
+
+// Where the command talks: the summary goes to out; progress, status texts, boxes and errors to
+// err; questions are read from in, and asked there only when interactive (in is a terminal).
+struct HostStreams
+{
+    std::ostream& out;
+    std::ostream& err;
+    std::istream& in;
+    bool interactive;
+};
+
+// The archive version that this host writes and reads.
+const unsigned kArchiveVersion = 2;
+
+// Runs the job; 0 on success, 1 with a message on err when the import, the load or the save fails.
+// Installs its message-box handler for the run and removes it before returning.
+int RunRcmodel(const CommandLine& line, const HostStreams& streams);

@@ -1,0 +1,145 @@
+// CEtabsImporter: the working object of one import of an ETABS export into a data object. It reads
+// the model tables (ReadModel), the design results and the ".$et" preferences, and keeps between
+// the steps the member templates and records that later steps match against, the database's units
+// and the host's notification sink. RbDataObj::ReadData builds it on its stack and lets it go.
+#pragma once
+
+#include "import/tagStoryLevelData.h"
+#include "model/kit/CMyArray.h"
+#include "model/kit/CQuilArray.h"
+#include "platform/CArray.h"
+#include "platform/CString.h"
+#include "platform/CStringArray.h"
+#include "platform/Types.h"
+
+#include <algorithm>
+#include <vector>
+
+class CADODataBase;
+class CNotification;
+class CSectionRecord;
+class RbBeamSpan;
+class RbColumn;
+class RbDataObj;
+class RbSpandrel;
+class RbWall;
+
+class CEtabsImporter
+{
+public:
+    // owner: the data object being filled; it must outlive the importer. Every array empty, both
+    // unit codes 1, the centimetre factor 1.0, the grade switch 0, no notification.
+    explicit CEtabsImporter(RbDataObj* owner);
+    CEtabsImporter(const CEtabsImporter&) = delete;
+    CEtabsImporter& operator=(const CEtabsImporter&) = delete;
+    // The owning arrays delete their elements.
+    virtual ~CEtabsImporter();
+
+    // The host's sink, a copy of the structure's pointer; null means no reports. Not owned.
+    void setNotification(CNotification* notification) { m_pNotification = notification; }
+
+    // Readers
+    // The model tables of <folder>/<modelName>.mdb into the owner: 1 when every step ran, 0 when the
+    // import stopped (it has said why, except after the user's own Yes); what was read stays.
+    int ReadModel(const char* folder, const char* modelName);
+    // The design results; the import ignores the result.
+    int ReadDesignResults(const char* folder, const char* modelName);
+    // The ground story of the ".$et" preferences; the import ignores the result.
+    int ReadEtPreferences(const char* folder, const char* modelName);
+
+    // The member templates, shell sections and per-import records go, the length code is 1 again
+    // and the grade switch 0; the brace templates, materials, spandrel pieces and force code stay.
+    void ResetImporter();
+
+    // Checks
+    // TRUE when the five tables every import needs are present, the database still open. At the
+    // first missing one: a box naming it (while the boxes are on), the database closed, FALSE.
+    BOOL CheckRequiredTables(CADODataBase* pDatabase);
+    // The version text's three dot-separated parts, each read as atoi reads it (a missing part is
+    // 0), compared in order with major, minor and patch.
+    static bool IsVersionAtLeast(CString version, int major, int minor, int patch);
+    // The ETABS version text of the export imported last (process-wide).
+    static CString GetEtabsVersion();
+
+    // Array utilities
+    // Orders the story-level records from the lowest elevation up, the order the story roles read
+    // as height order; records of one elevation by name (a shorter name first, then by bytes).
+    static void SortStoryLevels(CArray<tagStoryLevelData, const tagStoryLevelData&>* levels);
+    // Deletes and removes the elements at the listed indices, each index once, from the highest
+    // down so that the others stay valid; an index outside the array is passed over. Nothing
+    // happens for an empty list or one with more indices than the array has elements. The list
+    // is emptied when elements were removed.
+    template <class T>
+    static void DeleteAtIndices(CMyArray<T*, T*>* array, CArray<int, int>* indices);
+
+    // Units of the database, as the control parameters set them
+    WORD GetLengthCode() const { return m_wLengthCode; }   // mm per database length unit
+    WORD GetForceCode() const { return m_wForceCode; }     // N per database force unit
+
+private:
+    // The frame of ReadModel, inside its exception frame.
+    int ReadModelSteps(CADODataBase& db, const char* folder, const char* modelName);
+    // Step 1: program, version, units and merge tolerance; 0 refuses the export.
+    int ReadControlParameters(CADODataBase& db);
+    int ApplyUnits(const CString& version, const CString& units);
+    // Step 2: the support reactions, and the user's choice when they are incomplete; 0 stops.
+    int ReadSupportReactionsStep(CADODataBase& db);
+    // Step 3: the stories and the story-level records.
+    void ReadStories(CADODataBase& db);
+    void NumberStories();
+
+    // The steps that the model import runs after the stories (grids, sections, members, walls,
+    // loads, design values, late tables). Each returns 0 when it ends the import.
+    int ReadGridSystems(CADODataBase& db);
+    int ReadLoadCasesAndSections(CADODataBase& db);
+    int ReadPointsAndFrameMembers(CADODataBase& db);
+    int ReadWallsAndSpandrelPieces(CADODataBase& db);
+    int ReadMeshAxesAndLoads(CADODataBase& db);
+    int ReadPierAndSpandrelDesign(CADODataBase& db);
+    int ReadLateTables(CADODataBase& db);
+
+    // Notification, each call only with a sink
+    void Notify(const char* text) const;
+    void NotifyReadingTable(const char* bracketedName) const;
+    void BeginProgress(int steps) const;
+    void StepProgress() const;
+    void EndProgress() const;
+
+    RbDataObj* m_pOwner;
+    CMyArray<RbColumn*, RbColumn*> m_arColumnTemplates;      // one per column connectivity row
+    CMyArray<RbColumn*, RbColumn*> m_arBraceTemplates;       // one per brace connectivity row
+    CMyArray<RbBeamSpan*, RbBeamSpan*> m_arBeamTemplates;    // one per beam connectivity row
+    CMyArray<RbWall*, RbWall*> m_arWallTemplates;            // one per wall connectivity row
+    CQuilArray<RbSpandrel*, RbSpandrel*> m_arSpandrelPieces; // not owned: the stories own them
+    int m_nGradeSwitch;   // while 0 the import sets the options' seismic grade byte
+    // The records of the material, connectivity and design-value steps take their places here,
+    // in the order the steps read them, as those steps are built.
+    CMyArray<CSectionRecord*, CSectionRecord*> m_arShellSections;
+    WORD m_wLengthCode;
+    WORD m_wForceCode;
+    float m_fCentimetreFactor;   // set with the length unit; read by nothing
+    CStringArray m_arMaterialNames;
+    CNotification* m_pNotification;
+};
+
+template <class T>
+void CEtabsImporter::DeleteAtIndices(CMyArray<T*, T*>* array, CArray<int, int>* indices)
+{
+    if (array == nullptr || indices == nullptr)
+        return;
+    const int size = array->GetSize();
+    if (indices->GetSize() == 0 || indices->GetSize() > size)
+        return;
+    // A repeated index would delete one element twice and then a neighbour in its place.
+    std::vector<int> order(indices->GetData(), indices->GetData() + indices->GetSize());
+    std::sort(order.begin(), order.end(), [](int a, int b) { return a > b; });
+    order.erase(std::unique(order.begin(), order.end()), order.end());
+    for (int index : order) {
+        if (index < 0 || index >= array->GetSize())
+            continue;
+        T* element = array->GetAt(index);
+        array->RemoveAt(index);
+        delete element;
+    }
+    indices->RemoveAll();
+}

@@ -1,0 +1,79 @@
+// The steps of the import that this build does not read yet. Each one stands where the model import
+// calls it, reads no table and announces none, so that nothing claims a table was read; the steps
+// that advance the import's progress run still do so, to keep the run's count. Each is replaced in
+// place by its reader as that reader is built.
+#include "import/CEtabsImporter.h"
+
+// Steps 4 and 5, coordinate systems with their grid lines and the general grids: not read yet.
+// Reports nothing and returns success.
+int CEtabsImporter::ReadGridSystems(CADODataBase& db)
+{
+    return 1;
+}
+
+// Steps 6 to 9, load cases, materials, frame and shell sections: not read yet. Reports nothing and
+// returns success.
+int CEtabsImporter::ReadLoadCasesAndSections(CADODataBase& db)
+{
+    return 1;
+}
+
+// Steps 10 to 14, points, member templates, frame members and their section assignments: not read
+// yet. Reports no table; advances the progress run by its two steps (after the wall templates and
+// after the frame members) and returns success.
+int CEtabsImporter::ReadPointsAndFrameMembers(CADODataBase& db)
+{
+    StepProgress();
+    StepProgress();
+    return 1;
+}
+
+// Steps 15 to 18, story roles, walls, spandrel pieces, pier grades and spandrel sections: not read
+// yet. Reports nothing and returns success.
+int CEtabsImporter::ReadWallsAndSpandrelPieces(CADODataBase& db)
+{
+    return 1;
+}
+
+// Steps 19 to 22, auto mesh, local axes, distributed and point loads: not read yet. Reports no
+// table; advances the progress run by its three steps (after the local axes, the distributed loads
+// and the point loads) and returns success.
+int CEtabsImporter::ReadMeshAxesAndLoads(CADODataBase& db)
+{
+    StepProgress();
+    StepProgress();
+    StepProgress();
+    return 1;
+}
+
+// Steps 23 to 25, pier design values, spandrel corner points and joining, spandrel design values:
+// not read yet. Reports no table; advances the progress run by its step after the pier values and
+// returns success.
+int CEtabsImporter::ReadPierAndSpandrelDesign(CADODataBase& db)
+{
+    StepProgress();
+    return 1;
+}
+
+// Steps 26 to 32, stirrup ratio, wall and spandrel finishing, beam and column forces, seismic
+// intensity, beam end offsets and frame offsets: not read yet. Reports no table; advances the
+// progress run by its step after the beam forces and returns success.
+int CEtabsImporter::ReadLateTables(CADODataBase& db)
+{
+    StepProgress();
+    return 1;
+}
+
+// The column and beam design results, seismic grades, corner and transfer marks and the
+// non-prismatic beams: not read yet. Reports nothing and returns success.
+int CEtabsImporter::ReadDesignResults(const char* folder, const char* modelName)
+{
+    return 1;
+}
+
+// The ground story of the ".$et" file's general design preferences: not read yet. Reports nothing
+// and returns success.
+int CEtabsImporter::ReadEtPreferences(const char* folder, const char* modelName)
+{
+    return 1;
+}

@@ -1,0 +1,113 @@
+// The rcmodel job end to end on exports: the generated sample imports with its stories and support
+// points and survives a save and load; an export that the import refuses ends with status 1 and
+// the reason; the import's question about missing combinations is answered by --answer.
+#include "tests/host/HostRun.h"
+#include "tests/support/ExportFixture.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The summary without its first line, which names where the model came from.
+std::string SummaryBody(const std::string& out)
+{
+    size_t line = out.find('\n');
+    return line == std::string::npos ? out : out.substr(line + 1);
+}
+
+TEST(SampleImportRun, TheGeneratedSampleImportsAndItsArchiveLoadsToTheSameSummary)
+{
+    TempFolder folder;
+    HostRunResult generated = RunProgram("rcmodel-genexport", "--stories 6 --bays 3 3 --core " + folder.Path() + "x S",
+                                         folder.Path());
+    ASSERT_EQ(generated.status, 0) << generated.err;
+    std::string archive = folder.Path() + "s.rcm";
+    std::string exportFolder = folder.Path() + "x";
+    HostRunResult imported = RunJob({exportFolder.c_str(), "S", "--save", archive.c_str()});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_NE(imported.out.find("Stories: 6 (base at 0 mm)"), std::string::npos) << imported.out;
+    EXPECT_NE(imported.out.find("     1  STORY1                      0         4500         4500"), std::string::npos)
+        << imported.out;
+    EXPECT_NE(imported.out.find("     6  STORY6                  17700        21000         3300"), std::string::npos)
+        << imported.out;
+    EXPECT_NE(imported.out.find("support points (combinations)                20\n"), std::string::npos) << imported.out;
+    EXPECT_NE(imported.out.find("Not read: nothing reported"), std::string::npos) << imported.out;
+    EXPECT_NE(imported.err.find(u8"导入数据完成."), std::string::npos) << imported.err;
+
+    HostRunResult loaded = RunJob({"--load", archive.c_str()});
+    ASSERT_EQ(loaded.status, 0) << loaded.err;
+    EXPECT_EQ(SummaryBody(loaded.out), SummaryBody(imported.out.substr(0, imported.out.find("Saved: "))));
+}
+
+TEST(SampleImportRun, TheProgramImportsTheBuildsSample)
+{
+    TempFolder folder;
+    HostRunResult run = RunProgram("rcmodel", std::string(RC_BINARY_DIR) + "/sample SAMPLE", folder.Path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Stories: 6"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("[##############################] 6/6 100%"), std::string::npos) << run.err;
+}
+
+// An export with the required tables and one story, but without support reactions.
+void WriteExportWithoutReactions(ExportFixture& fx)
+{
+    fx.Table("Control Parameters").Row({{"ProgramName", "ETABS"}, {"Version", "9.7.4"}, {"CurrUnits", "N-MM"}});
+    fx.Table("Story Data")
+        .Row({{"Story", "1F"}, {"Height", 3000.0}, {"Elevation", 3000.0}, {"SimilarTo", "None"}})
+        .Row({{"Story", "BASE"}, {"Height", 0.0}, {"Elevation", 0.0}, {"SimilarTo", "None"}});
+    fx.Table("Material Properties").Row({{"Material", "C30"}});
+    fx.Table("Point Coordinates").Row({{"Point", "1"}});
+    fx.Table("Frame Section Properties").Row({{"SectionName", "C500"}});
+    fx.Write("M");
+}
+
+TEST(SampleImportRun, TheQuestionAboutMissingCombinationsIsAnsweredByTheCommandLine)
+{
+    ExportFixture fx;
+    WriteExportWithoutReactions(fx);
+    HostRunResult goOn = RunJob({fx.Folder().c_str(), "M", "--answer", "no"});
+    ASSERT_EQ(goOn.status, 0) << goOn.err;
+    EXPECT_NE(goOn.err.find(u8"[warning: 警告] 在ETABS中输出mdb时您可能没有选择输出所有荷载组合"), std::string::npos)
+        << goOn.err;
+    EXPECT_NE(goOn.err.find("-> No"), std::string::npos);
+    EXPECT_NE(goOn.out.find("Stories: 1"), std::string::npos) << goOn.out;
+    EXPECT_NE(goOn.out.find(u8"Not read (1 reports):\n  - 在ETABS中输出mdb时"), std::string::npos) << goOn.out;
+
+    // Without --answer the default button, Yes, ends the import.
+    HostRunResult stop = RunJob({fx.Folder().c_str(), "M"});
+    EXPECT_EQ(stop.status, 1);
+    EXPECT_NE(stop.err.find("-> Yes"), std::string::npos) << stop.err;
+    EXPECT_NE(stop.err.find("rcmodel: nothing was imported from " + fx.Folder() + "/M\n"), std::string::npos) << stop.err;
+    EXPECT_EQ(stop.out, "");
+}
+
+struct Refusal
+{
+    const char* what;
+    const char* model;
+    const char* reason;  // UTF-8
+};
+
+TEST(SampleImportRun, AnExportThatTheImportRefusesEndsWithStatusOneAndTheReason)
+{
+    ExportFixture fx;
+    fx.Table("Control Parameters").Row({{"ProgramName", "ETABS"}, {"Version", "9.0.8"}, {"CurrUnits", "N-MM"}});
+    fx.Write("NOSTORY");
+    const Refusal cases[] = {
+        {"a required table missing", "NOSTORY", u8"导入数据库中没有[Story Data]，无法进行后处理！"},
+        {"no database", "ABSENT", "cannot open file"},
+    };
+    for (const Refusal& c : cases) {
+        HostRunResult run = RunJob({fx.Folder().c_str(), c.model});
+        EXPECT_EQ(run.status, 1) << c.what;
+        EXPECT_NE(run.err.find(std::string("rcmodel: nothing was imported from ") + fx.Folder() + "/" + c.model),
+                  std::string::npos)
+            << c.what << ": " << run.err;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.what << ": " << run.err;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// The import road of the data object: what it reports, in which order, with and without a sink;
+// what a refused mode leaves; and what a successful or failed import leaves behind.
+#include "model/structure/RbDataObj.h"
+#include "tests/import/ImportTestFixture.h"
+#include "tests/support/RecordingNotification.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+class ImportRoad : public ImportTest
+{
+protected:
+    int Import(unsigned int mode = 1)
+    {
+        folder = fx.Write();
+        return data.ReadData(folder.c_str(), "MODEL", mode);
+    }
+
+    std::string folder;
+    RbDataObj data;
+    RecordingNotification sink;
+};
+
+TEST_F(ImportRoad, ASuccessfulImportReportsItsStepsInOrder)
+{
+    MinimalExport();
+    data.setNotification(&sink);
+    ASSERT_EQ(Import(), 1);
+    const std::vector<std::string> expected = {
+        "text:ReadDataFromEtabs2",
+        "text:Read Data From Etabs2", "begin:9", "text:读取模型信息...\n",
+        "text:正在读取表[Control Parameters]...\n", "text:正在读取表[Story Data]...\n",
+        "step", "step", "step", "step", "step", "step", "step", "end",
+        "text:正在打断梁段...", "begin:2", "step", "step", "end",
+        "text:正在读取配筋信息...", "text:正在读取工程设置...",
+        "text:标准化数据...", "begin:2", "step", "step", "end",
+        "text:导入数据完成.\n",
+    };
+    EXPECT_EQ(sink.calls, expected);
+    EXPECT_EQ(IsImportDone(), 1);
+    EXPECT_EQ(data.IsOK(), 1);
+    CString savedFolder, savedModel;
+    EXPECT_EQ(data.GetPathName(savedFolder, savedModel), 1);
+    EXPECT_EQ(savedFolder, folder.c_str());
+    EXPECT_EQ(savedModel, "MODEL");
+}
+
+TEST_F(ImportRoad, WithoutStoriesNeitherStoryRunStarts)
+{
+    ExportWithoutStories();
+    AddStory("BASE", 0.0, 0.0);
+    data.setNotification(&sink);
+    ASSERT_EQ(Import(), 1);
+    std::vector<std::string> texts = sink.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "正在打断梁段..."), 0);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "标准化数据..."), 0);
+    EXPECT_EQ(std::count(sink.calls.begin(), sink.calls.end(), "begin:0"), 0);
+    EXPECT_EQ(texts.back(), "导入数据完成.\n");
+}
+
+TEST_F(ImportRoad, WithoutASinkTheImportRunsTheSame)
+{
+    MinimalExport();
+    ASSERT_EQ(Import(), 1);
+    EXPECT_EQ(data.m_arStories.GetSize(), 2);
+    EXPECT_EQ(IsImportDone(), 1);
+}
+
+TEST_F(ImportRoad, ModesOtherThanOneEmptyTheModelReadNothingAndReportNothing)
+{
+    MinimalExport();
+    ASSERT_EQ(Import(), 1);
+    data.SetTolerance(5.0);
+    data.SetOverlappedDist(7.0);
+    data.setNotification(&sink);
+    for (unsigned int mode : {0u, 2u}) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(data.ReadData(folder.c_str(), "OTHER", mode), 0);
+        EXPECT_EQ(data.m_arStories.GetSize(), 0);
+        EXPECT_EQ(data.m_supportReactions.m_arComboGroups.GetSize(), 0);
+        EXPECT_EQ(data.GetTolerance(), static_cast<double>(0.2f));
+        EXPECT_EQ(data.GetOverlappedDist(), 100.0);
+        EXPECT_EQ(data.IsOK(), 0);
+        EXPECT_EQ(IsImportDone(), 0);
+        CString savedFolder, savedModel;
+        data.GetPathName(savedFolder, savedModel);
+        EXPECT_EQ(savedModel, "MODEL");
+        EXPECT_EQ(savedFolder, folder.c_str());
+    }
+    EXPECT_TRUE(sink.calls.empty());
+}
+
+TEST_F(ImportRoad, AFailedImportSendsNoFinalEndAndKeepsThePreviousPaths)
+{
+    MinimalExport();
+    ASSERT_EQ(Import(), 1);
+    data.setNotification(&sink);
+    EXPECT_EQ(data.ReadData(folder.c_str(), "NOSUCH", 1), 0);
+    EXPECT_EQ(sink.calls, (std::vector<std::string>{"text:ReadDataFromEtabs2", "text:Read Data From Etabs2", "begin:9",
+                                                    "text:读取模型信息...\n"}));
+    CString savedFolder, savedModel;
+    EXPECT_EQ(data.GetPathName(savedFolder, savedModel), 0);
+    EXPECT_EQ(savedModel, "MODEL");
+    EXPECT_EQ(IsImportDone(), 0);
+}
+
+// Exports copied from Windows keep their names' case, and hosts hand folders with either separator.
+TEST_F(ImportRoad, TheDatabaseIsFoundWhateverTheCaseOfItsNameAndTheFolderEnding)
+{
+    MinimalExport();
+    folder = fx.Write("model");
+    for (std::string given : {folder, folder + "/", folder + "\\"}) {
+        SCOPED_TRACE(given);
+        EXPECT_EQ(data.ReadData(given.c_str(), "MODEL", 1), 1);
+    }
+}
+
+}  // namespace
