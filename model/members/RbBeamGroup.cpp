@@ -16,8 +16,10 @@ RbBeamGroup::RbBeamGroup(const RbBeamGroup& other)
     m_arBeamIds.Copy(other.m_arBeamIds);
 }
 
+// A support point never outlives its group: the points made for it leave the story's list with it.
 RbBeamGroup::~RbBeamGroup()
 {
+    ReleaseSustains();
     m_arBeamIds.RemoveAll();
 }
 

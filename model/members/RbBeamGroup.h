@@ -26,6 +26,8 @@ public:
     // Copies the member base, type, span count and ids; the error text starts empty.
     RbBeamGroup(const RbBeamGroup& other);
     RbBeamGroup& operator=(const RbBeamGroup&) = delete;
+    // Deletes the support points of the owner story that name this group: the owner story, when
+    // there is one, must still be alive.
     ~RbBeamGroup() override;
 
     // Persistence. Save writes the second layout (with the error text); Load reads the first layout
@@ -99,7 +101,7 @@ public:
     // 0 when the two cannot be joined end to end, else the join mode: 1 first to first, 2 first to
     // last, 3 last to first, 4 last to last.
     int CanMergeByGeometry(const RbBeamGroup* other) const;
-    // Joins other onto this group, then deletes it (and its support points) and takes it out of the
+    // Joins other onto this group, then deletes it (with its support points) and takes it out of the
     // story's array. 0, with nothing changed, when they cannot be joined, other is this group or other
     // is not in the story's array.
     int MergeWith(RbBeamGroup* other);
@@ -146,7 +148,8 @@ private:
     bool IsHeldByCrossingBeams(int v, int depth, int nodesLeft, bool& crossed) const;
     // Deletes and takes out of the story's support list the points made for this group.
     void ReleaseSustains();
-    // Joined type byte: the flag bits ANDed; the beam kind kept when the two agree, else this one's.
+    // Type byte of a join: the flag bits of both ANDed, the beam kind this group's (ANDing the kinds
+    // would turn a frame beam joined with a non-frame beam into the unknown kind 0).
     BYTE JoinedType(BYTE otherType) const;
     void JoinAtRemovedSupport(RbBeamSpan* first, RbBeamSpan* second, int node);
 

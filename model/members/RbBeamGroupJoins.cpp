@@ -7,6 +7,7 @@
 #include "model/structure/RbStory.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -22,7 +23,32 @@ void PendingGroups(const RbBeamGroup::GroupList& list, const RbBeamGroup* self, 
             pending.Add(list[i]);
 }
 
-void RemoveAll(RbBeamGroup::GroupList& list, RbBeamGroup* group)
+// The chain cut into runs of neighbouring ids that are all listed or all unlisted.
+std::vector<std::vector<int>> CutIntoRuns(const CQuilArray<int, int>& chain, const CArray<int, int>& listed)
+{
+    std::vector<std::vector<int>> runs;
+    bool previous = false;
+    for (int k = 0; k < chain.GetSize(); ++k) {
+        const int id = chain[k];
+        bool isListed = false;
+        for (int i = 0; i < listed.GetSize() && !isListed; ++i)
+            isListed = listed[i] == id;
+        if (k == 0 || isListed != previous)
+            runs.emplace_back();
+        runs.back().push_back(id);
+        previous = isListed;
+    }
+    return runs;
+}
+
+void SetChain(CQuilArray<int, int>& chain, const std::vector<int>& ids)
+{
+    chain.RemoveAll();
+    for (int id : ids)
+        chain.Add(id);
+}
+
+void RemoveEvery(RbBeamGroup::GroupList& list, RbBeamGroup* group)
 {
     for (int i = list.GetSize() - 1; i >= 0; --i)
         if (list[i] == group)
@@ -35,9 +61,7 @@ void RemoveAll(RbBeamGroup::GroupList& list, RbBeamGroup* group)
 
 BYTE RbBeamGroup::JoinedType(BYTE otherType) const
 {
-    const BYTE flags = static_cast<BYTE>(m_byType & otherType & ~kKindMask);
-    const BYTE kind = static_cast<BYTE>(m_byType & kKindMask);
-    return static_cast<BYTE>(flags | kind);
+    return static_cast<BYTE>((m_byType & otherType & ~kKindMask) | (m_byType & kKindMask));
 }
 
 int RbBeamGroup::MergeWith(RbBeamGroup* other)
@@ -64,7 +88,6 @@ int RbBeamGroup::MergeWith(RbBeamGroup* other)
     m_byType = JoinedType(other->m_byType);
     m_nSpan += other->m_nSpan;
 
-    other->ReleaseSustains();
     groups.RemoveAt(index);
     delete other;
     return 1;
@@ -98,7 +121,7 @@ int RbBeamGroup::MergeWith(GroupList& groups)
             return 0;
         // joined is deleted: neither list may name it any more.
         pending.RemoveAt(next);
-        RemoveAll(groups, joined);
+        RemoveEvery(groups, joined);
     }
     return 1;
 }
@@ -138,35 +161,20 @@ int RbBeamGroup::Unmerge(const CArray<int, int>& ids)
     if (story == nullptr)
         return 0;
 
-    // Runs of neighbouring positions that are all listed or all unlisted.
-    CArray<CQuilArray<int, int>*, CQuilArray<int, int>*> runs;
-    bool listed = false;
-    for (int k = 0; k < count; ++k) {
-        const int id = m_arBeamIds[k];
-        bool isListed = false;
-        for (int i = 0; i < ids.GetSize() && !isListed; ++i)
-            isListed = ids[i] == id;
-        if (k == 0 || isListed != listed)
-            runs.Add(new CQuilArray<int, int>);
-        runs[runs.GetSize() - 1]->Add(id);
-        listed = isListed;
-    }
-
+    const std::vector<std::vector<int>> runs = CutIntoRuns(m_arBeamIds, ids);
     CMyArray<RbBeamGroup*, RbBeamGroup*>& groups = story->GetBeamGroupArray();
     int at = groups.FindElement(this);
     at = at >= 0 ? at + 1 : groups.GetSize();
     CQuilArray<RbBeamGroup*, RbBeamGroup*> made;
-    for (int r = 1; r < runs.GetSize(); ++r) {
+    for (size_t r = 1; r < runs.size(); ++r) {
         RbBeamGroup* group = new RbBeamGroup(*this);
-        group->m_arBeamIds.Copy(*runs[r]);
+        SetChain(group->m_arBeamIds, runs[r]);
         group->SetID(FindAvailId());
         group->SetOwner(story);
         groups.InsertAt(at++, group);
         made.Add(group);
     }
-    m_arBeamIds.Copy(*runs[0]);
-    for (int r = 0; r < runs.GetSize(); ++r)
-        delete runs[r];
+    SetChain(m_arBeamIds, runs[0]);
 
     // A run that no node holds still counts as one span, as the grouping pass counts it.
     made.InsertAt(0, this);
@@ -215,9 +223,10 @@ void RbBeamGroup::ChangeBeamSustain(int add, int node)
     SpanList spans;
     GetLiveBeams(spans);
     if (add != 0) {
+        // The first span that has the node as an end or a piece junction takes the support.
         for (int k = 0; k < spans.GetSize(); ++k)
             if (spans[k]->ChangeBeamSpanForAddSustain(node, this) != 0)
-                return;
+                break;
         return;
     }
     RbBeamSpan* first = nullptr;

@@ -172,9 +172,13 @@ double RbWall::AngleBy(const RbAxisNodeMap& map)
 
 double RbWall::GetSprtWidth(double angle)
 {
+    // A wall is seen along its length from either of its two directions, whichever way it was drawn
+    // and whatever turn the caller's angle carries: fold the difference into (-pi, pi] first.
     double w = LineAngle(m_ptStart, m_ptEnd, 1);
-    double d = angle - w;
-    if (std::fabs(d) < kOneDegree || std::fabs(d + kPi) < kOneDegree)
+    double d = std::fmod(angle - w, 2.0 * kPi);
+    if (d > kPi) d -= 2.0 * kPi;
+    if (d <= -kPi) d += 2.0 * kPi;
+    if (std::fabs(d) < kOneDegree || std::fabs(d) > kPi - kOneDegree)
         return PointDistance(m_ptStart, m_ptEnd);
     return Thickness();
 }

@@ -91,6 +91,23 @@ TEST_F(BeamGroupArchiveTest, TruncatedOrDamagedBlockThrowsAndKeepsTheGroup)
     EXPECT_EQ(before, SavedBytes(target));
 }
 
+// The story writes its groups first and gives each loaded group its owner before it loads, so the
+// chain resolves in the loaded story.
+TEST_F(BeamGroupArchiveTest, StoryKeepsItsGroups)
+{
+    StandardStory();
+    Group(1)->SetError("E1");
+    RbStory loaded(&structure);
+    LoadFromBytes(loaded, SavedBytes(*story), 2);
+    ASSERT_EQ(2, loaded.GetBeamGroupArray().GetSize());
+    RbBeamGroup* chain = loaded.GetBeamGroupArray()[0];
+    EXPECT_EQ(&loaded, chain->GetOwner());
+    EXPECT_EQ((std::vector<int>{11, 12, 13}), Ids(*chain));
+    EXPECT_EQ("E1", std::string(chain->GetError().c_str()));
+    EXPECT_EQ(4, chain->GetEndNode());
+    EXPECT_EQ(chain, loaded.GetComponentPtr(1, 1));
+}
+
 TEST_F(BeamGroupArchiveTest, CopyLeavesTheErrorTextOut)
 {
     RbBeamGroup copy(saved);

@@ -61,6 +61,22 @@ TEST_F(BeamSpanSupportsTest, EndsFirstThenInnerJunctions)
         delete points[i];
 }
 
+// A junction counts once: a piece end within 0.0001 of a point already listed adds nothing.
+TEST_F(BeamSpanSupportsTest, JunctionsWithinTheToleranceCountOnce)
+{
+    for (double gap : {0.00005, 0.0002}) {
+        SCOPED_TRACE(gap);
+        RbBeamSpan* span = Build("B12");
+        NodeAt(7, 6000.0 + gap, 0.0);
+        Container(*span)->GetPieces()[0]->SetEndNode(7);
+        CQuilArray<RbBeamSustain*, RbBeamSustain*> points;
+        span->GetSustains(points, 0.0, group);
+        EXPECT_EQ((gap < 0.0001 ? std::vector<int>{1, 4, 7, 3} : std::vector<int>{1, 4, 7, 2, 3}), PosIds(points));
+        for (int i = 0; i < points.GetSize(); ++i)
+            delete points[i];
+    }
+}
+
 // The story owns the points; collecting them again replaces this group's points instead of piling
 // them up, and the points of other groups stay.
 TEST_F(BeamSpanSupportsTest, CollectingAgainReplacesTheGroupsPoints)
@@ -76,6 +92,13 @@ TEST_F(BeamSpanSupportsTest, CollectingAgainReplacesTheGroupsPoints)
     EXPECT_EQ(4, out.GetSize());
     EXPECT_EQ(6, story->GetBeamSustainArray().GetSize());
     EXPECT_EQ(otherOut[0], story->GetBeamSustainArray()[0]);
+
+    // A deleted group takes its points along: none is left naming it.
+    story->GetBeamGroupArray().RemoveAt(story->GetBeamGroupArray().FindElement(other));
+    delete other;
+    EXPECT_EQ(4, story->GetBeamSustainArray().GetSize());
+    for (int i = 0; i < story->GetBeamSustainArray().GetSize(); ++i)
+        EXPECT_EQ(group, story->GetBeamSustainArray()[i]->GetBeamGroup());
 }
 
 TEST_F(BeamSpanSupportsTest, AddingAtAnEndFreesOnlyTheEndFlag)

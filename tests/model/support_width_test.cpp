@@ -14,8 +14,8 @@ DWORD Pack(WORD low, WORD high)
 
 } // namespace
 
-// A wall from (0, 0) to (3000, 0), 200 thick, supports over its length only within one degree of its
-// own direction or of that direction minus pi; the angle is not brought into range first.
+// A wall from (0, 0) to (3000, 0), 200 thick, supports over its length within one degree of either of
+// its two directions, whatever turn the angle carries; across it, over its thickness.
 TEST(SupportWidth, WallTable)
 {
     RbWall wall;
@@ -28,18 +28,21 @@ TEST(SupportWidth, WallTable)
         {kPi / 180.0 * 1.001, 200.0},
         {kPi / 2, 200.0},
         {-kPi, 3000.0},
-        {kPi, 200.0},           // only the direction minus pi counts as opposite
-        {2 * kPi, 200.0},
+        {kPi, 3000.0},          // a beam running the other way meets the same wall
+        {kPi * (1.0 - 1.001 / 180.0), 200.0},
+        {2 * kPi, 3000.0},
+        {3 * kPi / 2, 200.0},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(wall.GetSprtWidth(c.angle), c.width) << c.angle;
 
-    // A wall along 3pi/2 is seen along its length from pi/2 (3pi/2 - pi), not from 5pi/2.
+    // A wall along 3pi/2 is seen along its length from pi/2 and from 5pi/2 alike.
     RbWall down;
     down.SetWallData(1, 2, 250);
     down.m_ptEnd.Set(0.0, -1000.0);
     EXPECT_DOUBLE_EQ(down.GetSprtWidth(kPi / 2), 1000.0);
-    EXPECT_DOUBLE_EQ(down.GetSprtWidth(5 * kPi / 2), 250.0);
+    EXPECT_DOUBLE_EQ(down.GetSprtWidth(5 * kPi / 2), 1000.0);
+    EXPECT_DOUBLE_EQ(down.GetSprtWidth(0.0), 250.0);
 }
 
 // Low half 400, high half 600: the high half when the section stands across the member, strictly
