@@ -78,8 +78,8 @@ public:
     // Persistence: the flag word, name, rov, reinforce flag, level block, then every archived array
     // behind its count. Load reads one layout for every version; it clears the story first. A short
     // or damaged archive throws CArchiveException; the story keeps what it read, every element it
-    // made is owned by its array (entries not yet read are null). An archive holding boundary elements
-    // is refused, as this build cannot make them.
+    // made is owned by its array (entries not yet read are null). An archive holding boundary
+    // elements is refused, as this build cannot make them.
     virtual void Save(CArchive& ar) const;
     virtual void Load(CArchive& ar, WORD version);
 
@@ -132,10 +132,10 @@ public:
     CQuilArray<RbXLWallColumn*, RbXLWallColumn*>& GetXLWallColumnArray() { return m_arXL; }
     CQuilArray<RbXTWallColumn*, RbXTWallColumn*>& GetXTWallColumnArray() { return m_arXT; }
     CArray<RbOverlappedWallColumn*, RbOverlappedWallColumn*&>& GetOverlappedWallColArray() { return m_arOverlapped; }
+    // The support points of the beam groups: owned through clear, never archived.
+    CQuilArray<RbBeamSustain*, RbBeamSustain*>& GetBeamSustainArray() { return m_arBeamSustains; }
     CQuilArray<CDistributedLoadData*, CDistributedLoadData*>& GetDistributedLoadDataArray() { return m_arDistributedLoads; }
     CQuilArray<CPointLoadsData*, CPointLoadsData*>& GetPointLoadsDataArray() { return m_arPointLoads; }
-    // The support points of the beam groups; the story deletes them, they are never archived.
-    CQuilArray<RbBeamSustain*, RbBeamSustain*>& GetBeamSustainArray() { return m_arBeamSustains; }
 
     // Look-ups; none changes the story, all answer 0 or null when nothing matches
     // The id of the first column whose section rectangle holds the node's (or the point's) plan

@@ -54,7 +54,10 @@ int WhereOnSegment(const CPoint2d& p, const CPoint2d& a, const CPoint2d& b, doub
 class SpanDivision
 {
 public:
-    SpanDivision(RbAxisNodeMap& map, const CPoint2d& a, const CPoint2d& b) : m_map(map), m_a(a), m_b(b) {}
+    SpanDivision(RbAxisNodeMap& map, const CPoint2d& a, const CPoint2d& b)
+        : m_map(map), m_a(a), m_b(b), m_tol(GetMergeTol())
+    {
+    }
 
     void AddColumn(const RbColumn& column);
     // A beam or a wall: its ends that land on the span, or the point where it crosses it.
@@ -69,11 +72,24 @@ private:
     void AddCut(int node, CSize offset, const CPoint2d& fallback);
     int CrossingNode(const CPoint2d& crossing);
     bool MemberEnd(const RbBasic& member, int k, CPoint2d& point) const;
+    int WhereOnSpan(const CPoint2d& p) const;
 
     RbAxisNodeMap& m_map;
     CPoint2d m_a, m_b;
+    double m_tol;
     std::vector<SpanCut> m_cuts;
 };
+
+// Where p lies on the span. A point outside the span's box widened by the tolerance is off it
+// whatever the point test would find; the box spares the test for the many members far away.
+int SpanDivision::WhereOnSpan(const CPoint2d& p) const
+{
+    const double margin = std::fmax(m_tol, kFineTolerance) + 1.0;
+    if (p.x < std::fmin(m_a.x, m_b.x) - margin || p.x > std::fmax(m_a.x, m_b.x) + margin ||
+        p.y < std::fmin(m_a.y, m_b.y) - margin || p.y > std::fmax(m_a.y, m_b.y) + margin)
+        return kOff;
+    return WhereOnSegment(p, m_a, m_b, m_tol);
+}
 
 // The cut point is the node's point moved by the cut's offset; a node the map lacks falls back to
 // the point at which the cut was found.
@@ -96,7 +112,7 @@ void SpanDivision::AddColumn(const RbColumn& column)
     if (!m_map.GetPointOfId(column.GetUpperNode(), &top))
         return;
     top.Offset(column.GetOffset(0));
-    if (WhereOnSegment(top, m_a, m_b, GetMergeTol()) == kInside)
+    if (WhereOnSpan(top) == kInside)
         AddCut(column.GetID(), column.GetOffset(0), top);
 }
 
@@ -117,7 +133,7 @@ void SpanDivision::AddLineMember(const RbBasic& member)
     int side[2];
     for (int k = 0; k < 2; ++k) {
         side[k] = RbAxisNodeMap::Flag(end[k], m_a, m_b);
-        const int where = WhereOnSegment(end[k], m_a, m_b, GetMergeTol());
+        const int where = WhereOnSpan(end[k]);
         if (where == kInside)
             AddCut(member.GetColID(k), member.GetOffset(k), end[k]);
         else if (where == kAtStart || where == kAtEnd)
@@ -127,8 +143,8 @@ void SpanDivision::AddLineMember(const RbBasic& member)
     // span on it, crosses the span.
     if (side[0] * side[1] >= 0)
         return;
-    if (RbAxisNodeMap::PtOnLine(m_a, end[0], end[1], GetMergeTol()) > 0 ||
-        RbAxisNodeMap::PtOnLine(m_b, end[0], end[1], GetMergeTol()) > 0)
+    if (RbAxisNodeMap::PtOnLine(m_a, end[0], end[1], m_tol) > 0 ||
+        RbAxisNodeMap::PtOnLine(m_b, end[0], end[1], m_tol) > 0)
         return;
     if (RbAxisNodeMap::Flag(m_a, end[0], end[1]) * RbAxisNodeMap::Flag(m_b, end[0], end[1]) >= 0)
         return;

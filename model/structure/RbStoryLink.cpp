@@ -52,6 +52,15 @@ int Width(const RbBasic& member)
     return static_cast<int>(member.GetSize() & 0xFFFF);
 }
 
+// Whether the two spans share an end node: the cheap half of IsLinkedAt, tested first because most
+// pairs of a story's spans share none.
+bool ShareANode(const RbBeamSpan& a, const RbBeamSpan& b)
+{
+    const int start = a.GetStartNode(), end = a.GetEndNode();
+    return start == b.GetStartNode() || start == b.GetEndNode() || end == b.GetStartNode() ||
+           end == b.GetEndNode();
+}
+
 int FarNode(const RbBeamSpan& span, int node)
 {
     return span.GetStartNode() == node ? span.GetEndNode() : span.GetStartNode();
@@ -127,7 +136,7 @@ void RbStory::LinkRunFrom(int i)
     chain.Add(first);
     for (int j = i + 1; j < m_arBeamSpans.GetSize();) {
         RbBeamSpan* next = m_arBeamSpans[j];
-        const int node = next != nullptr ? next->IsLinkedAt(run) : 0;
+        const int node = next != nullptr && ShareANode(*next, run) ? next->IsLinkedAt(run) : 0;
         if (node == 0 || !ContinuesRun(run, *next, node)) {
             ++j;
             continue;
@@ -266,9 +275,11 @@ void RbStory::FormGroupFrom(CQuilArray<int, int>& ids, int k, const SpanLookup& 
         hasError = true;
     }
     const RbBeamSpan* reference = &run;
-    for (int m = k + 1; (run.GetType() & kOwnGroup) == 0 && m < ids.GetSize();) {
+    // A span marked as a group of its own (an arc) takes no neighbours.
+    const bool ownGroup = (run.GetType() & kOwnGroup) != 0;
+    for (int m = k + 1; !ownGroup && m < ids.GetSize();) {
         RbBeamSpan* next = spans.Find(ids[m]);
-        const int node = next != nullptr ? run.IsLinkedAt(*next) : 0;
+        const int node = next != nullptr && ShareANode(run, *next) ? run.IsLinkedAt(*next) : 0;
         if (node == 0 || !JoinsGroup(run, *reference, *next)) {
             ++m;
             continue;
