@@ -298,6 +298,13 @@ TEST_F(FrameMembersImport, WallTemplatesTakeTheirCornersAndDrops)
     EXPECT_EQ(m_walls[0]->GetID(), 1);
     EXPECT_EQ(m_walls[0]->GetStartNode(), 1);
     EXPECT_EQ(m_walls[0]->GetEndNode(), 2);
+    EXPECT_EQ(m_walls[0]->GetWallPoint(1).x, 4200.0);
+    double e1, e2, e3, e4;
+    m_walls[0]->GetRelElevation(&e1, &e2, &e3, &e4);
+    EXPECT_DOUBLE_EQ(e1, -400.0);   // point 4, then 3, 1 and 2
+    EXPECT_DOUBLE_EQ(e2, -300.0);
+    EXPECT_DOUBLE_EQ(e3, -100.0);
+    EXPECT_DOUBLE_EQ(e4, -200.0);
     ASSERT_EQ(m_wallRecords.GetSize(), 1);
     EXPECT_EQ(m_wallRecords[0].strPoint4, "4");
     EXPECT_EQ(m_wallRecords[0].strPt1Story, "1F");
