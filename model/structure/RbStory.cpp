@@ -434,9 +434,12 @@ void RbStory::LoadVersion1(CArchive& ar, WORD version)
     LoadNoElements(ar, "L");
     LoadNoElements(ar, "T");
     LoadElements(ar, version, m_arOne, this);
-    LoadNoElements(ar, "OL");
+    LoadElements(ar, version, m_arOL, this);
     LoadElements(ar, version, m_arShen, this);
-    for (const char* kind : {"OT", "Ten", "OTen", "XL", "XT", "overlapped"})
+    LoadElements(ar, version, m_arOT, this);
+    LoadNoElements(ar, "Ten");
+    LoadElements(ar, version, m_arOTen, this);
+    for (const char* kind : {"XL", "XT", "overlapped"})
         LoadNoElements(ar, kind);
     LoadElements(ar, version, m_arDistributedLoads, this);
     LoadElements(ar, version, m_arPointLoads, this);
