@@ -2,6 +2,8 @@
 
 #include "model/members/RbWall.h"
 #include "wallcolumns/RbLWallColumn.h"
+#include "wallcolumns/RbOLWallColumn.h"
+#include "wallcolumns/RbOTWallColumn.h"
 #include "wallcolumns/RbOneWallColumn.h"
 #include "wallcolumns/RbRectWallColumn.h"
 #include "wallcolumns/RbTWallColumn.h"
@@ -99,6 +101,44 @@ void DrawT(RbTWallColumn& element, Outline& outline)
     outline.Add(frame.At(-hf, end0));
 }
 
+// u along wall0 (angle0), v along wall1; the column col0 along u by col1 along v.
+void DrawOL(RbOLWallColumn& element, Outline& outline)
+{
+    ArmFrame frame(*element.GetPos(), element.GetAngle0());
+    double a = element.GetColumnAlong(0) / 2.0, b = element.GetColumnAlong(1) / 2.0;
+    if (element.GetType() != EDGE_CONSTRAINED) {
+        for (const CPoint2d& pt : {frame.At(-a, b), frame.At(-a, -b), frame.At(a, -b), frame.At(a, b)})
+            outline.Add(pt);
+        return;
+    }
+    double h0 = element.GetWallThick(0) / 2.0, h1 = element.GetWallThick(1) / 2.0;
+    double end0 = a + element.GetArmLs(0), end1 = b + element.GetArmLs(1);
+    for (const CPoint2d& pt : {frame.At(-h1, end1), frame.At(-h1, b), frame.At(-a, b), frame.At(-a, -b),
+                               frame.At(a, -b), frame.At(a, -h0), frame.At(end0, -h0), frame.At(end0, h0),
+                               frame.At(a, h0), frame.At(a, b), frame.At(h1, b), frame.At(h1, end1)})
+        outline.Add(pt);
+}
+
+// u along the web (the element's angle), v along wall0; the column size 12 along u by 13 along v.
+void DrawOT(RbOTWallColumn& element, Outline& outline)
+{
+    const double* s = element.GetSize()->dValues;
+    ArmFrame frame(*element.GetPos(), element.GetAngle());
+    double a = s[OT_COL_ALONG_WEB] / 2.0, b = s[OT_COL_ALONG_FLANGES] / 2.0;
+    if (element.GetType() != EDGE_CONSTRAINED) {
+        for (const CPoint2d& pt : {frame.At(-a, b), frame.At(-a, -b), frame.At(a, -b), frame.At(a, b)})
+            outline.Add(pt);
+        return;
+    }
+    double h0 = s[OT_WALL0_THICK] / 2.0, h1 = s[OT_WALL1_THICK] / 2.0, h2 = s[OT_WEB_THICK] / 2.0;
+    double end0 = b + s[OT_WALL0_LS], end1 = b + s[OT_WALL1_LS], end2 = a + s[OT_WEB_LS];
+    for (const CPoint2d& pt : {frame.At(-h0, end0), frame.At(-h0, b), frame.At(-a, b), frame.At(-a, -b),
+                               frame.At(-h1, -b), frame.At(-h1, -end1), frame.At(h1, -end1), frame.At(h1, -b),
+                               frame.At(a, -b), frame.At(a, -h2), frame.At(end2, -h2), frame.At(end2, h2),
+                               frame.At(a, h2), frame.At(a, b), frame.At(h0, b), frame.At(h0, end0)})
+        outline.Add(pt);
+}
+
 // One drawing per shape type code; a shape gains its drawing here.
 void DrawShape(RbWallColumn& element, Outline& outline)
 {
@@ -118,6 +158,14 @@ void DrawShape(RbWallColumn& element, Outline& outline)
     case WALLCOL_T:
         if (auto* t = dynamic_cast<RbTWallColumn*>(&element))
             DrawT(*t, outline);
+        break;
+    case WALLCOL_OL:
+        if (auto* ol = dynamic_cast<RbOLWallColumn*>(&element))
+            DrawOL(*ol, outline);
+        break;
+    case WALLCOL_OT:
+        if (auto* ot = dynamic_cast<RbOTWallColumn*>(&element))
+            DrawOT(*ot, outline);
         break;
     default:
         break;

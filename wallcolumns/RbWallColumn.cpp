@@ -220,3 +220,19 @@ void RbWallColumn::LoadVersion1(CArchive& ar, WORD version)
     m_bModified = modified;
     m_arOutline.Copy(outline);
 }
+
+double RbWallColumn::WallsMaxConcreteFc()
+{
+    double fc = -1.0;
+    for (LONG i = 0; RbWall* wall = WallItem(i); ++i)
+        fc = i == 0 ? WallConcreteFc(*wall) : std::max(fc, WallConcreteFc(*wall));
+    return fc;
+}
+
+double RbWallColumn::WallsMinStirrupFyv()
+{
+    double fyv = -1.0;
+    for (LONG i = 0; RbWall* wall = WallItem(i); ++i)
+        fyv = i == 0 ? WallStirrupFyv(*wall) : std::min(fyv, WallStirrupFyv(*wall));
+    return fyv;
+}

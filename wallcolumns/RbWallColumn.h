@@ -124,6 +124,10 @@ protected:
     // The end of every shape's ReleaseWall: copies the first min(*outCount, 2) of r0, r1 to outPts
     // and sets *outCount to that number (nothing without outPts or outCount). Returns outPts.
     static CPoint2d* CopyReleased(const CPoint2d& r0, const CPoint2d& r1, CPoint2d* outPts, LONG* outCount);
+    // Over the element's walls WallItem(0), WallItem(1), ...: the largest concrete fc and the
+    // smallest stirrup fyv (-1.0 with no wall).
+    double WallsMaxConcreteFc();
+    double WallsMinStirrupFyv();
 
 private:
     void LoadVersion1(CArchive& ar, WORD version);

@@ -10,6 +10,8 @@
 class RbColumn;
 class RbDataObj;
 class RbLWallColumn;
+class RbOLWallColumn;
+class RbOTWallColumn;
 class RbOneWallColumn;
 class RbRectWallColumn;
 class RbStory;
@@ -78,8 +80,39 @@ public:
                                       LONG grade, const CPoint2d* pos, RbStory* story);
     RbTWallColumn* BuildTWallColumnGG(RbWall* flangeA, RbWall* flangeB, RbWall* web, int webFlag, LONG kind,
                                       LONG grade, const CPoint2d* pos, RbStory* story);
+    // Two perpendicular walls ending at a column: orders them so that wall1 lies a quarter turn
+    // counter-clockwise of wall0 and builds by the rule set. f0, f1: 1 when pos is that wall's start
+    // point, else 2. The element goes to the story named (ignoring case).
+    RbOLWallColumn* BuildOLWallColumn(RbWall* w0, RbWall* w1, LONG f0, LONG f1, RbColumn* column, LONG kind,
+                                      CString storyName, CPoint2d pos, LONG grade);
+    // first: wall0, second: wall1 (a quarter turn counter-clockwise of it); flag: first's end flag.
+    RbOLWallColumn* BuildOLWallColumnKZ(RbWall* first, RbWall* second, RbColumn* column, LONG flag, LONG kind,
+                                        LONG grade, CPoint2d* pos, RbStory* story);
+    RbOLWallColumn* BuildOLWallColumnGG(RbWall* first, RbWall* second, RbColumn* column, LONG flag, LONG kind,
+                                        LONG grade, CPoint2d* pos, RbStory* story);
+    // Three walls in a T ending at a column: the web is the wall square to the parallel pair, wall0
+    // the flange a quarter turn counter-clockwise of the web. Flags and story as for the OL element.
+    RbOTWallColumn* BuildOTWallColumn(RbWall* w0, RbWall* w1, RbWall* w2, LONG f0, LONG f1, LONG f2,
+                                      RbColumn* column, LONG kind, CString storyName, CPoint2d pos, LONG grade);
+    // first, second: the flanges wall0 and wall1; webFlag: the web's end flag.
+    RbOTWallColumn* BuildOTWallColumnKZ(RbWall* first, RbWall* second, RbWall* web, RbColumn* column,
+                                        LONG webFlag, LONG kind, LONG grade, CPoint2d* pos, RbStory* story);
+    RbOTWallColumn* BuildOTWallColumnGG(RbWall* first, RbWall* second, RbWall* web, RbColumn* column,
+                                        LONG webFlag, LONG kind, LONG grade, CPoint2d* pos, RbStory* story);
 
 private:
+    // The one body of each pair of rule-set builders; tall chooses rule set GG.
+    RbOLWallColumn* BuildOLByRules(int tall, RbWall* first, RbWall* second, RbColumn* column, LONG flag, LONG kind,
+                                   LONG grade, CPoint2d* pos, RbStory* story);
+    RbOTWallColumn* BuildOTByRules(int tall, RbWall* first, RbWall* second, RbWall* web, RbColumn* column,
+                                   LONG webFlag, LONG kind, LONG grade, CPoint2d* pos, RbStory* story);
+    // Direction of wall away from the junction: from its start point when flag is 1, else from its
+    // end point; in [0, 2*pi).
+    static double DirectionByFlag(RbWall& wall, LONG flag);
+    // The column's extents along and across a wall of direction angle: the high half of its size
+    // word runs along a wall parallel to the column's angle, the low half along any other.
+    void ColumnExtents(RbColumn& column, double angle, double& along, double& across) const;
+
     // The live data object's angle tolerance, in radians.
     double AngleTolerance() const;
     // The options' seismic intensity (0xFF while unset).

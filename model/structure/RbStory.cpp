@@ -434,11 +434,12 @@ void RbStory::LoadVersion1(CArchive& ar, WORD version)
     LoadElements(ar, version, m_arL, this);
     LoadElements(ar, version, m_arT, this);
     LoadElements(ar, version, m_arOne, this);
-    LoadNoElements(ar, "OL");
+    LoadElements(ar, version, m_arOL, this);
     LoadElements(ar, version, m_arShen, this);
-    LoadNoElements(ar, "OT");
+    LoadElements(ar, version, m_arOT, this);
     LoadElements(ar, version, m_arTen, this);
-    for (const char* kind : {"OTen", "XL", "XT", "overlapped"})
+    LoadElements(ar, version, m_arOTen, this);
+    for (const char* kind : {"XL", "XT", "overlapped"})
         LoadNoElements(ar, kind);
     LoadElements(ar, version, m_arDistributedLoads, this);
     LoadElements(ar, version, m_arPointLoads, this);

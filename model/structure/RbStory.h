@@ -80,7 +80,7 @@ public:
     // or damaged archive throws CArchiveException; the story keeps what it read, every element it
     // made is owned by its array (entries not yet read are null). Boundary elements find their walls
     // and columns by name as they load; an archive holding elements of a kind this build cannot
-    // make (L, T, OL, OT, Ten, OTen, XL, XT, overlap groups) is refused.
+    // make (XL, XT, overlap groups) is refused.
     virtual void Save(CArchive& ar) const;
     virtual void Load(CArchive& ar, WORD version);
 
