@@ -1,9 +1,11 @@
 // RbWallColumnBuilder: the generator of a story's boundary elements, built on the stack for one story
-// by RbDataObj::GetWallColSpanData: the edge-member kind, the element names and the shape builders.
-// The search for junctions is not part of this build: BuildStoryWallColumns builds no element.
+// by RbDataObj::GetWallColSpanData or for one edit by RbStory::ExecuteRebuildWallcol: it finds the
+// places where walls meet (at columns and at wall ends), decides the edge-member kind and the shape,
+// and hands the walls to the shape builders, which name, size, outline and file the elements.
 #pragma once
 
 #include "model/kit/Point2d.h"
+#include "platform/CArray.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
 
@@ -29,9 +31,33 @@ public:
     RbWallColumnBuilder& operator=(const RbWallColumnBuilder&) = delete;
     virtual ~RbWallColumnBuilder() {}
 
-    // Builds the story's boundary elements into its typed arrays; returns the name counter after
-    // the run.
+    typedef CArray<RbWall*, RbWall*> WallList;
+    typedef CArray<CPoint2d, const CPoint2d&> PointList;
+
+    // Finding the junctions (RbWallColumnBuilder.cpp)
+    // Builds the story's boundary elements into its typed arrays: first at every column that walls
+    // run into, then at every wall end not handled yet; returns the name counter after the run.
     LONG BuildStoryWallColumns(RbStory* story);
+    // The element at the walls of the story's brief that start or end at point (within 0.0001);
+    // null when none does, or when they form no element.
+    RbWallColumn* RebuildWallColumns(RbStory* story, CPoint2d point);
+    // The element at the walls whose start (else end) point lies inside the column's outline, placed
+    // at the column's node; each wall point taken is appended to handled when it is given.
+    RbWallColumn* RebuildWallColumnsAtColumn(RbStory* story, RbColumn* column, PointList* handled);
+
+    // Choosing the shape
+    // walls: the walls meeting at pos, in the story's order; column: null for none; grade: the
+    // index of the walls' most severe seismic grade.
+    RbWallColumn* FormWallColumns(WallList& walls, RbColumn* column, CPoint2d* pos, LONG kind, LONG grade,
+                                  RbStory* story);
+    // Walls meeting at other angles than square, or two walls in line.
+    RbWallColumn* FormCrossWallColumns(WallList& walls, RbColumn* column, CPoint2d* pos, LONG kind, LONG grade,
+                                       RbStory* story);
+    // How many of the count walls run parallel or square to each other, counting from the first.
+    LONG CountAlignedWalls(RbWall** walls, LONG count);
+    // out becomes first and every wall of walls square or parallel to all walls already in out (a
+    // wall bearing first's name passed over); returns out's size.
+    LONG CollectAlignedWalls(RbWall* first, WallList& walls, WallList& out);
 
     // Names and refresh
     // Counts one more element: "YAZ<n>" for a constrained member (kind 1), "GAZ<n>" for any other.
@@ -101,6 +127,13 @@ public:
                                         LONG webFlag, LONG kind, LONG grade, CPoint2d* pos, RbStory* story);
 
 private:
+    // The steps common to both kinds of junction: the grade test, the kind, then the shape.
+    RbWallColumn* BuildJunction(RbStory* story, WallList& walls, RbColumn* column, CPoint2d pos);
+    // Tells the host that no wall at a junction takes part in seismic resistance.
+    void ReportNonSeismicJunction(const WallList& walls);
+    RbWallColumn* FormThreeWallColumn(WallList& walls, RbColumn* column, CPoint2d* pos, LONG kind, LONG grade,
+                                      RbStory* story);
+
     // The one body of each pair of rule-set builders; tall chooses rule set GG.
     RbOLWallColumn* BuildOLByRules(int tall, RbWall* first, RbWall* second, RbColumn* column, LONG flag, LONG kind,
                                    LONG grade, CPoint2d* pos, RbStory* story);

@@ -99,19 +99,19 @@ long RbDataObj::GetWallColSpanData(int storyIndex, int withGroups)
     if (story == nullptr)
         return 0;
     long result = 0;
-    if (story->GetFlag() & STORYFLAG_WALLCOL_PENDING) {
+    if (story->GetFlag() & STORY_WALLCOL_BUILD_PENDING) {
         RbWallColumnBuilder builder(this, 0);
         builder.BuildStoryWallColumns(story);
-        story->ResetSetFlag(STORYFLAG_WALLCOL_PENDING, STORYFLAG_WALLCOL_BUILT);
+        story->ResetSetFlag(STORY_WALLCOL_BUILD_PENDING, STORY_WALLCOL_BUILT);
         result = 1;
     }
     if (withGroups == 0)
         return result;
     long firstGroupId = story->GetWallColSize();
-    if ((story->GetFlag() & STORYFLAG_OVERLAP_PENDING) == 0)
+    if ((story->GetFlag() & STORY_WALLCOL_GROUP_PENDING) == 0)
         return result;
     story->OverlappedWallCol(firstGroupId);
-    story->ResetSetFlag(STORYFLAG_OVERLAP_PENDING, STORYFLAG_OVERLAP_DONE);
+    story->ResetSetFlag(STORY_WALLCOL_GROUP_PENDING, STORY_WALLCOL_GROUPED);
     return 2;
 }
 

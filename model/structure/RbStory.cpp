@@ -104,7 +104,7 @@ T* FindByIdIn(const CArray<T*, A>& list, int id)
 // Construction
 
 RbStory::RbStory(RbStructure* owner)
-    : m_dwFlag(STORYFLAG_OVERLAP_PENDING | STORYFLAG_WALLCOL_PENDING),
+    : m_dwFlag(STORY_WALLCOL_GROUP_PENDING | STORY_WALLCOL_BUILD_PENDING),
       m_bReinforce(0),
       m_pOwner(owner),
       m_fRov(0.0f)
@@ -347,17 +347,17 @@ void RbStory::RecalWallcolData(BOOL rebuild, BOOL regroup)
 {
     if (rebuild) {
         ForEachGeneratedList(*this, [](auto& list) { DeleteElements(list); });
-        ResetSetFlag(STORYFLAG_WALLCOL_BUILT, STORYFLAG_WALLCOL_PENDING);
+        ResetSetFlag(STORY_WALLCOL_BUILT, STORY_WALLCOL_BUILD_PENDING);
     }
     if (regroup) {
         DeleteOverlapGroups();
-        ResetSetFlag(STORYFLAG_OVERLAP_DONE, STORYFLAG_OVERLAP_PENDING);
+        ResetSetFlag(STORY_WALLCOL_GROUPED, STORY_WALLCOL_GROUP_PENDING);
     }
 }
 
 void RbStory::AppendEditPoint(CArray<CPoint2d, const CPoint2d&>& list, const CPoint2d& pt)
 {
-    if ((m_dwFlag & STORYFLAG_WALLCOL_BUILT) && !(m_dwFlag & STORYFLAG_WALLCOL_PENDING))
+    if ((m_dwFlag & STORY_WALLCOL_BUILT) && !(m_dwFlag & STORY_WALLCOL_BUILD_PENDING))
         list.Add(pt);
 }
 

@@ -42,10 +42,10 @@ enum : DWORD
     // The reinforcement of the near-north and near-south spans was turned by a linking after the
     // import; a later linking leaves it.
     STORYFLAG_REIN_TURNED = 1u << 26,
-    STORYFLAG_OVERLAP_PENDING = 1u << 27,   // overlap grouping still to be done
-    STORYFLAG_WALLCOL_PENDING = 1u << 28,   // boundary elements still to be generated
-    STORYFLAG_OVERLAP_DONE = 1u << 30,
-    STORYFLAG_WALLCOL_BUILT = 1u << 31,
+    STORY_WALLCOL_GROUP_PENDING = 1u << 27,   // overlap grouping still to be done
+    STORY_WALLCOL_BUILD_PENDING = 1u << 28,   // boundary elements still to be generated
+    STORY_WALLCOL_GROUPED = 1u << 30,
+    STORY_WALLCOL_BUILT = 1u << 31,
 };
 
 // The story's level data, archived as 8 raw bytes in this order.

@@ -43,7 +43,7 @@ TEST_F(ModelTest, SampleModelSavesLoadsAndSavesToTheSameBytes)
     RbStory& first = *loaded.m_arStories[0];
     EXPECT_EQ(first.GetName(), CString("1F"));
     EXPECT_EQ(first.IsReinforce(), 1);
-    EXPECT_EQ(first.GetFlag(), STORYFLAG_WALLCOL_BUILT | STORYFLAG_OVERLAP_DONE);
+    EXPECT_EQ(first.GetFlag(), STORY_WALLCOL_BUILT | STORY_WALLCOL_GROUPED);
     EXPECT_EQ(first.GetColumnArray().GetSize(), 2);
     EXPECT_EQ(first.GetBeamSpanArray().GetSize(), 1);
     EXPECT_EQ(first.GetEtabsSpandrelsArray().GetSize(), 1);

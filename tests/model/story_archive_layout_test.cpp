@@ -55,7 +55,7 @@ TEST_F(ModelTest, StoryHeadAndLevelBlockSurviveTheArchive)
     story.SetName("屋面");
     story.SetRov(0.25f);
     story.SetReinforce(1);
-    story.SetFlag(STORYFLAG_WALLCOL_BUILT | STORYFLAG_OVERLAP_DONE);
+    story.SetFlag(STORY_WALLCOL_BUILT | STORY_WALLCOL_GROUPED);
     tagStoryLevel& level = story.GetLevel();
     level.byNumber = 3;
     level.wHeight = 0x0BB8;   // 3000 mm
@@ -71,7 +71,7 @@ TEST_F(ModelTest, StoryHeadAndLevelBlockSurviveTheArchive)
 
     RbStory loaded(nullptr);
     LoadFromBytes(loaded, bytes, 2);
-    EXPECT_EQ(loaded.GetFlag(), STORYFLAG_WALLCOL_BUILT | STORYFLAG_OVERLAP_DONE);
+    EXPECT_EQ(loaded.GetFlag(), STORY_WALLCOL_BUILT | STORY_WALLCOL_GROUPED);
     EXPECT_EQ(loaded.GetName(), story.GetName());
     EXPECT_EQ(loaded.GetRov(), 0.25f);
     EXPECT_EQ(loaded.IsReinforce(), 1);
@@ -103,7 +103,7 @@ TEST_F(ModelTest, ClearKeepsIdentityLevelAndEditPoints)
     story.SetRov(0.5f);
     story.SetReinforce(1);
     story.GetLevel().wHeight = 3300;
-    story.SetFlag(STORYFLAG_WALLCOL_BUILT);
+    story.SetFlag(STORY_WALLCOL_BUILT);
     story.Append2RebuildList(CPoint2d(1.0, 2.0));
     story.GetWallBodyArray().Add(new RbWallBody);
 

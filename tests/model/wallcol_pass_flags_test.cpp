@@ -20,18 +20,18 @@ struct TwoStories : ModelTest
 
 TEST_F(TwoStories, SpanDataRunsEachPendingPassOnce)
 {
-    EXPECT_EQ(Flag(0), STORYFLAG_WALLCOL_PENDING | STORYFLAG_OVERLAP_PENDING);
+    EXPECT_EQ(Flag(0), STORY_WALLCOL_BUILD_PENDING | STORY_WALLCOL_GROUP_PENDING);
     EXPECT_EQ(data.GetWallColSpanData(0, 0), 1);
-    EXPECT_EQ(Flag(0), STORYFLAG_WALLCOL_BUILT | STORYFLAG_OVERLAP_PENDING);
+    EXPECT_EQ(Flag(0), STORY_WALLCOL_BUILT | STORY_WALLCOL_GROUP_PENDING);
     EXPECT_EQ(data.GetWallColSpanData(0, 0), 0);
     EXPECT_EQ(data.GetWallColSpanData(0, 1), 2);
-    EXPECT_EQ(Flag(0), STORYFLAG_WALLCOL_BUILT | STORYFLAG_OVERLAP_DONE);
+    EXPECT_EQ(Flag(0), STORY_WALLCOL_BUILT | STORY_WALLCOL_GROUPED);
     EXPECT_EQ(data.GetWallColSpanData(0, 1), 0);
     // The other story has not been touched.
-    EXPECT_EQ(Flag(1), STORYFLAG_WALLCOL_PENDING | STORYFLAG_OVERLAP_PENDING);
+    EXPECT_EQ(Flag(1), STORY_WALLCOL_BUILD_PENDING | STORY_WALLCOL_GROUP_PENDING);
     // Building and grouping in one call answers 2.
     EXPECT_EQ(data.GetWallColSpanData(1, 1), 2);
-    EXPECT_EQ(Flag(1), STORYFLAG_WALLCOL_BUILT | STORYFLAG_OVERLAP_DONE);
+    EXPECT_EQ(Flag(1), STORY_WALLCOL_BUILT | STORY_WALLCOL_GROUPED);
 }
 
 TEST_F(TwoStories, RecalculationMakesPassesPendingAgain)
@@ -40,12 +40,12 @@ TEST_F(TwoStories, RecalculationMakesPassesPendingAgain)
     data.GetWallColSpanData(1, 1);
 
     data.RecalOverlappedWallcol(1);   // the top story is reached
-    EXPECT_EQ(Flag(1), STORYFLAG_WALLCOL_BUILT | STORYFLAG_OVERLAP_PENDING);
+    EXPECT_EQ(Flag(1), STORY_WALLCOL_BUILT | STORY_WALLCOL_GROUP_PENDING);
     EXPECT_EQ(data.GetWallColSpanData(1, 1), 2);
 
     data.RecalWallcolData(0);
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(Flag(i), STORYFLAG_WALLCOL_PENDING | STORYFLAG_OVERLAP_PENDING);
+        EXPECT_EQ(Flag(i), STORY_WALLCOL_BUILD_PENDING | STORY_WALLCOL_GROUP_PENDING);
     EXPECT_EQ(data.GetWallColSpanData(0, 1), 2);
 }
 
