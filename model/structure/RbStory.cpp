@@ -431,12 +431,14 @@ void RbStory::LoadVersion1(CArchive& ar, WORD version)
     LoadElements(ar, version, m_arSpandrels, this);
     LoadElements(ar, version, m_arWallsForReifBrief, this);
     LoadElements(ar, version, m_arRect, this);
-    LoadNoElements(ar, "L");
-    LoadNoElements(ar, "T");
+    LoadElements(ar, version, m_arL, this);
+    LoadElements(ar, version, m_arT, this);
     LoadElements(ar, version, m_arOne, this);
     LoadNoElements(ar, "OL");
     LoadElements(ar, version, m_arShen, this);
-    for (const char* kind : {"OT", "Ten", "OTen", "XL", "XT", "overlapped"})
+    LoadNoElements(ar, "OT");
+    LoadElements(ar, version, m_arTen, this);
+    for (const char* kind : {"OTen", "XL", "XT", "overlapped"})
         LoadNoElements(ar, kind);
     LoadElements(ar, version, m_arDistributedLoads, this);
     LoadElements(ar, version, m_arPointLoads, this);

@@ -84,7 +84,7 @@ TEST_F(ModelTest, StoryHeadAndLevelBlockSurviveTheArchive)
 // 15 to 20) cannot be made yet: an archive holding any must not load as if it held none.
 TEST_F(ModelTest, StoryRefusesElementsItCannotMake)
 {
-    const int refused[] = {10, 11, 13, 15, 16, 17, 18, 19, 20};
+    const int refused[] = {13, 15, 17, 18, 19, 20};
     for (int index : refused) {
         SCOPED_TRACE(index);
         RbStory story(nullptr);
