@@ -16,6 +16,8 @@ struct RbModelState
     BYTE byShowMessageBox = 1;
     // The analysis model's merge tolerance, as imported or loaded (no unit conversion).
     float fMergeTol = 0.0f;
+    // The mark length of the overlap group whose marks were placed last (mm), whichever group that was.
+    double dOverlapMarkLength = 0.0;
 };
 
 // The one instance.

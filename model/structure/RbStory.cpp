@@ -439,8 +439,10 @@ void RbStory::LoadVersion1(CArchive& ar, WORD version)
     LoadElements(ar, version, m_arOT, this);
     LoadElements(ar, version, m_arTen, this);
     LoadElements(ar, version, m_arOTen, this);
-    for (const char* kind : {"XL", "XT", "overlapped"})
+    for (const char* kind : {"XL", "XT"})
         LoadNoElements(ar, kind);
+    // The groups come after every element kind: they find their members again by name.
+    LoadElements(ar, version, m_arOverlapped, this);
     LoadElements(ar, version, m_arDistributedLoads, this);
     LoadElements(ar, version, m_arPointLoads, this);
     LoadElements(ar, version, m_arEtabsBeamSpans, this);

@@ -80,7 +80,7 @@ public:
     // or damaged archive throws CArchiveException; the story keeps what it read, every element it
     // made is owned by its array (entries not yet read are null). Boundary elements find their walls
     // and columns by name as they load; an archive holding elements of a kind this build cannot
-    // make (XL, XT, overlap groups) is refused.
+    // make (XL, XT) is refused.
     virtual void Save(CArchive& ar) const;
     virtual void Load(CArchive& ar, WORD version);
 
@@ -171,6 +171,16 @@ public:
     long GetWallColSize() const;
     // Groups overlapping elements, giving the groups ids after firstId; returns the groups formed.
     long OverlappedWallCol(long firstId);
+    // The element's outline drawn anew and pushed out by half the data object's overlapped distance
+    // along each of its walls not in exclude (null: none), for the constrained elements and the
+    // constructional L, Rect and XL ones; the element keeps it so until its next RecalVertext.
+    // Copies it to out and returns its size; 0 when out is null (RbStoryRelease.cpp).
+    long GetReleasedVertexBySetting(RbWallColumn* col, CArray<CPoint2d, const CPoint2d&>* out,
+                                    CArray<RbWall*, RbWall*>* exclude);
+protected:
+    long GetReleasedVertex(RbWallColumn* col, double dist, CArray<CPoint2d, const CPoint2d&>* out,
+                           CArray<RbWall*, RbWall*>* exclude);
+public:
     // rebuild: the generated elements go, generation pending again; regroup: the overlap groups go,
     // grouping pending again, the elements kept.
     void RecalWallcolData(BOOL rebuild, BOOL regroup);

@@ -1,0 +1,57 @@
+// The released outline of a boundary element: its outline pushed out along its walls, by which
+// overlap grouping tells neighbours that overlap and a group draws its contour.
+#include "model/structure/RbStory.h"
+
+#include "model/members/RbWall.h"
+#include "model/structure/RbDataObj.h"
+#include "wallcolumns/RbWallColumn.h"
+
+namespace {
+
+bool NamedIn(const CArray<RbWall*, RbWall*>* walls, const CString& name)
+{
+    if (walls == nullptr)
+        return false;
+    for (int i = 0; i < walls->GetSize(); ++i) {
+        if ((*walls)[i] != nullptr && (*walls)[i]->GetName() == name)
+            return true;
+    }
+    return false;
+}
+
+// Constrained elements are released on every wall; constructional ones only where no column holds
+// the element together.
+bool IsReleased(RbWallColumn& col)
+{
+    LONG kind = col.GetType();
+    LONG code = col.GetWallColType();
+    return kind == EDGE_CONSTRAINED ||
+           (kind == EDGE_CONSTRUCTIONAL && (code == WALLCOL_L || code == WALLCOL_RECT || code == WALLCOL_XL));
+}
+
+}  // namespace
+
+long RbStory::GetReleasedVertex(RbWallColumn* col, double dist, CArray<CPoint2d, const CPoint2d&>* out,
+                                CArray<RbWall*, RbWall*>* exclude)
+{
+    CWallColOutline& outline = col->RecalVertext();
+    if (IsReleased(*col)) {
+        RbWall* wall;
+        for (LONG i = 0; (wall = col->WallItem(i)) != nullptr; ++i) {
+            if (!NamedIn(exclude, wall->GetName()))
+                col->ReleaseWall(wall, dist, nullptr, nullptr, outline.GetData());
+        }
+    }
+    if (out == nullptr)
+        return 0;
+    out->Copy(outline);
+    return out->GetSize();
+}
+
+long RbStory::GetReleasedVertexBySetting(RbWallColumn* col, CArray<CPoint2d, const CPoint2d&>* out,
+                                         CArray<RbWall*, RbWall*>* exclude)
+{
+    const RbDataObj* data = dynamic_cast<const RbDataObj*>(GetOwner());
+    double dist = data != nullptr ? data->GetOverlappedDist() * 0.5 : 0.0;
+    return GetReleasedVertex(col, dist, out, exclude);
+}
