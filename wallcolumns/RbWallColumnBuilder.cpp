@@ -108,7 +108,7 @@ RbWallColumn* RbWallColumnBuilder::RebuildWallColumnsAtColumn(RbStory* story, Rb
 
 RbWallColumn* RbWallColumnBuilder::RebuildWallColumns(RbStory* story, CPoint2d point)
 {
-    if (story == nullptr)
+    if (story == nullptr || m_pOwner == nullptr)
         return nullptr;
     WallList taken;
     CMyArray<RbWall*, RbWall*>& walls = story->GetWallsForReifBriefArray();

@@ -18,6 +18,10 @@ struct RbModelState
     float fMergeTol = 0.0f;
     // The mark length of the overlap group whose marks were placed last (mm), whichever group that was.
     double dOverlapMarkLength = 0.0;
+    // RbStory::GetAllWallcolSize's number, shared by every story and data object; started by its
+    // first call and never reset while the library is loaded.
+    LONG nAllWallcolCounter = 0;
+    BYTE byAllWallcolStarted = 0;
 };
 
 // The one instance.

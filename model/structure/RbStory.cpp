@@ -325,12 +325,6 @@ long RbStory::GetWallColSize() const
     return size;
 }
 
-// No element can be generated or loaded in this build, so there is nothing to group.
-long RbStory::OverlappedWallCol(long firstId)
-{
-    return 0;
-}
-
 void RbStory::DeleteOverlapGroups()
 {
     // Every element leaves its group before the groups go.
@@ -349,17 +343,13 @@ void RbStory::RecalWallcolData(BOOL rebuild, BOOL regroup)
         ForEachGeneratedList(*this, [](auto& list) { DeleteElements(list); });
         ResetSetFlag(STORY_WALLCOL_BUILT, STORY_WALLCOL_BUILD_PENDING);
     }
-    if (regroup) {
+    // The groups point at the elements: once these are gone the groups go too.
+    if (regroup || rebuild) {
         DeleteOverlapGroups();
         ResetSetFlag(STORY_WALLCOL_GROUPED, STORY_WALLCOL_GROUP_PENDING);
     }
 }
 
-void RbStory::AppendEditPoint(CArray<CPoint2d, const CPoint2d&>& list, const CPoint2d& pt)
-{
-    if ((m_dwFlag & STORY_WALLCOL_BUILT) && !(m_dwFlag & STORY_WALLCOL_BUILD_PENDING))
-        list.Add(pt);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Archive

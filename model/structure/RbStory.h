@@ -10,6 +10,8 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
+#include <initializer_list>
+
 class CArchive;
 class CDistributedLoadData;
 class CPointLoadsData;
@@ -35,6 +37,8 @@ class RbWallBody;
 class RbWallColumn;
 class RbXLWallColumn;
 class RbXTWallColumn;
+class CStringArray;
+struct tagFREE_WALL_INFO;
 
 // Bits of the story's flag word: which boundary-element passes are pending or done.
 enum : DWORD
@@ -167,30 +171,70 @@ public:
     RbWallColumn* GetWallColByName(CString name);
 
     // Boundary-element passes and edits
-    // The number of generated elements: the L, Rect, T, One, OL, OT, XL and XT arrays together.
+    typedef CArray<RbWallColumn*, RbWallColumn*> WallColList;
+    typedef CArray<tagFREE_WALL_INFO, tagFREE_WALL_INFO&> FreeWallList;
+    typedef CArray<CPoint2d, const CPoint2d&> PointList;
+
+    // Counters
+    // The number of generated elements: the L, Rect, T, One, OL, OT, XL and XT arrays together,
+    // deleted ones included.
     long GetWallColSize() const;
-    // Groups overlapping elements, giving the groups ids after firstId; returns the groups formed.
-    long OverlappedWallCol(long firstId);
+    // A process-wide number for the names and ids of edited elements and groups: the first call
+    // answers this story's GetWallColSize() plus its groups plus 101, every later call on any story
+    // one more.
+    long GetAllWallcolSize();
+
+    // Overlap grouping (RbStoryOverlap.cpp)
+    // Groups the story's elements whose released outlines cross along shared walls, the 2-wall T
+    // elements first; the groups made get the ids startId + 1, startId + 2, ... Changes no flag bit.
+    // Returns the size of the overlapped array.
+    long OverlappedWallCol(long startId);
+    // The group that starts at col, with the id id + 1: 1 when one was made, 0 when col stands alone
+    // (its grouped mark is then cleared).
+    long OverlappedWallCol(RbWallColumn* col, long id);
+    // The first element, other than col, that carries wall (by name, ignoring case); end -1 or 1
+    // asks for one standing at the wall's start or end point. Null when none.
+    RbWallColumn* FindOtherWallCol(RbWallColumn* col, RbWall* wall, long end);
+    // A T element whose first two wall items bear one name: a wall running through the junction.
+    BOOL Is2WallT(RbWallColumn* col);
     // The element's outline drawn anew and pushed out by half the data object's overlapped distance
     // along each of its walls not in exclude (null: none), for the constrained elements and the
     // constructional L, Rect and XL ones; the element keeps it so until its next RecalVertext.
     // Copies it to out and returns its size; 0 when out is null (RbStoryRelease.cpp).
     long GetReleasedVertexBySetting(RbWallColumn* col, CArray<CPoint2d, const CPoint2d&>* out,
                                     CArray<RbWall*, RbWall*>* exclude);
-protected:
-    long GetReleasedVertex(RbWallColumn* col, double dist, CArray<CPoint2d, const CPoint2d&>* out,
-                           CArray<RbWall*, RbWall*>* exclude);
-public:
     // rebuild: the generated elements go, generation pending again; regroup: the overlap groups go,
     // grouping pending again, the elements kept.
     void RecalWallcolData(BOOL rebuild, BOOL regroup);
-    // Record a clicked point for an edit; only while the elements are generated and not pending.
+
+    // Edit lists and element queries (RbStoryEdits.cpp)
+    // Record a clicked point for an edit; only while the elements are generated and not pending,
+    // else the point is dropped. Append2RecalcList answers the index stored at, 0 when dropped.
     void Append2RemoveList(CPoint2d pt) { AppendEditPoint(m_arRemovePoints, pt); }
     void Append2RebuildList(CPoint2d pt) { AppendEditPoint(m_arRebuildPoints, pt); }
-    void Append2RecalcList(CPoint2d pt) { AppendEditPoint(m_arRecalcPoints, pt); }
-    const CArray<CPoint2d, const CPoint2d&>& GetRemoveList() const { return m_arRemovePoints; }
-    const CArray<CPoint2d, const CPoint2d&>& GetRebuildList() const { return m_arRebuildPoints; }
-    const CArray<CPoint2d, const CPoint2d&>& GetRecalcList() const { return m_arRecalcPoints; }
+    long Append2RecalcList(CPoint2d pt) { return AppendEditPoint(m_arRecalcPoints, pt); }
+    const PointList& GetRemoveList() const { return m_arRemovePoints; }
+    const PointList& GetRebuildList() const { return m_arRebuildPoints; }
+    const PointList& GetRecalcList() const { return m_arRecalcPoints; }
+    // Deletes every element at each remove point, with the groups holding it; empties the list and
+    // returns the number of groups and elements deleted.
+    long ExecuteRemoveWallcol();
+    // Generates the element at each rebuild point anew (the old one is not removed) and groups each
+    // new element not grouped yet; empties the list and returns the new elements that are not
+    // 2-wall T elements.
+    long ExecuteRebuildWallcol();
+    // Resizes and recomputes the element at each recalculate point, then regroups the story; the
+    // list is kept. Returns the elements recalculated.
+    long ExecuteRecalcWallcol();
+    // The first generated element (deleted ones included) whose position is pt; null when none.
+    RbWallColumn* FindWallColByPos(CPoint2d pt);
+    // out gets each element once for every wall item named name (exactly); an empty name answers 0
+    // and leaves out alone. Returns out's size.
+    long GetWallArrayColByWallName(CString name, WallColList& out);
+    // The 2-wall T elements standing on wall (ends included); positions appended to out when given.
+    long Find2WallTPts(RbWall* wall, PointList* out);
+    // The brief walls square to wall with an end on it; that end appended to out when given.
+    long Find2WallTPts2(RbWall* wall, PointList* out);
 
     // Walls are not merged: nothing happens and the result is 0.
     int MergeWall() { return 0; }
@@ -236,7 +280,27 @@ private:
     template <class Self, class F>
     static void ForEachGeneratedList(Self& story, F visit);
     void DeleteOverlapGroups();
-    void AppendEditPoint(CArray<CPoint2d, const CPoint2d&>& list, const CPoint2d& pt);
+    // Visits the array of the element type code (1 Rect ... 8 XT).
+    template <class F>
+    void VisitWallColArray(LONG code, F visit);
+    // The elements of the arrays of the type codes, in that order.
+    void ListWallCols(std::initializer_list<LONG> codes, WallColList& out);
+    long AppendEditPoint(PointList& list, const CPoint2d& pt);
+
+protected:
+    // The walk of one group from col, depth first over shared walls; the number of elements in
+    // elems, or 1 with nothing added when col is already grouped.
+    long FindOverlappedWallCol(WallColList& elems, FreeWallList& frees, RbWallColumn* col);
+    long GetReleasedVertex(RbWallColumn* col, double dist, CArray<CPoint2d, const CPoint2d&>* out,
+                           CArray<RbWall*, RbWall*>* exclude);
+    // Deletes the groups holding e (by name); the number deleted, their names appended to names.
+    long RemoveOverlapped(RbWallColumn* e, CStringArray* names);
+    // Deletes every generated element named as e, e itself included; the number deleted.
+    long RemoveSingle(RbWallColumn* e, CStringArray* names);
+
+private:
+    // The free-wall record of w, unless the element's kind and shape leave that wall out.
+    bool IsExemptFreeWall(RbWallColumn* col, RbWall* w);
     bool PointOfNode(int nodeId, CPoint2d& pt) const;
     template <class T, class A>
     int HasLineMember(int nodeId, double* angle, const CArray<T*, A>& members) const;
@@ -283,6 +347,22 @@ private:
     CArray<CPoint2d, const CPoint2d&> m_arRebuildPoints;
     CArray<CPoint2d, const CPoint2d&> m_arRecalcPoints;
 };
+
+template <class F>
+void RbStory::VisitWallColArray(LONG code, F visit)
+{
+    switch (code) {
+    case 1: visit(m_arRect); break;
+    case 2: visit(m_arOne); break;
+    case 3: visit(m_arL); break;
+    case 4: visit(m_arOL); break;
+    case 5: visit(m_arXL); break;
+    case 6: visit(m_arT); break;
+    case 7: visit(m_arOT); break;
+    case 8: visit(m_arXT); break;
+    default: break;
+    }
+}
 
 template <class Self, class F>
 void RbStory::ForEachGeneratedList(Self& story, F visit)
