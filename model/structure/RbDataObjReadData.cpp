@@ -1,5 +1,6 @@
 // The import road: the data object emptied, the export's model read, the spans kept as exported and
-// cut at their supports, the design results and preferences read, every story normalised.
+// cut at their supports, the design results and preferences read, every story normalised
+// (RbStructureNormalize.cpp).
 #include "model/structure/RbDataObj.h"
 
 #include "import/CEtabsImporter.h"
@@ -14,16 +15,6 @@ void Notify(CNotification* notification, const char* text)
     if (notification != nullptr)
         notification->ShowMessage(text);
 }
-
-// Not divided yet: the division of a story's spans at the columns, walls and beams that carry them
-// comes with the story's span topology. Leaves the spans as they were read.
-void DivideStoryBeamSpans(RbStory& story) {}
-
-// Not linked yet: linking neighbouring spans comes with the beam groups. Leaves the spans as they are.
-void LinkStoryBeamSpans(RbStory& story) {}
-
-// Not merged yet: the beam groups are formed with the beam groups themselves. Makes none.
-void MergeStoryBeamSpans(RbStory& story) {}
 
 // The spans as the export gave them, copied before the division cuts them.
 void KeepExportedSpans(RbStory& story)
@@ -58,7 +49,7 @@ int RbDataObj::ReadData(const char* folder, const char* modelName, unsigned int 
         m_pNotification->BeginProgress(storyCount);
     }
     for (int i = 0; i < m_arStories.GetSize(); ++i) {
-        DivideStoryBeamSpans(*m_arStories[i]);
+        m_arStories[i]->DivideBeamSpan();
         if (m_pNotification != nullptr)
             m_pNotification->StepProgress();
     }
@@ -78,23 +69,4 @@ int RbDataObj::ReadData(const char* folder, const char* modelName, unsigned int 
     Notify(m_pNotification, "导入数据完成.\n");
     ModelState().byImportDone = 1;
     return result;
-}
-
-void RbStructure::NormalizeConstruct()
-{
-    const int storyCount = m_arStories.GetSize();
-    if (storyCount > 0 && m_pNotification != nullptr) {
-        m_pNotification->ShowMessage("标准化数据...");
-        m_pNotification->BeginProgress(storyCount);
-    }
-    for (int i = 0; i < m_arStories.GetSize(); ++i) {
-        RbStory& story = *m_arStories[i];
-        LinkStoryBeamSpans(story);
-        MergeStoryBeamSpans(story);
-        story.MergeWall();
-        if (m_pNotification != nullptr)
-            m_pNotification->StepProgress();
-    }
-    if (storyCount > 0 && m_pNotification != nullptr)
-        m_pNotification->EndProgress();
 }

@@ -63,7 +63,8 @@ public:
     // story-level records stay.
     void Empty();
     void AdjustAxesNet() {}
-    // Every story's beam spans linked and merged into beam groups (RbDataObjReadData.cpp).
+    // Links the beam spans of every story and forms its beam groups, story by story, with a
+    // progress run of one step per story.
     void NormalizeConstruct();
 
     // Stories
