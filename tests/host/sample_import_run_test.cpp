@@ -74,7 +74,8 @@ TEST(SampleImportRun, TheQuestionAboutMissingCombinationsIsAnsweredByTheCommandL
         << goOn.err;
     EXPECT_NE(goOn.err.find("-> No"), std::string::npos);
     EXPECT_NE(goOn.out.find("Stories: 1"), std::string::npos) << goOn.out;
-    EXPECT_NE(goOn.out.find(u8"Not read (1 reports):\n  - 在ETABS中输出mdb时"), std::string::npos) << goOn.out;
+    // The question is among the reports, with the optional tables that this export lacks.
+    EXPECT_NE(goOn.out.find(u8"\n  - 在ETABS中输出mdb时"), std::string::npos) << goOn.out;
 
     // Without --answer the default button, Yes, ends the import.
     HostRunResult stop = RunJob({fx.Folder().c_str(), "M"});
