@@ -44,10 +44,16 @@ public:
     // The model tables of <folder>/<modelName>.mdb into the owner: 1 when every step ran, 0 when the
     // import stopped (it has said why, except after the user's own Yes); what was read stays.
     int ReadModel(const char* folder, const char* modelName);
-    // The design results; the import ignores the result.
+    // The design results of <folder>/<modelName>.mdb into the members: 1 when every step ran, 0 when
+    // the database did not open or raised an error (shown in a box); the import ignores the result.
     int ReadDesignResults(const char* folder, const char* modelName);
-    // The ground story of the ".$et" preferences; the import ignores the result.
+    // The ground story of <folder>/<modelName>.$et into the options: 0 when the file does not open
+    // or cannot be read, else 1; no message. The import ignores the result.
     int ReadEtPreferences(const char* folder, const char* modelName);
+    // The span's test points replaced by one record per station: the station, then value i of each
+    // of the five kinds (top, bottom, longitudinal torsion, transverse torsion, shear).
+    static void StoreBeamTestPoints(RbBeamSpan* span, const CArray<int, int>& stations,
+                                    const CArray<double, double> values[5]);
 
     // The member templates, shell sections and per-import records go, the length code is 1 again
     // and the grade switch 0; the brace templates, materials, spandrel pieces and force code stay.
@@ -99,6 +105,20 @@ private:
     int ReadMeshAxesAndLoads(CADODataBase& db);
     int ReadPierAndSpandrelDesign(CADODataBase& db);
     int ReadLateTables(CADODataBase& db);
+
+    // Design results (CEtabsImporterDesignResults.cpp), in the order ReadDesignResults runs them.
+    // A row naming a story or member the model lacks is skipped with a warning to the sink.
+    void ReadDesignResultSteps(CADODataBase& db);
+    // The number of distinct columns that received results.
+    int ReadColumnDesign(CADODataBase& db);
+    // Compares the concrete columns with the columns met, then sets reinforcement values 0 to 2 of
+    // every column from its station records.
+    void SetColumnTotals(int columnsMet);
+    void ReadFrameOverwrites(CADODataBase& db);
+    void ReadBeamDesign(CADODataBase& db);
+    void ReadSpandrelSeisGrades(CADODataBase& db);
+    // Non-prismatic beams (CEtabsImporterNonprismatic.cpp): flagged and set apart in every story.
+    void FindNonprismaticBeams(CADODataBase& db);
 
     // What the model steps work with over db: the owner's structure, the sink and the units.
     CModelImportContext StepContext(CADODataBase& db) const;

@@ -39,17 +39,3 @@ int CEtabsImporter::ReadLateTables(CADODataBase& db)
     StepProgress();
     return 1;
 }
-
-// The column and beam design results, seismic grades, corner and transfer marks and the
-// non-prismatic beams: not read yet. Reports nothing and returns success.
-int CEtabsImporter::ReadDesignResults(const char* folder, const char* modelName)
-{
-    return 1;
-}
-
-// The ground story of the ".$et" file's general design preferences: not read yet. Reports nothing
-// and returns success.
-int CEtabsImporter::ReadEtPreferences(const char* folder, const char* modelName)
-{
-    return 1;
-}
