@@ -1,5 +1,6 @@
 #include "tools/EtabsExport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -286,6 +287,118 @@ void FrameAssignments(const BuildingPlan& plan, ExportDatabase& db)
     }
 }
 
+// The concrete design of the frame, as ETABS's Chinese 2002 design gives it in kN and m: areas in m2,
+// areas per length in m2/m. The lower stories carry more, so their columns are more heavily loaded.
+double StoryLoadShare(const BuildingPlan& plan, const PlanStory& story)
+{
+    const double top = plan.Stories().front().elevation;
+    return top > 0.0 ? 1.0 - story.elevation / top : 0.0;
+}
+
+bool IsCornerPoint(const BuildingPlan& plan, const std::string& label)
+{
+    const size_t nx = plan.GridX().size(), ny = plan.GridY().size();
+    for (size_t corner : {size_t(1), nx, nx * (ny - 1) + 1, nx * ny})
+        if (label == std::to_string(corner)) return true;
+    return false;
+}
+
+// Three stations per column and story: the foot, the middle and the soffit of the beams.
+void ColumnDesign(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    ExportTable& table = db.Table("Concrete Design 1 - Column Summary Data - Chinese2002");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        const double share = StoryLoadShare(plan, story);
+        const double stations[] = {0.0, story.height / 2.0, story.height - 0.65};
+        for (const FrameLine& line : frame.lines) {
+            if (line.kind != FrameLine::kColumn) continue;
+            const bool corner = IsCornerPoint(plan, line.i);
+            for (int k = 0; k < 3; ++k) {
+                const double end = k == 1 ? 0.8 : 1.0;   // the ends are designed for the larger moments
+                const double as = std::max(0.00216, 0.0045 * share * end);
+                table.Row({{"Story", story.name}, {"ColLine", line.label}, {"StnLoc", stations[k]},
+                           {"SecID", line.section}, {"DesignOpt", "Design"}, {"Status", "No Message"},
+                           {"As", as}, {"AsMin", 0.00216}, {"CornerRebarAs", corner ? 0.000491 : 0.000314},
+                           {"MidRebarAs", as / 4.0 - 0.000314}, {"PMMCombo", "DCON2"}, {"PMMRatio", 0.45 + 0.4 * share},
+                           {"N/fc*A", 0.2 + 0.5 * share}, {"N/fc*AMsg", "No Message"}, {"VMajCombo", "DCON5"},
+                           {"VMajRebar", 0.0008 * end}, {"VMinCombo", "DCON7"}, {"VMinRebar", 0.00075 * end},
+                           {"rhoVMajor", 0.0067}, {"rhoVMinor", 0.0067}, {"LambdaMajor", story.height / 1.2},
+                           {"LambdaMinor", story.height / 1.2}, {"WarnMsg", "No Message"}, {"ErrMsg", "No Message"}});
+            }
+        }
+    }
+}
+
+// Five stations per beam and story; hogging steel at the supports, sagging steel at midspan.
+void BeamDesign(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    ExportTable& table = db.Table("Concrete Design 2 - Beam Summary Data - Chinese2002");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        for (const FrameLine& line : frame.lines) {
+            if (line.kind != FrameLine::kBeam && line.kind != FrameLine::kSecondary) continue;
+            const double scale = line.kind == FrameLine::kBeam ? 1.0 : 0.5;
+            for (int k = 0; k <= 4; ++k) {
+                const bool support = k == 0 || k == 4;
+                const bool middle = k == 2;
+                table.Row({{"Story", story.name}, {"BayID", line.label}, {"StnLoc", line.length * k / 4.0},
+                           {"SecID", line.section}, {"Status", "No Message"}, {"ErrMsg", "No Message"},
+                           {"WarnMsg", "No Message"}, {"AsTop", scale * (support ? 0.0014 : middle ? 0.0004 : 0.0007)},
+                           {"AsTopCombo", "DCON5"}, {"AsMinTop", 0.0004}, {"AsBot", scale * (middle ? 0.0011 : 0.0006)},
+                           {"AsBotCombo", "DCON2"}, {"AsMinBot", 0.0004}, {"VRebar", scale * (support ? 0.0006 : 0.0003)},
+                           {"VCombo", "DCON5"}, {"rhoV", 0.0019}, {"TLngRebar", 0.0}, {"TLngCombo", "DCON1"},
+                           {"TTrnRebar", 0.0}, {"TTrnCombo", "DCON1"}, {"Lambda", line.length / 2.0 / 0.65}});
+            }
+        }
+    }
+}
+
+// Grade II throughout, the corner columns marked; no transfer members.
+void FrameDesignOverwrites(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    ExportTable& table = db.TableAs("CFrameDesignOverwritesSet");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        for (const FrameLine& line : frame.lines) {
+            if (line.kind == FrameLine::kBrace) continue;
+            const bool column = line.kind == FrameLine::kColumn;
+            const char* location = !column ? "" : IsCornerPoint(plan, line.i) ? "Corner Column" : "Middle Column";
+            table.Row({{"Story", story.name}, {"Line", line.label}, {"LineType", column ? "Column" : "Beam"},
+                       {"DesignSec", line.section}, {"SDGrade", "Grade II"}, {"DualSMF", 1.0}, {"MMF", 1.0},
+                       {"SMF", 1.0}, {"AFMF", 1.0}, {"ColLoc", location}, {"TransObj", "No"},
+                       {"CornerCol", column && IsCornerPoint(plan, line.i) ? "Yes" : "No"}, {"BmGravFact", 1.0},
+                       {"LMajor", 1.0}, {"LMinor", 1.0}, {"KMajor", 1.0}, {"KMinor", 1.0}, {"KMajorGrav", 1.0},
+                       {"KMinorGrav", 1.0}, {"TorsionMF", 0.4}, {"TorsZeta", 1.2}, {"TorsCover", 0.03}});
+        }
+    }
+}
+
+// The core's door lintels carry the spandrel label S1 on every story.
+void SpandrelOverwrites(const BuildingPlan& plan, ExportDatabase& db)
+{
+    if (!plan.Size().core) return;
+    ExportTable& table = db.Table("Spandrel Overwrites - Chinese 2002");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        table.Row({{"Story", story.name}, {"SpandLbl", "S1"}, {"DsgnActive", "Yes"}, {"SeisGrade", "ProgCalc"},
+                   {"SMF", 1.0}, {"Length", 1.0}, {"ThkLeft", 0.25}, {"DepthLeft", 0.6}, {"ThkRt", 0.25},
+                   {"DepthRt", 0.6}, {"CovBotLeft", 0.03}, {"CovBotRt", 0.03}, {"CovTopLeft", 0.03}, {"CovTopRt", 0.03}});
+    }
+}
+
+void ShearWallDesignPreferences(const BuildingPlan&, ExportDatabase& db)
+{
+    db.Table("Preferences - Shear Wall Design - Chinese 2002")
+        .Row({{"ImpFactor", 1.0}, {"SeisGrade", "Grade II"}, {"VDRebarRatio", 0.0025}, {"VDBarSize", "12d"},
+              {"IP-Max", 0.04}, {"IP-Min", 0.0025}, {"EdMbPT-Max", 0.06}, {"EdMbPC-Max", 0.04},
+              {"RebarAUnits", "mm^2"}, {"RebarA/LUnits", "mm^2/m"}, {"THDesign", "Envelopes"}, {"NumCurves", 24},
+              {"NumPoints", 11}, {"minEcc", "Yes"}, {"UFLimit", 0.95}});
+}
+
 void StaticLoadCases(const BuildingPlan&, ExportDatabase& db)
 {
     ExportTable& table = db.Table("Static Load Cases");
@@ -368,7 +481,8 @@ typedef void (*TableWriter)(const BuildingPlan&, ExportDatabase&);
 const TableWriter kTableWriters[] = {
     ControlParameters, StoryData, Grids, MaterialProperties, FrameSectionProperties, ConcreteProperties,
     ShellSectionProperties, PointCoordinates, Connectivity, FrameAssignments, StaticLoadCases, LoadCombinations,
-    SupportReactions, Joints,
+    SupportReactions, Joints, ShearWallDesignPreferences, ColumnDesign, FrameDesignOverwrites, BeamDesign,
+    SpandrelOverwrites,
 };
 
 }  // namespace
