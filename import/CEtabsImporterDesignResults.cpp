@@ -66,6 +66,22 @@ int TruncatedStation(float mm)
     return static_cast<int>(mm);
 }
 
+// Announces the step and its table, then opens the table with each member's rows together in
+// station order. FALSE, with the warning, for a table that is missing or empty.
+bool OpenDesignSummary(const CModelImportContext& context, CTableRecordset& set, const char* announcement,
+                       const char* order)
+{
+    context.ShowMessage(announcement);
+    const CString table = set.GetDefaultSQL();
+    context.ShowTableText(table);
+    CString sql;
+    sql.Format("SELECT * FROM %s ORDER BY %s", table.c_str(), order);
+    if (context.HasTable(table) && set.Open(sql))
+        return true;
+    context.ShowMissingTable();
+    return false;
+}
+
 // The seismic grade index of an overwrites row: the grade texts compared exactly, any other 0.
 int OverwriteGradeIndex(const CString& grade)
 {
@@ -291,16 +307,10 @@ void CEtabsImporter::ReadDesignResultSteps(CADODataBase& db)
 int CEtabsImporter::ReadColumnDesign(CADODataBase& db)
 {
     const CModelImportContext context = StepContext(db);
-    context.ShowMessage("读取柱配筋信息...\n");
     CColumnSummarySet set(&db);
     const CString table = set.GetDefaultSQL();
-    context.ShowTableText(table);
-    CString sql;
-    sql.Format("SELECT * FROM %s ORDER BY Story, ColLine, StnLoc", table.c_str());
-    if (!context.HasTable(table) || !set.Open(sql)) {
-        context.ShowMissingTable();
+    if (!OpenDesignSummary(context, set, "读取柱配筋信息...\n", "Story, ColLine, StnLoc"))
         return 0;
-    }
     CDesignRowTargets targets(context, table);
     CColumnRun run;
     const RbColumn* previous = nullptr;
@@ -428,16 +438,10 @@ void CloseBeamRun(CBeamRun& run)
 void CEtabsImporter::ReadBeamDesign(CADODataBase& db)
 {
     const CModelImportContext context = StepContext(db);
-    context.ShowMessage("读取梁配筋信息...\n");
     CBeamSummarySet set(&db);
     const CString table = set.GetDefaultSQL();
-    context.ShowTableText(table);
-    CString sql;
-    sql.Format("SELECT * FROM %s ORDER BY Story, BayID, StnLoc", table.c_str());
-    if (!context.HasTable(table) || !set.Open(sql)) {
-        context.ShowMissingTable();
+    if (!OpenDesignSummary(context, set, "读取梁配筋信息...\n", "Story, BayID, StnLoc"))
         return;
-    }
     CDesignRowTargets targets(context, table);
     CBeamRun run;
     const WORD L = m_wLengthCode;
