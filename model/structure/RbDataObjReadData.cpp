@@ -70,3 +70,22 @@ int RbDataObj::ReadData(const char* folder, const char* modelName, unsigned int 
     ModelState().byImportDone = 1;
     return result;
 }
+
+void RbStructure::NormalizeConstruct()
+{
+    const int storyCount = m_arStories.GetSize();
+    if (storyCount > 0 && m_pNotification != nullptr) {
+        m_pNotification->ShowMessage("标准化数据...");
+        m_pNotification->BeginProgress(storyCount);
+    }
+    for (int i = 0; i < m_arStories.GetSize(); ++i) {
+        RbStory& story = *m_arStories[i];
+        story.LinkBeamSpan();
+        story.MergeBeamSpan();
+        story.MergeWall();
+        if (m_pNotification != nullptr)
+            m_pNotification->StepProgress();
+    }
+    if (storyCount > 0 && m_pNotification != nullptr)
+        m_pNotification->EndProgress();
+}

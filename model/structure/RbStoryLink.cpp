@@ -275,7 +275,9 @@ void RbStory::FormGroupFrom(CQuilArray<int, int>& ids, int k, const SpanLookup& 
         hasError = true;
     }
     const RbBeamSpan* reference = &run;
-    for (int m = k + 1; (run.GetType() & kOwnGroup) == 0 && m < ids.GetSize();) {
+    // A span marked as a group of its own (an arc) takes no neighbours.
+    const bool ownGroup = (run.GetType() & kOwnGroup) != 0;
+    for (int m = k + 1; !ownGroup && m < ids.GetSize();) {
         RbBeamSpan* next = spans.Find(ids[m]);
         const int node = next != nullptr && ShareANode(run, *next) ? run.IsLinkedAt(*next) : 0;
         if (node == 0 || !JoinsGroup(run, *reference, *next)) {

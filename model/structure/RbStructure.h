@@ -63,8 +63,7 @@ public:
     // story-level records stay.
     void Empty();
     void AdjustAxesNet() {}
-    // Links the beam spans of every story and forms its beam groups, story by story, with a
-    // progress run of one step per story.
+    // Every story's beam spans linked and merged into beam groups (RbDataObjReadData.cpp).
     void NormalizeConstruct();
 
     // Stories

@@ -35,6 +35,9 @@ TEST(SampleImportRun, TheGeneratedSampleImportsAndItsArchiveLoadsToTheSameSummar
         << imported.out;
     EXPECT_NE(imported.out.find("support points (combinations)                20\n"), std::string::npos) << imported.out;
     EXPECT_NE(imported.out.find("Not read: nothing reported"), std::string::npos) << imported.out;
+    // Per story the frame's continuous beams and the two lines of secondary beams over them.
+    EXPECT_NE(imported.out.find("Beam groups: 84\n"), std::string::npos) << imported.out;
+    EXPECT_NE(imported.out.find(u8"  L 非框架梁"), std::string::npos) << imported.out;
     EXPECT_NE(imported.err.find(u8"导入数据完成."), std::string::npos) << imported.err;
 
     HostRunResult loaded = RunJob({"--load", archive.c_str()});
