@@ -268,12 +268,17 @@ int CEtabsImporter::ReadDesignResults(const char* folder, const char* modelName)
 {
     BeginProgress(7);
     CADODataBase db;
+    const CString path = JoinModelPath(folder ? folder : "", CString(modelName ? modelName : "") + ".mdb");
+    CString connect;
+    connect.Format("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%s", path.c_str());
     try {
-        const CString path = JoinModelPath(folder ? folder : "", CString(modelName ? modelName : "") + ".mdb");
-        CString connect;
-        connect.Format("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%s", path.c_str());
+        // A database that does not open ends the read quietly.
         if (!db.Open(connect, "", ""))
             return 0;
+    } catch (const CADOException&) {
+        return 0;
+    }
+    try {
         ReadDesignResultSteps(db);
         return 1;
     } catch (const CADOException& e) {

@@ -3,7 +3,9 @@
 // with the corner and transfer marks, the overwrite layout chosen by the version's numbers, rows
 // that name what the model lacks, numbers stored in double precision, and non-prismatic beams.
 #include "model/members/RbBeamSpan.h"
+#include "import/CEtabsImporter.h"
 #include "model/members/RbColumn.h"
+#include "model/members/RbSpandrel.h"
 #include "model/structure/RbDataObj.h"
 #include "model/structure/RbStory.h"
 #include "tests/import/ImportTestFixture.h"
@@ -333,5 +335,81 @@ INSTANTIATE_TEST_SUITE_P(Versions, OverwriteLayoutByVersion,
                              std::replace(name.begin(), name.end(), '.', '_');
                              return name;
                          });
+
+}  // namespace
+
+namespace {
+
+TEST_F(DesignResultsImport, AnOverwritesTableOfTheOtherLayoutEndsTheReadWithTheDatabaseBox)
+{
+    // A 9.7.4 export whose overwrites come in the 20-column layout: the database error is shown,
+    // the columns read before keep their results, and the beam table is not read.
+    WriteFrame();
+    ColumnRow("1F", "C1", 0.0, 20.0);
+    fx.TableAs("CFrameDesignOverwritesOldSet").Row({{"Story", "1F"}, {"Line", "C1"}, {"LineType", "Column"}});
+    BeamRow("1F", "B2", 0.0, 500.0);
+    Import();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.Find("LMajor"), -1) << boxes[0].text.c_str();
+    EXPECT_EQ(Column("C1")->GetRein(2), 20.0);
+    EXPECT_EQ(Span("B2")->GetTpdArray().GetSize(), 0);
+}
+
+// The spandrels of a model built in place (the import of spandrels is a step of its own).
+class SpandrelGrades : public ImportTest
+{
+protected:
+    SpandrelGrades()
+    {
+        RbStory* story = new RbStory(&data);
+        story->SetName("1F");
+        data.m_arStories.Add(story);
+        for (const char* name : {"S1", "S2", "S3"}) {
+            RbSpandrel* spandrel = new RbSpandrel;
+            spandrel->SetName(name);
+            story->GetSpandrelArray().Add(spandrel);
+        }
+    }
+    RbSpandrel& Spandrel(int i) { return *data.m_arStories[0]->GetSpandrelArray()[i]; }
+    int Read()
+    {
+        std::string folder = fx.Write();
+        CEtabsImporter importer(&data);
+        return importer.ReadDesignResults(folder.c_str(), "MODEL");
+    }
+    RbDataObj data;
+};
+
+TEST_F(SpandrelGrades, OverwritesGiveGradesAndTheShearWallPreferencesTheRest)
+{
+    fx.Table("Spandrel Overwrites - Chinese 2002")
+        .Row({{"Story", "1F"}, {"SpandLbl", "s1"}, {"SeisGrade", "Grade I"}})
+        .Row({{"Story", "1F"}, {"SpandLbl", "S2"}, {"SeisGrade", "ProgCalc"}})
+        .Row({{"Story", "9F"}, {"SpandLbl", "S3"}, {"SeisGrade", "Grade IV"}});
+    fx.Table("Preferences - Shear Wall Design - Chinese 2002").Row({{"SeisGrade", "Grade III"}});
+    EXPECT_EQ(Read(), 1);
+    EXPECT_EQ(Spandrel(0).GetSeisGrade(), "Grade I");
+    EXPECT_EQ(Spandrel(0).GetV(1), 1.0);
+    EXPECT_EQ(Spandrel(1).GetSeisGrade(), "Grade III");
+    EXPECT_EQ(Spandrel(1).GetV(1), 3.0);
+    EXPECT_EQ(Spandrel(2).GetSeisGrade(), "Grade III");
+}
+
+TEST_F(SpandrelGrades, WithoutPreferencesTheRestAreNonSeismic)
+{
+    fx.Table("Spandrel Overwrites - Chinese 2002").Row({{"Story", "1F"}, {"SpandLbl", "S1"}, {"SeisGrade", "Grade II"}});
+    EXPECT_EQ(Read(), 1);
+    EXPECT_EQ(Spandrel(0).GetV(1), 2.0);
+    EXPECT_EQ(Spandrel(1).GetSeisGrade(), "Non Seismic");
+    EXPECT_EQ(Spandrel(1).GetV(1), 0.0);
+}
+
+TEST_F(SpandrelGrades, AnExportWithoutADatabaseGivesZero)
+{
+    ExportFixture empty;
+    CEtabsImporter importer(&data);
+    EXPECT_EQ(importer.ReadDesignResults(empty.Folder().c_str(), "MODEL"), 0);
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text.c_str();
+}
 
 }  // namespace
