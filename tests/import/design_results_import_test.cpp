@@ -240,6 +240,23 @@ TEST_F(DesignResultsImport, OverwritesGiveGradesCornerColumnsAndTransferMembers)
     EXPECT_NE(Span("B2")->GetType() & 0x1F, 4);
 }
 
+TEST_F(DesignResultsImport, TheOverwritesSetTheKindOfASteelColumnAndKeepItsSteelMark)
+{
+    WriteFrame();
+    fx.Table("Material Properties").Row({{"Material", "Q345"}, {"DesignType", "Steel"}, {"SteelFy", 345.0}});
+    fx.Table("Frame Section Properties")
+        .Row({{"SectionName", "HW300"}, {"Material", "Q345"}, {"Shape", "I/Wide Flange"}, {"Depth", 300.0},
+              {"WidthTop", 300.0}, {"ConcCol", "No"}, {"ConcBeam", "No"}});
+    fx.Table("Point Coordinates").Row({{"Point", "6"}, {"X", 3000.0}, {"Y", 3000.0}});
+    fx.Table("Column Connectivity Data").Row({{"Column", "C6"}, {"IEndPt", "6"}, {"JEndPt", "6"}});
+    fx.Table("Frame Assignments Summary")
+        .Row({{"Story", "1F"}, {"Line", "C6"}, {"LineType", "Column"}, {"DesignSect", "N/A"}, {"AnalysisSect", "HW300"}});
+    fx.Table(kOverwrites).Row({{"Story", "1F"}, {"Line", "C6"}, {"LineType", "Column"}, {"TransObj", "Yes"}});
+    Import();
+    ASSERT_EQ(Column("C6")->GetType() & 0x80, 0x80) << "the steel column as the frame step placed it";
+    EXPECT_EQ(Column("C6")->GetType(), 0x82);
+}
+
 TEST_F(DesignResultsImport, RowsNamingWhatTheModelLacksAreSkippedWithOneWarningEach)
 {
     WriteFrame();
