@@ -108,6 +108,16 @@ public:
     template <class T>
     static void DeleteAtIndices(CMyArray<T*, T*>* array, CArray<int, int>* indices);
 
+    // What the wall step leaves for the design steps: the spandrel pieces (see m_arSpandrelPieces)
+    // and one placeholder per wall area in each list, in the order of the areas.
+    const CQuilArray<RbSpandrel*, RbSpandrel*>& GetSpandrelPieces() const { return m_arSpandrelPieces; }
+    const CArray<CPierReinfResult, const CPierReinfResult&>& GetPierPieces() const { return m_arPierPieces; }
+    const CArray<CSpandrelFlexureResult, const CSpandrelFlexureResult&>& GetFlexurePieces() const
+    {
+        return m_arFlexurePieces;
+    }
+    const CArray<CSpandrelShearResult, const CSpandrelShearResult&>& GetShearPieces() const { return m_arShearPieces; }
+
     // Units of the database, as the control parameters set them
     WORD GetLengthCode() const { return m_wLengthCode; }   // mm per database length unit
     WORD GetForceCode() const { return m_wForceCode; }     // N per database force unit
