@@ -159,12 +159,111 @@ void Joints(const BuildingPlan& plan, ExportDatabase& db)
                        {"GlobalX", point.x}, {"GlobalY", point.y}, {"GlobalZ", story.elevation}});
 }
 
+// The core's wall section; a frame without a core has no shells.
+void ShellSectionProperties(const BuildingPlan& plan, ExportDatabase& db)
+{
+    if (plan.Walls().empty()) return;
+    double t = BuildingPlan::WallThickness();
+    db.Table("Shell Section Properties")
+        .Row({{"Section", "WALL250"}, {"Material", "C30"}, {"Type", "Shell"}, {"OneWay", "No"}, {"MembThick", t},
+              {"BendThick", t}, {"TotalWt", 0.0}, {"TotalMass", 0.0}, {"F11MOD", 1.0}, {"F22MOD", 1.0},
+              {"F12MOD", 1.0}, {"M11MOD", 1.0}, {"M22MOD", 1.0}, {"M12MOD", 1.0}, {"V13MOD", 1.0},
+              {"V23MOD", 1.0}, {"MMOD", 1.0}, {"WMOD", 1.0}});
+}
+
+// Each panel from its two points at the story's floor above ("Same") down to the story below.
+void WallConnectivityData(const BuildingPlan& plan, ExportDatabase& db)
+{
+    if (plan.Walls().empty()) return;
+    ExportTable& table = db.Table("Wall Connectivity Data");
+    for (const PlanWall& wall : plan.Walls()) {
+        const std::string& a = plan.Points()[wall.from].label;
+        const std::string& b = plan.Points()[wall.to].label;
+        table.Row({{"Wall", wall.label}, {"NumPoints", 4}, {"Point1", a}, {"Point2", b}, {"Point3", b},
+                   {"Point4", a}, {"Pt1Story", "Same"}, {"Pt2Story", "Same"}, {"Pt3Story", "Below"},
+                   {"Pt4Story", "Below"}});
+    }
+}
+
+void GeneralStructuralInformation(const BuildingPlan&, ExportDatabase& db)
+{
+    db.Table("Preferences - General Structural Information")
+        .Row({{"Item", "Ground Story"}, {"Data", "STORY1"}})
+        .Row({{"Item", "Transfer Story"}, {"Data", "None"}})
+        .Row({{"Item", "Tall Building"}, {"Data", "No"}});
+}
+
+// The panels of every story, each with its pier; the core's walls carry no spandrels.
+void AreaAssignmentsSummary(const BuildingPlan& plan, ExportDatabase& db)
+{
+    if (plan.Walls().empty()) return;
+    ExportTable& table = db.Table("Area Assignments Summary");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        for (const PlanWall& wall : plan.Walls()) {
+            const PlanPoint& a = plan.Points()[wall.from];
+            const PlanPoint& b = plan.Points()[wall.to];
+            double length = std::hypot(b.x - a.x, b.y - a.y);
+            double angle = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / 3.14159265358979;
+            table.Row({{"Area", wall.label}, {"AreaType", "Wall"}, {"AxisAngle", angle},
+                       {"CentroidX", (a.x + b.x) / 2}, {"CentroidY", (a.y + b.y) / 2},
+                       {"CentroidZ", story.elevation - story.height / 2}, {"Diaphragm", "None"},
+                       {"MassPerArea", 0.0}, {"MeshOption", "Default"}, {"NumCorners", 4.0},
+                       {"ObjectArea", length * story.height}, {"Perimeter", 2 * (length + story.height)},
+                       {"Pier", wall.pier}, {"PolarInertia", 0.0}, {"Section", "WALL250"}, {"SectionType", "Wall"},
+                       {"Spandrel", ""}, {"SpandStory", ""}, {"Springs", "None"}, {"StiffMod", "None"},
+                       {"Story", story.name}, {"TempLoad", "None"}, {"UnifLoad", "None"}, {"WindPress", "None"}});
+        }
+    }
+}
+
+void WallAssigns(const BuildingPlan& plan, ExportDatabase& db)
+{
+    if (plan.Walls().empty()) return;
+    ExportTable& table = db.Table("Wall/Slab/Deck/Opening Assigns");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        for (const PlanWall& wall : plan.Walls())
+            table.Row({{"Story", story.name}, {"Area", wall.label}, {"AreaType", "Wall"}, {"SectionType", "Wall"},
+                       {"Section", "WALL250"}});
+    }
+}
+
+// The core's piers: grade II for the two lowest stories (the strengthened zone), the program's
+// own grade above.
+void PierOverwrites(const BuildingPlan& plan, ExportDatabase& db)
+{
+    if (plan.Walls().empty()) return;
+    ExportTable& table = db.Table("Pier Overwrites - Chinese 2002");
+    const size_t count = plan.Stories().size() - 1;   // without BASE
+    for (size_t s = 0; s < count; ++s) {
+        const PlanStory& story = plan.Stories()[s];
+        bool zone = s + 2 >= count;
+        for (int pier = 1; pier <= 4; ++pier)
+            table.Row({{"Story", story.name}, {"PierLbl", "P" + std::to_string(pier)}, {"DsgnActive", "Yes"},
+                       {"Design/Check", "Design"}, {"PierSecType", "Uniform Reinforcing"}, {"MZRBarLayers", "2"},
+                       {"MZVertRBarSize", "12"}, {"MZVertRBarSpcng", 0.2}, {"MZVertRBarFy", 360000.0},
+                       {"SeisGrade", zone ? "Grade II" : "ProgCalc"}, {"BotStrWall?", zone ? "Yes" : "No"},
+                       {"ShortLimbWall?", "No"}, {"CompliShrWall?", "No"}, {"MMF", 1.0}, {"SMF", 1.0}});
+    }
+}
+
+void ShearWallPreferences(const BuildingPlan&, ExportDatabase& db)
+{
+    db.Table("Preferences - Shear Wall Design - Chinese 2002")
+        .Row({{"ImpFactor", 1.0}, {"SeisGrade", "Grade III"}, {"VDRebarRatio", 0.0025}, {"VDBarSize", "10"},
+              {"IP-Max", 0.04}, {"IP-Min", 0.0025}, {"EdMbPT-Max", 0.06}, {"EdMbPC-Max", 0.04},
+              {"RebarAUnits", "mm^2"}, {"RebarA/LUnits", "mm^2/m"}, {"THDesign", "Envelopes"}, {"NumCurves", 24},
+              {"NumPoints", 11}, {"minEcc", "Yes"}, {"UFLimit", 0.95}});
+}
+
 typedef void (*TableWriter)(const BuildingPlan&, ExportDatabase&);
 
 // The tables in the order an export lists them.
 const TableWriter kTableWriters[] = {
     ControlParameters, StoryData, MaterialProperties, FrameSectionProperties, PointCoordinates,
-    StaticLoadCases, LoadCombinations, SupportReactions, Joints,
+    StaticLoadCases, LoadCombinations, SupportReactions, Joints, ShellSectionProperties, WallConnectivityData,
+    GeneralStructuralInformation, AreaAssignmentsSummary, WallAssigns, PierOverwrites, ShearWallPreferences,
 };
 
 }  // namespace
