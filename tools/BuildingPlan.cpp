@@ -89,15 +89,6 @@ void BuildingPlan::PlanPoints()
     double x0 = m_gridX[cx], x1 = m_gridX[cx + 1], y0 = m_gridY[cy], y1 = m_gridY[cy + 1];
     const double mids[4][2] = {{(x0 + x1) / 2, y0}, {x1, (y0 + y1) / 2}, {(x0 + x1) / 2, y1}, {x0, (y0 + y1) / 2}};
     for (const auto& mid : mids) m_points.push_back({std::to_string(++label), mid[0], mid[1], true, coreShare});
-    // Around the core: corner, midpoint, corner, ... back to the first corner.
-    size_t nx = m_gridX.size(), firstMid = m_points.size() - 4;
-    const size_t corners[4] = {cy * nx + cx, cy * nx + cx + 1, (cy + 1) * nx + cx + 1, (cy + 1) * nx + cx};
-    for (size_t side = 0; side < 4; ++side) {
-        std::string pier = "P" + std::to_string(side + 1);
-        size_t mid = firstMid + side, next = corners[(side + 1) % 4];
-        m_walls.push_back({"W" + std::to_string(2 * side + 1), corners[side], mid, pier});
-        m_walls.push_back({"W" + std::to_string(2 * side + 2), mid, next, pier});
-    }
 }
 
 const std::vector<BuildingPlan::LoadCase>& BuildingPlan::LoadCases()

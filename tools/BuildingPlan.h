@@ -32,14 +32,6 @@ struct PlanPoint
     double tributary;    // m2 of floor carried per story
 };
 
-// One panel of the core's walls between two plan points, the same on every story.
-struct PlanWall
-{
-    std::string label;   // "W1" ...
-    size_t from, to;     // indices into the plan points
-    std::string pier;    // the pier of its side of the core: "P1" ...
-};
-
 // The six reaction components of one support for one load.
 struct Reaction
 {
@@ -55,11 +47,6 @@ public:
     // From the top story down to "BASE", as ETABS lists them.
     const std::vector<PlanStory>& Stories() const { return m_stories; }
     const std::vector<PlanPoint>& Points() const { return m_points; }
-    // The core's wall panels, two per side, counter-clockwise from the south-west corner; none
-    // without a core.
-    const std::vector<PlanWall>& Walls() const { return m_walls; }
-    // The walls' thickness, m.
-    static double WallThickness() { return 0.25; }
     const std::vector<double>& GridX() const { return m_gridX; }
     const std::vector<double>& GridY() const { return m_gridY; }
 
@@ -89,5 +76,4 @@ private:
     std::vector<PlanStory> m_stories;
     std::vector<double> m_gridX, m_gridY;
     std::vector<PlanPoint> m_points;
-    std::vector<PlanWall> m_walls;
 };
