@@ -283,7 +283,7 @@ void CEtabsImporter::ReadWallSections(CADODataBase* pDatabase)
 {
     CWallAssignsSet set(pDatabase);
     if (!TableExists(pDatabase, set.GetDefaultSQL()) || !set.Open()) {
-        Notify("警告：该表不存在或为空");
+        StepContext(*pDatabase).ShowMissingTable();
         return;
     }
     for (set.MoveFirst(); !set.IsEOF(); set.MoveNext()) {
