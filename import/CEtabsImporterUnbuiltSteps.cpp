@@ -4,13 +4,6 @@
 // place by its reader as that reader is built.
 #include "import/CEtabsImporter.h"
 
-// Steps 15 to 18, story roles, walls, spandrel pieces, pier grades and spandrel sections: not read
-// yet. Reports nothing and returns success.
-int CEtabsImporter::ReadWallsAndSpandrelPieces(CADODataBase& db)
-{
-    return 1;
-}
-
 // Steps 23 to 25, pier design values, spandrel corner points and joining, spandrel design values:
 // not read yet. Reports no table; advances the progress run by its step after the pier values and
 // returns success.
