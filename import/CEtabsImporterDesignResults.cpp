@@ -505,7 +505,8 @@ void CEtabsImporter::ReadSpandrelSeisGrades(CADODataBase& db)
                 continue;
             CQuilArray<RbSpandrel*, RbSpandrel*>& spandrels = structure.m_arStories[index]->GetSpandrelArray();
             for (int i = 0; i < spandrels.GetSize(); ++i) {
-                if (spandrels[i] != nullptr && _mbsicmp(spandrels[i]->GetName(), set.SpandLbl) == 0) {
+                // A row names its spandrel by the spandrel label, which the pieces and joined spandrels keep.
+                if (spandrels[i] != nullptr && _mbsicmp(spandrels[i]->m_strSpandrelLabel, set.SpandLbl) == 0) {
                     spandrels[i]->SetSeisGrade(set.SeisGrade, 1);
                     break;
                 }

@@ -383,7 +383,8 @@ protected:
         data.m_arStories.Add(story);
         for (const char* name : {"S1", "S2", "S3"}) {
             RbSpandrel* spandrel = new RbSpandrel;
-            spandrel->SetName(name);
+            spandrel->SetName(CString("WALL-") + name);  // the area label differs from the spandrel label
+            spandrel->m_strSpandrelLabel = name;
             story->GetSpandrelArray().Add(spandrel);
         }
     }
