@@ -86,6 +86,11 @@ protected:
 
     // Replaces the reinforcement array with one of the recorded count, all 0 (the argument is unused).
     void AllocRein(int unused);
+    // Replaces both value arrays with zeroed ones of these counts; a count of 0 leaves no array.
+    // For members whose number of values follows their contents (the merges).
+    void ResetValueArrays(int reinCount, short vCount);
+    // The reinforcement count as recorded (also when the archive held the count without values).
+    int GetReinValueCount() const { return m_nReinCount; }
 
 private:
     enum { kDefaultVCount = 5, kNodeCount = 3, kOffsetCount = 2 };
