@@ -2,7 +2,6 @@
 
 #include "grouping/CIniReader.h"
 #include "grouping/MergeNaming.h"
-#include "grouping/RbFormGroup.h"
 #include "grouping/RbMergeIterator.h"
 #include "grouping/RbMergeSet.h"
 #include "model/members/RbBeamGroup.h"
@@ -338,25 +337,16 @@ int RbBeamMerge::GetPosition(CPoint2d& pt, bool alongY, double lo, double hi, bo
 {
     if (element != nullptr)
         *element = nullptr;
-    bool found = false;
+    PositionChoice choice(alongY, lo, hi, inBand);
     for (int i = 0; i < Num(); ++i) {
         if (floor == -1 ? i != 0 : GetMerge(i).nFloor != static_cast<short>(floor))
             continue;
         CPoint2d candidate;
         RbBeamGroup* group = nullptr;
-        if (!MemberPoint(i, candidate, group))
-            continue;
-        const double c = alongY ? candidate.y : candidate.x;
-        if (inBand && !(lo <= c && c < hi))
-            continue;
-        if (!found || IsBetterPosition(candidate, pt, alongY, inBand)) {
-            pt = candidate;
-            if (element != nullptr)
-                *element = group;
-            found = true;
-        }
+        if (MemberPoint(i, candidate, group))
+            choice.Offer(candidate, group);
     }
-    return found ? 1 : 0;
+    return choice.Result(pt, element);
 }
 
 // ---- Envelope ----
@@ -365,12 +355,8 @@ void RbBeamMerge::UpdateRein()
 {
     RbBeamGroup* first = GetMember(0);
     SetReinCount(first != nullptr ? first->GetBeamIds().GetSize() : 0);
-    RbFormGroup values;
-    if (values.Initialize(this, 0) == 0)
+    if (TakeMemberMaxima() == 0)
         return;
-    for (int i = 0; i < values.CountOfRein(); ++i)
-        SetRein(i, values.Maximun(i));
-    values.UnInitialize();
     ApplyIniFactors();
     BuildValueEnvelope();
 }

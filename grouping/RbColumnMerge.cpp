@@ -1,7 +1,6 @@
 #include "grouping/RbColumnMerge.h"
 
 #include "grouping/MergeNaming.h"
-#include "grouping/RbFormGroup.h"
 #include "grouping/RbMergeSet.h"
 #include "model/members/RbColumn.h"
 #include "model/structure/RbStory.h"
@@ -174,7 +173,7 @@ int RbColumnMerge::GetPosition(CPoint2d& pt, bool alongY, double lo, double hi, 
     if (set == nullptr)
         return 0;
     const RbAxisNodeMap& nodes = set->GetStructure().m_mapAxisNode;
-    bool found = false;
+    PositionChoice choice(alongY, lo, hi, inBand);
     for (int i = 0; i < Num(); ++i) {
         RbBasic* member = nullptr;
         if (!GetElement(level, GetMerge(i).nID, &member))
@@ -184,17 +183,9 @@ int RbColumnMerge::GetPosition(CPoint2d& pt, bool alongY, double lo, double hi, 
         if (!nodes.GetPointOfId(column->GetNode(), &candidate))
             return 0;
         candidate.Offset(column->GetOffset(0));
-        const double c = alongY ? candidate.y : candidate.x;
-        if (inBand && !(lo <= c && c < hi))
-            continue;
-        if (!found || IsBetterPosition(candidate, pt, alongY, inBand)) {
-            pt = candidate;
-            if (element != nullptr)
-                *element = column;
-            found = true;
-        }
+        choice.Offer(candidate, column);
     }
-    return found ? 1 : 0;
+    return choice.Result(pt, element);
 }
 
 void RbColumnMerge::getMsg(CArray<CDesignOutputMsg, CDesignOutputMsg&>& msgs) const
@@ -226,12 +217,8 @@ void RbColumnMerge::getMsg(CArray<CDesignOutputMsg, CDesignOutputMsg&>& msgs) co
 void RbColumnMerge::UpdateRein()
 {
     SetReinCount(To() - From());
-    RbFormGroup values;
-    if (values.Initialize(this, 0) == 0)
+    if (TakeMemberMaxima() == 0)
         return;
-    for (int i = 0; i < values.CountOfRein(); ++i)
-        SetRein(i, values.Maximun(i));
-    values.UnInitialize();
     BuildValueEnvelope();
 }
 

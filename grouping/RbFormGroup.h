@@ -30,8 +30,7 @@ struct tagGRP
 
 class RbFormGroup
 {
-    friend class RbBeamMerge;
-    friend class RbColumnMerge;
+    friend class RbMerge;   // the envelope's maxima
 
 public:
     RbFormGroup();

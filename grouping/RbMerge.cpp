@@ -2,6 +2,7 @@
 
 #include "grouping/RbBeamMerge.h"
 #include "grouping/RbColumnMerge.h"
+#include "grouping/RbFormGroup.h"
 #include "grouping/RbMergeSet.h"
 #include "platform/CArchive.h"
 
@@ -188,6 +189,40 @@ int RbMerge::GetPosition(CPoint2d&, bool, double, double, bool, int, RbBasic** e
     if (element != nullptr)
         *element = nullptr;
     return 0;
+}
+
+int RbMerge::TakeMemberMaxima()
+{
+    RbFormGroup values;
+    if (values.Initialize(this, 0) == 0)
+        return 0;
+    for (int i = 0; i < values.CountOfRein(); ++i)
+        SetRein(i, values.Maximun(i));
+    values.UnInitialize();
+    return 1;
+}
+
+void RbMerge::PositionChoice::Offer(const CPoint2d& candidate, RbBasic* member)
+{
+    const double c = m_bAlongY ? candidate.y : candidate.x;
+    if (m_bInBand && !(m_dLo <= c && c < m_dHi))
+        return;
+    const bool better = m_bAlongY == m_bInBand ? candidate.x < m_ptChosen.x : candidate.y < m_ptChosen.y;
+    if (!m_bFound || better) {
+        m_ptChosen = candidate;
+        m_pChosen = member;
+        m_bFound = true;
+    }
+}
+
+int RbMerge::PositionChoice::Result(CPoint2d& pt, RbBasic** element) const
+{
+    if (!m_bFound)
+        return 0;
+    pt = m_ptChosen;
+    if (element != nullptr)
+        *element = m_pChosen;
+    return 1;
 }
 
 // ---- Joining and splitting ----

@@ -124,12 +124,31 @@ public:
 protected:
     // Reinforcement values per span (beams, 11) or per floor (columns, 7); 0 for other merges.
     int BasicFactor() const;
-    // Whether a later counted position replaces the one held in GetPosition: the smaller x when
-    // alongY equals inBand, else the smaller y; equal values keep the earlier one.
-    static bool IsBetterPosition(const CPoint2d& candidate, const CPoint2d& held, bool alongY, bool inBand)
+    // Step 1 of the envelope: the reinforcement values become the members' per-value maxima (form
+    // groups); 0, with the values left at 0.0, for a merge without items.
+    int TakeMemberMaxima();
+
+    // The counting and choice of GetPosition: with inBand a position counts when lo <= c < hi (c
+    // its y along y, else its x); the first counted one is kept until a later one has the smaller
+    // x (alongY equal to inBand) or the smaller y; equal values keep the earlier one.
+    class PositionChoice
     {
-        return alongY == inBand ? candidate.x < held.x : candidate.y < held.y;
-    }
+    public:
+        PositionChoice(bool alongY, double lo, double hi, bool inBand)
+            : m_bAlongY(alongY), m_dLo(lo), m_dHi(hi), m_bInBand(inBand) {}
+        void Offer(const CPoint2d& candidate, RbBasic* member);
+        // 1 with pt and *element (when element is not null) set, or 0 with pt untouched.
+        int Result(CPoint2d& pt, RbBasic** element) const;
+
+    private:
+        bool m_bAlongY;
+        double m_dLo;
+        double m_dHi;
+        bool m_bInBand;
+        bool m_bFound = false;
+        CPoint2d m_ptChosen;
+        RbBasic* m_pChosen = nullptr;
+    };
 
 private:
     void LoadVersion1(CArchive& ar, WORD version);
