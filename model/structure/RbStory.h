@@ -39,6 +39,9 @@ class RbXTWallColumn;
 // Bits of the story's flag word: which boundary-element passes are pending or done.
 enum : DWORD
 {
+    // The reinforcement of the near-north and near-south spans was turned by a linking after the
+    // import; a later linking leaves it.
+    STORYFLAG_REIN_TURNED = 1u << 26,
     STORYFLAG_OVERLAP_PENDING = 1u << 27,   // overlap grouping still to be done
     STORYFLAG_WALLCOL_PENDING = 1u << 28,   // boundary elements still to be generated
     STORYFLAG_OVERLAP_DONE = 1u << 30,
@@ -75,8 +78,9 @@ public:
     // Persistence: the flag word, name, rov, reinforce flag, level block, then every archived array
     // behind its count. Load reads one layout for every version; it clears the story first. A short
     // or damaged archive throws CArchiveException; the story keeps what it read, every element it
-    // made is owned by its array (entries not yet read are null). An archive holding boundary
-    // elements is refused, as this build cannot make them.
+    // made is owned by its array (entries not yet read are null). Boundary elements find their walls
+    // and columns by name as they load; an archive holding elements of a kind this build cannot
+    // make (L, T, OL, OT, Ten, OTen, XL, XT, overlap groups) is refused.
     virtual void Save(CArchive& ar) const;
     virtual void Load(CArchive& ar, WORD version);
 
@@ -148,10 +152,18 @@ public:
     int HasBeam(int nodeId) const;
     // The member of a kind (COMPONENT_...) that carries id.
     RbBasic* GetComponentPtr(int id, int kind);
-    // The first member whose name equals name ignoring case; null for an empty name.
+
+    // Look-ups by name, by which boundary elements find their walls, columns and fellow elements
+    // again on load (RbStoryLookups.cpp). Each answers the first match in array order; null for an
+    // empty name or when nothing matches. The story keeps owning what they return.
+    // The walls for the reinforcement brief, ignoring case.
     RbWall* GetWallReifBriefByName(CString name);
+    // The walls for the reinforcement brief, compared exactly.
+    RbWall* GetWallForReifBriefByName(CString name);
+    // The columns, ignoring case.
     RbColumn* GetColumnByName(CString name);
-    // Searched in the Rect, One, L, OL, T, OT, XT and XL arrays, in this order.
+    // The Rect, One, L, OL, T, OT, XT and XL arrays in this order, ignoring case; elements marked
+    // deleted are found too, overlap groups never.
     RbWallColumn* GetWallColByName(CString name);
 
     // Boundary-element passes and edits
@@ -172,6 +184,39 @@ public:
 
     // Walls are not merged: nothing happens and the result is 0.
     int MergeWall() { return 0; }
+
+    // Division of the beam spans at their supports (RbStoryDivide.cpp)
+    // Cuts every span of the span list where a column stands under it and where another beam or a
+    // wall lands on it or crosses it; a span cut keeps its place, name and id and gets a container of
+    // its pieces. Crossings with no node within 100 mm add a node to the structure's map. Always 0.
+    int DivideBeamSpan();
+private:
+    void DivideSpanAtSupports(RbBeamSpan& span);
+public:
+
+    // Linking of spans and beam groups (RbStoryLink.cpp)
+    // Turns westward spans round, then joins neighbours that meet where nothing holds the beam into
+    // one span, which keeps copies of the joined spans in its container; the others are deleted.
+    // Always 0.
+    int LinkBeamSpan();
+    // Rebuilds the beam groups (and their support points) from the spans, numbered 1, 2, ...; the
+    // number of groups, or -1, with nothing changed, while the structure is not marked OK.
+    int MergeBeamSpan();
+    // Moves the non-prismatic spans, last first, to their own list; the size of that list.
+    long FilterNonprismaticBeamspan();
+private:
+    struct SpanLookup;
+    void OrientBeamSpans();
+    void LinkRunFrom(int i);
+    bool ContinuesRun(RbBeamSpan& run, RbBeamSpan& next, int node);
+    bool HasDeeperBeamAt(const CPoint2d& point, const RbBeamSpan& run) const;
+    void DeleteBeamGroups();
+    void FormGroupFrom(CQuilArray<int, int>& ids, int k, const SpanLookup& spans);
+    bool JoinsGroup(RbBeamSpan& run, const RbBeamSpan& reference, RbBeamSpan& next);
+    void OrderGroupSpans(CQuilArray<int, int>& chain, const SpanLookup& spans);
+    void SetGroupType(RbBeamGroup& group);
+    bool IsGroupHeld(const CArray<int, int>& nodes) const;
+    void SetGroupSupports(RbBeamGroup& group);
 
 private:
     void LoadVersion1(CArchive& ar, WORD version);

@@ -127,6 +127,17 @@ TEST_F(DeleteAtIndicesTest, IndicesOutsideArePassedOverAndOverlongListsChangeNot
 
 class RequiredTablesTest : public ImportTest
 {
+protected:
+    // Writes the export, opens it and runs the check.
+    BOOL Check()
+    {
+        fx.Write();
+        EXPECT_TRUE(db.Open(fx.ConnectionText()));
+        CEtabsImporter importer(&owner);
+        return importer.CheckRequiredTables(&db);
+    }
+    CADODataBase db;
+    RbDataObj owner;
 };
 
 TEST_F(RequiredTablesTest, TheFirstMissingTableIsNamedAndTheDatabaseClosed)
@@ -134,12 +145,7 @@ TEST_F(RequiredTablesTest, TheFirstMissingTableIsNamedAndTheDatabaseClosed)
     fx.Table("Control Parameters");
     fx.Table("Story Data");
     fx.Table("Frame Section Properties");   // present, but after the missing one
-    fx.Write();
-    CADODataBase db;
-    ASSERT_TRUE(db.Open(fx.ConnectionText()));
-    RbDataObj owner;
-    CEtabsImporter importer(&owner);
-    EXPECT_FALSE(importer.CheckRequiredTables(&db));
+    EXPECT_FALSE(Check());
     EXPECT_FALSE(db.IsOpen());
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"导入数据库中没有[Material Properties]，无法进行后处理！"}));
 }
@@ -147,12 +153,7 @@ TEST_F(RequiredTablesTest, TheFirstMissingTableIsNamedAndTheDatabaseClosed)
 TEST_F(RequiredTablesTest, AllPresentLeavesTheDatabaseOpenAndShowsNothing)
 {
     MinimalExport();
-    fx.Write();
-    CADODataBase db;
-    ASSERT_TRUE(db.Open(fx.ConnectionText()));
-    RbDataObj owner;
-    CEtabsImporter importer(&owner);
-    EXPECT_TRUE(importer.CheckRequiredTables(&db));
+    EXPECT_TRUE(Check());
     EXPECT_TRUE(db.IsOpen());
     EXPECT_TRUE(boxes.empty());
 }

@@ -1,11 +1,12 @@
 // A story's archive block: its head fields and the 25 array counts in their order, and the arrays
-// this build cannot fill being refused rather than skipped.
+// of boundary-element kinds this build cannot make being refused rather than skipped.
 #include "tests/model/ModelFixture.h"
 
 #include "tests/support/ArchiveBytes.h"
 #include "tests/support/ByteImage.h"
 
 #include "platform/CArchive.h"
+#include "model/members/RbBeamGroup.h"
 #include "model/structure/RbWallBody.h"
 #include "platform/CException.h"
 
@@ -79,11 +80,11 @@ TEST_F(ModelTest, StoryHeadAndLevelBlockSurviveTheArchive)
     EXPECT_EQ(SavedBytes(loaded), bytes);
 }
 
-// The generic boundary elements (block 5) and the eleven shapes with the overlapped groups (blocks 9
-// to 20) cannot be made yet: an archive holding any must not load as if it held none.
+// The L, T, OL, OT, Ten, OTen, XL and XT shapes and the overlapped groups (blocks 10, 11, 13 and
+// 15 to 20) cannot be made yet: an archive holding any must not load as if it held none.
 TEST_F(ModelTest, StoryRefusesElementsItCannotMake)
 {
-    const int refused[] = {5, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    const int refused[] = {10, 11, 13, 15, 16, 17, 18, 19, 20};
     for (int index : refused) {
         SCOPED_TRACE(index);
         RbStory story(nullptr);
@@ -114,4 +115,28 @@ TEST_F(ModelTest, ClearKeepsIdentityLevelAndEditPoints)
     EXPECT_EQ(story.IsReinforce(), 1);
     EXPECT_EQ(story.GetLevel().wHeight, 3300);
     EXPECT_EQ(story.GetRebuildList().GetSize(), 1);
+}
+
+TEST_F(ModelTest, BeamGroupsComeBackWithTheirStory)
+{
+    RbStory story(nullptr);
+    RbBeamGroup* group = new RbBeamGroup;
+    group->SetOwner(&story);
+    group->SetID(1);
+    group->GetBeamIds().Add(7);
+    group->GetBeamIds().Add(8);
+    group->SetType(0x21);
+    group->SetSpan(2);
+    group->SetError("E");
+    story.GetBeamGroupArray().Add(group);
+
+    RbStory loaded(nullptr);
+    LoadFromBytes(loaded, SavedBytes(story), 2);
+    ASSERT_EQ(loaded.GetBeamGroupArray().GetSize(), 1);
+    RbBeamGroup* back = loaded.GetBeamGroupArray()[0];
+    EXPECT_EQ(back->GetOwner(), &loaded);
+    EXPECT_EQ(back->GetBeamIds().GetSize(), 2);
+    EXPECT_EQ(back->GetType(), 0x21);
+    EXPECT_EQ(back->GetError(), CString("E"));
+    EXPECT_EQ(loaded.GetComponentPtr(1, COMPONENT_BEAMGROUP), back);
 }
