@@ -77,8 +77,9 @@ TEST_F(MergeUnmerge, TheMergeWithTheSmallerNumberSurvivesAndTakesTheOthersItems)
         EXPECT_EQ(set.GetBeamMergeSet()[0], kept);
         EXPECT_EQ(Items(*kept), (std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {2, 1}}));
         EXPECT_STREQ(kept->GetName().c_str(), c.kept);
-        if (c.keptCalls)
+        if (c.keptCalls) {
             EXPECT_EQ(other, nullptr);
+        }
     }
 }
 
