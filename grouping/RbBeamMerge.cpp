@@ -1,6 +1,7 @@
 #include "grouping/RbBeamMerge.h"
 
 #include "grouping/CIniReader.h"
+#include "grouping/MemberLookup.h"
 #include "grouping/MergeNaming.h"
 #include "grouping/RbMergeIterator.h"
 #include "grouping/RbMergeSet.h"
@@ -31,24 +32,6 @@ bool IsFrameClass(BYTE kind)
     return kind == 1 || kind == 6;
 }
 
-RbBeamGroup* GroupInStory(RbStory* story, int id)
-{
-    if (story == nullptr)
-        return nullptr;
-    CMyArray<RbBeamGroup*, RbBeamGroup*>& groups = story->GetBeamGroupArray();
-    const int index = groups.FindIndexByID(id);
-    return index >= 0 ? groups[index] : nullptr;
-}
-
-bool FloorsWithin(const CUIntArray& floors, int from, int to)
-{
-    for (int i = 0; i < floors.GetSize(); ++i) {
-        if (static_cast<int>(floors[i]) < from || static_cast<int>(floors[i]) > to)
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 RbBeamMerge::RbBeamMerge() : m_nMergeMode(1) {}
@@ -64,11 +47,7 @@ RbBeamGroup* RbBeamMerge::GetMember(int i) const
     RbMergeSet* set = GetOwner();
     if (set == nullptr || i < 0 || i >= Num())
         return nullptr;
-    const int floor = GetMerge(i).nFloor;
-    CMyArray<RbStory*, RbStory*>& stories = set->GetStructure().m_arStories;
-    if (floor < 0 || floor >= stories.GetSize())
-        return nullptr;
-    return GroupInStory(stories[floor], GetMerge(i).nID);
+    return BeamGroupIn(set->GetStructure(), GetMerge(i).nFloor, GetMerge(i).nID);
 }
 
 int RbBeamMerge::GetElement(int i, RbBasic** element) const
@@ -147,6 +126,17 @@ short RbBeamMerge::LowwestFloor() const
     for (int i = 1; i < Num(); ++i)
         lowest = std::min(lowest, GetMerge(i).nFloor);
     return lowest;
+}
+
+bool RbBeamMerge::FloorsWithin(int from, int to) const
+{
+    CUIntArray floors;
+    Floors(floors);
+    for (int i = 0; i < floors.GetSize(); ++i) {
+        if (static_cast<int>(floors[i]) < from || static_cast<int>(floors[i]) > to)
+            return false;
+    }
+    return true;
 }
 
 bool RbBeamMerge::IsContain(int spanId, int floor) const
@@ -281,8 +271,6 @@ int RbBeamMerge::MergeWith(RbMerge*& other, RbMerge*& result)
 
 CString RbBeamMerge::MakeName() const
 {
-    CUIntArray floors;
-    Floors(floors);
     RbMergeSet* set = GetOwner();
     int from = 0, to = -1;
     bool inRange = false;
@@ -291,7 +279,7 @@ CString RbBeamMerge::MakeName() const
         for (ranges->Start(); !ranges->Done() && !inRange; ranges->Next()) {
             double tolerance;
             ranges->Item(from, to, tolerance);
-            inRange = FloorsWithin(floors, from, to);
+            inRange = FloorsWithin(from, to);
         }
     }
     const BYTE type = GetType();
@@ -303,9 +291,7 @@ CString RbBeamMerge::MakeName() const
             const RbBeamMerge* merge = static_cast<const RbBeamMerge*>(merges->Item());
             if (merge == this || IsFrameClass(merge->GetType() & kKindMask) != frameClass)
                 continue;
-            CUIntArray theirs;
-            merge->Floors(theirs);
-            if (FloorsWithin(theirs, from, to))
+            if (merge->FloorsWithin(from, to))
                 ++number;
         }
     }

@@ -34,6 +34,8 @@ public:
     // The floors as 1-based numbers joined by commas ("1,3"); returns their number.
     int Floors(CString& text) const;
     short LowwestFloor() const override;
+    // Every floor of the merge lies in from..to (true for a merge without items).
+    bool FloorsWithin(int from, int to) const;
     // Some item on floor whose beam group holds the beam span.
     bool IsContain(int spanId, int floor) const override;
     // The member id and floor of the first item of every floor, in item order.

@@ -1,5 +1,6 @@
 #include "grouping/RbColumnMerge.h"
 
+#include "grouping/MemberLookup.h"
 #include "grouping/MergeNaming.h"
 #include "grouping/RbMergeSet.h"
 #include "model/members/RbColumn.h"
@@ -57,14 +58,7 @@ int RbColumnMerge::To() const
 RbColumn* RbColumnMerge::ColumnAt(int story, int id) const
 {
     RbMergeSet* set = GetOwner();
-    if (set == nullptr)
-        return nullptr;
-    CMyArray<RbStory*, RbStory*>& stories = set->GetStructure().m_arStories;
-    if (story < 0 || story >= stories.GetSize() || stories[story] == nullptr)
-        return nullptr;
-    CMyArray<RbColumn*, RbColumn*>& columns = stories[story]->GetColumnArray();
-    const int index = columns.FindIndexByID(id);
-    return index >= 0 ? columns[index] : nullptr;
+    return set != nullptr ? ColumnIn(set->GetStructure(), story, id) : nullptr;
 }
 
 int RbColumnMerge::GetElement(int i, RbBasic** element) const

@@ -1,5 +1,6 @@
 #include "grouping/RbFormGroup.h"
 
+#include "grouping/MemberLookup.h"
 #include "grouping/RbBeamMerge.h"
 #include "grouping/RbMerge.h"
 #include "grouping/RbMergeSet.h"
@@ -22,26 +23,10 @@ const int kColumnValues = 7;
 const float kNoMinimum = 100000.0f;
 const float kBandEdge = 0.00001f;
 
-RbStory* StoryAt(RbMerge& merge, int index)
-{
-    RbMergeSet* set = merge.GetOwner();
-    if (set == nullptr)
-        return nullptr;
-    CMyArray<RbStory*, RbStory*>& stories = set->GetStructure().m_arStories;
-    return index >= 0 && index < stories.GetSize() ? stories[index] : nullptr;
-}
-
-template <class T>
-T* FindById(CMyArray<T*, T*>& array, int id)
-{
-    const int index = array.FindIndexByID(id);
-    return index >= 0 ? array[index] : nullptr;
-}
-
 RbBeamGroup* BeamGroupOf(RbMerge& merge, const tagMerge& item)
 {
-    RbStory* story = StoryAt(merge, static_cast<WORD>(item.nFloor) & 0xFF);
-    return story != nullptr ? FindById(story->GetBeamGroupArray(), item.nID) : nullptr;
+    RbMergeSet* set = merge.GetOwner();
+    return set != nullptr ? BeamGroupIn(set->GetStructure(), static_cast<WORD>(item.nFloor) & 0xFF, item.nID) : nullptr;
 }
 
 // |value - reference| / reference; a reference of 0 counts every other value as infinitely far.
@@ -71,8 +56,8 @@ void FillBeamValues(RbMerge& merge, const tagMerge& item, int spans, float* valu
 void FillColumnValues(RbMerge& merge, const tagMerge& item, const CUIntArray& floors, float* values)
 {
     for (int j = 0; j < floors.GetSize(); ++j) {
-        RbStory* story = StoryAt(merge, static_cast<int>(floors[j]) - 1);
-        RbColumn* column = story != nullptr ? FindById(story->GetColumnArray(), item.nID) : nullptr;
+        RbMergeSet* set = merge.GetOwner();
+        RbColumn* column = set != nullptr ? ColumnIn(set->GetStructure(), static_cast<int>(floors[j]) - 1, item.nID) : nullptr;
         if (column == nullptr)
             continue;
         for (int i = 0; i < kColumnValues; ++i)

@@ -1,5 +1,6 @@
 // The grouping operations of the merge set: beams and spandrels of a story range, column stacks of
 // the whole building. They read the model and write into it only the bottom types of column stacks.
+#include "grouping/MemberLookup.h"
 #include "grouping/MergeNaming.h"
 #include "grouping/RbFormGroup.h"
 #include "grouping/RbMergeSet.h"
@@ -20,37 +21,12 @@ const BYTE kOnBeam = 4;
 const BYTE kOnWall = 5;
 const int kOnWallAnswer = 6;
 
-RbStory* StoryAt(RbStructure& structure, int index)
-{
-    CMyArray<RbStory*, RbStory*>& stories = structure.m_arStories;
-    return index >= 0 && index < stories.GetSize() ? stories[index] : nullptr;
-}
-
-template <class T>
-T* FindById(CMyArray<T*, T*>& array, int id)
-{
-    const int index = array.FindIndexByID(id);
-    return index >= 0 ? array[index] : nullptr;
-}
-
-RbBeamGroup* GroupIn(RbStructure& structure, int story, int id)
-{
-    RbStory* s = StoryAt(structure, story);
-    return s != nullptr ? FindById(s->GetBeamGroupArray(), id) : nullptr;
-}
-
 // The group of a merge: that of its first item, in the story of the item's floor.
 RbBeamGroup* GroupOfMerge(RbStructure& structure, const RbMerge& merge)
 {
     if (merge.Num() == 0)
         return nullptr;
-    return GroupIn(structure, merge.GetMerge(0).nFloor, merge.GetMerge(0).nID);
-}
-
-RbColumn* ColumnIn(RbStructure& structure, int story, int id)
-{
-    RbStory* s = StoryAt(structure, story);
-    return s != nullptr ? FindById(s->GetColumnArray(), id) : nullptr;
+    return BeamGroupIn(structure, merge.GetMerge(0).nFloor, merge.GetMerge(0).nID);
 }
 
 void SetModeOf(RbBeamMerge* merge, int mode) { merge->SetMergeMode(mode); }
@@ -110,13 +86,13 @@ template <class T>
 void RbMergeSet::GroupWithinStory(int story, CArray<int, int>& ids, int mode, bool sameRebar, CMyArray<T*, T*>& list)
 {
     for (int i = 0; i < ids.GetSize(); ++i) {
-        RbBeamGroup* g = GroupIn(m_structure, story, ids[i]);
+        RbBeamGroup* g = BeamGroupIn(m_structure, story, ids[i]);
         T* merge = new T(this);
         list.Add(merge);
         SetModeOf(merge, mode);
         merge->AddMerge(ids[i], static_cast<short>(story));
         for (int j = i + 1; j < ids.GetSize(); ) {
-            RbBeamGroup* g2 = GroupIn(m_structure, story, ids[j]);
+            RbBeamGroup* g2 = BeamGroupIn(m_structure, story, ids[j]);
             if (g != nullptr && g2 != nullptr && g2->IsIdentical(*g, mode) &&
                 (!sameRebar || g2->IsRebarDegreeEqual(*g))) {
                 merge->AddMerge(ids[j], static_cast<short>(story));
@@ -296,7 +272,7 @@ void RbMergeSet::MarkBottomTypes()
         RbColumnMerge& merge = *m_arColumnMerges[i];
         if (merge.From() < 1)
             continue;
-        RbStory* below = StoryAt(m_structure, merge.From() - 1);
+        RbStory* below = StoryOfIndex(m_structure, merge.From() - 1);
         const int id = merge.GetMerge(0).nID;
         BYTE bottom = kFrameColumn;
         if (below->HasColumn(id) != 0)

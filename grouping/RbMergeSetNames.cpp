@@ -7,17 +7,6 @@ namespace {
 
 const BYTE kKindMask = 31;
 
-bool FloorsWithin(const RbBeamMerge& merge, int from, int to)
-{
-    CUIntArray floors;
-    merge.Floors(floors);
-    for (int i = 0; i < floors.GetSize(); ++i) {
-        if (static_cast<int>(floors[i]) < from || static_cast<int>(floors[i]) > to)
-            return false;
-    }
-    return true;
-}
-
 template <class T>
 int LowestFloorsAscend(const CArray<T*, T*>& merges)
 {
@@ -79,7 +68,7 @@ void RbMergeSet::SetMergeBeamNameImp(CArray<RbBeamMerge*, RbBeamMerge*>& merges)
         m_beamRanges.GetRange(r, from, to, tolerance);
         CArray<RbBeamMerge*, RbBeamMerge*> inRange;
         for (int i = 0; i < merges.GetSize(); ++i) {
-            if (FloorsWithin(*merges[i], from, to))
+            if (merges[i]->FloorsWithin(from, to))
                 inRange.Add(merges[i]);
         }
         SetMergeBeamName1ton(inRange);
