@@ -9,6 +9,7 @@
 #include "import/tables/CPointCoordinatesSet.h"
 #include "import/tables/CStoryDataSet.h"
 #include "import/tables/TableExists.h"
+#include "model/structure/RbDataObj.h"
 #include "model/members/RbBeamSpan.h"
 #include "model/members/RbColumn.h"
 #include "model/members/RbSpandrel.h"
@@ -30,7 +31,24 @@ CEtabsImporter::CEtabsImporter(RbDataObj* owner)
 {
 }
 
-CEtabsImporter::~CEtabsImporter() {}
+CEtabsImporter::~CEtabsImporter() { DeleteLoadCases(); }
+
+void CEtabsImporter::DeleteLoadCases()
+{
+    for (int i = 0; i < m_arLoadCases.GetSize(); ++i) delete m_arLoadCases[i];
+    m_arLoadCases.RemoveAll();
+}
+
+CModelImportContext CEtabsImporter::StepContext(CADODataBase& db) const
+{
+    CModelImportContext context;
+    context.pDatabase = &db;
+    context.pStructure = m_pOwner;
+    context.pNotification = m_pNotification;
+    context.wLengthCode = m_wLengthCode;
+    context.wForceCode = m_wForceCode;
+    return context;
+}
 
 void CEtabsImporter::ResetImporter()
 {
@@ -38,6 +56,7 @@ void CEtabsImporter::ResetImporter()
     m_arColumnTemplates.DeleteAll();
     m_arWallTemplates.DeleteAll();
     m_arShellSections.DeleteAll();
+    m_arWallConnectivity.RemoveAll();
     m_wLengthCode = 1;
     m_nGradeSwitch = 0;
 }

@@ -4,6 +4,8 @@
 // and the host's notification sink. RbDataObj::ReadData builds it on its stack and lets it go.
 #pragma once
 
+#include "import/CModelImportContext.h"
+#include "import/ModelTableSteps.h"
 #include "import/tagStoryLevelData.h"
 #include "model/kit/CMyArray.h"
 #include "model/kit/CQuilArray.h"
@@ -98,6 +100,10 @@ private:
     int ReadPierAndSpandrelDesign(CADODataBase& db);
     int ReadLateTables(CADODataBase& db);
 
+    // What the model steps work with over db: the owner's structure, the sink and the units.
+    CModelImportContext StepContext(CADODataBase& db) const;
+    void DeleteLoadCases();
+
     // Notification, each call only with a sink
     void Notify(const char* text) const;
     void NotifyReadingTable(const char* bracketedName) const;
@@ -112,14 +118,20 @@ private:
     CMyArray<RbWall*, RbWall*> m_arWallTemplates;            // one per wall connectivity row
     CQuilArray<RbSpandrel*, RbSpandrel*> m_arSpandrelPieces; // not owned: the stories own them
     int m_nGradeSwitch;   // while 0 the import sets the options' seismic grade byte
-    // The records of the material, connectivity and design-value steps take their places here,
-    // in the order the steps read them, as those steps are built.
+    CArray<tagMaterialData, const tagMaterialData&> m_arMaterials;   // one per material row
+    CArray<tagWallConnectivityData, const tagWallConnectivityData&> m_arWallConnectivity;
+    // The records of the design-value steps take their places here, in the order the steps read
+    // them, as those steps are built.
     CMyArray<CSectionRecord*, CSectionRecord*> m_arShellSections;
     WORD m_wLengthCode;
     WORD m_wForceCode;
     float m_fCentimetreFactor;   // set with the length unit; read by nothing
     CStringArray m_arMaterialNames;
     CNotification* m_pNotification;
+    // Working lists of one model import: the load cases (owned, freed when ReadModel ends) and the
+    // point and end-node look-ups of the frame steps.
+    CArray<tagLoadCaseData*, tagLoadCaseData*> m_arLoadCases;
+    CFrameImportLists m_frameLists;
 };
 
 template <class T>

@@ -3,6 +3,7 @@
 // the stories.
 #include "import/CEtabsImporter.h"
 
+#include "import/CModelImportContext.h"
 #include "import/ImportMessages.h"
 #include "import/ImportState.h"
 #include "import/db/CADODataBase.h"
@@ -72,7 +73,9 @@ int CEtabsImporter::ReadModel(const char* folder, const char* modelName)
     Notify("读取模型信息...\n");
     CADODataBase db;
     try {
-        return ReadModelSteps(db, folder ? folder : "", modelName ? modelName : "");
+        int result = ReadModelSteps(db, folder ? folder : "", modelName ? modelName : "");
+        DeleteLoadCases();
+        return result;
     } catch (const CADOException& e) {
         ShowDatabaseError(e.GetText());
     } catch (const CMemoryException&) {
@@ -86,7 +89,7 @@ int CEtabsImporter::ReadModel(const char* folder, const char* modelName)
     } catch (const std::exception& e) {
         ShowDatabaseError(e.what());
     }
-    // The load case list of the section step is freed here once that step keeps one.
+    DeleteLoadCases();
     return 0;
 }
 
@@ -217,7 +220,6 @@ void CEtabsImporter::ReadStories(CADODataBase& db)
     OpenRequiredTable(set, sql, table);
 
     CMyArray<RbStory*, RbStory*>& stories = m_pOwner->m_arStories;
-    const double code = m_wLengthCode;
     m_pOwner->m_arStoryLevels.RemoveAll();
     BYTE group = 0;
     std::vector<std::pair<CString, CString>> pending;   // (story, the story it is similar to)
@@ -226,17 +228,17 @@ void CEtabsImporter::ReadStories(CADODataBase& db)
     while (!set.IsEOF()) {
         tagStoryLevelData level;
         level.strName = set.Story;
-        level.dHeight = code * set.Height;
-        level.dElevation = code * set.Elevation;
+        level.dHeight = LengthTimesCode(m_wLengthCode, set.Height);
+        level.dElevation = LengthTimesCode(m_wLengthCode, set.Elevation);
         level.nMarker = 2;
         m_pOwner->m_arStoryLevels.Add(level);
 
         if (set.Story.CompareNoCase("BASE") == 0) {
-            m_pOwner->SetBase(TruncatedToInt(code * set.Elevation));
+            m_pOwner->SetBase(TruncatedToInt(LengthTimesCode(m_wLengthCode, set.Elevation)));
             set.MoveNext();
             continue;
         }
-        const double height = code * set.Height + 0.5;
+        const double height = LengthTimesCode(m_wLengthCode, set.Height) + 0.5;
         if (!(height >= 0.0 && height < kMaxStoryHeight + 1.0))
             RefuseExport("楼层" + set.Story + "的层高不在0到65535mm之间，无法导入！");
         if (stories.GetSize() >= kMaxStories)

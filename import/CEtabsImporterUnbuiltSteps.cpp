@@ -4,30 +4,6 @@
 // place by its reader as that reader is built.
 #include "import/CEtabsImporter.h"
 
-// Steps 4 and 5, coordinate systems with their grid lines and the general grids: not read yet.
-// Reports nothing and returns success.
-int CEtabsImporter::ReadGridSystems(CADODataBase& db)
-{
-    return 1;
-}
-
-// Steps 6 to 9, load cases, materials, frame and shell sections: not read yet. Reports nothing and
-// returns success.
-int CEtabsImporter::ReadLoadCasesAndSections(CADODataBase& db)
-{
-    return 1;
-}
-
-// Steps 10 to 14, points, member templates, frame members and their section assignments: not read
-// yet. Reports no table; advances the progress run by its two steps (after the wall templates and
-// after the frame members) and returns success.
-int CEtabsImporter::ReadPointsAndFrameMembers(CADODataBase& db)
-{
-    StepProgress();
-    StepProgress();
-    return 1;
-}
-
 // Steps 15 to 18, story roles, walls, spandrel pieces, pier grades and spandrel sections: not read
 // yet. Reports nothing and returns success.
 int CEtabsImporter::ReadWallsAndSpandrelPieces(CADODataBase& db)

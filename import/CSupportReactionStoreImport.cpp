@@ -3,6 +3,7 @@
 // the story elevations. Progress goes to the trace sink only.
 #include "import/CSupportReactionStore.h"
 
+#include "import/CModelImportContext.h"
 #include "import/DebugTrace.h"
 #include "import/ImportMessages.h"
 #include "import/db/CADODataBase.h"
@@ -279,7 +280,7 @@ void ReadStoryElevations(CADODataBase* pDatabase, int lengthCode, CReactionReadW
 {
     ForEachRow<CStoryElevationSet>(pDatabase, [&](CStoryElevationSet& row) {
         ++work.storyRows;
-        work.storyElevations.emplace(Key(row.Story), static_cast<double>(lengthCode) * row.Elevation);
+        work.storyElevations.emplace(Key(row.Story), LengthTimesCode(static_cast<WORD>(lengthCode), row.Elevation));
     });
 }
 
@@ -287,8 +288,9 @@ void ReadPlanPoints(CADODataBase* pDatabase, int lengthCode, CReactionReadWork& 
 {
     ForEachRow<CPointCoordinatesSet>(pDatabase, [&](CPointCoordinatesSet& row) {
         ++work.pointRows;
-        const double code = lengthCode;
-        work.planPoints.emplace(Key(Trimmed(row.Point)), tagPlanPoint{code * row.X, code * row.Y, code * row.DZBelow});
+        const WORD code = static_cast<WORD>(lengthCode);
+        work.planPoints.emplace(Key(Trimmed(row.Point)), tagPlanPoint{LengthTimesCode(code, row.X), LengthTimesCode(code, row.Y),
+                                                                       LengthTimesCode(code, row.DZBelow)});
     });
 }
 
@@ -296,8 +298,10 @@ void ReadJoints(CADODataBase* pDatabase, int lengthCode, CReactionReadWork& work
 {
     ForEachRow<CJointsSet>(pDatabase, [&](CJointsSet& row) {
         ++work.jointRows;
-        const double code = lengthCode;
-        work.joints.emplace(Key(Trimmed(row.JointElem)), tagJoint{code * row.GlobalX, code * row.GlobalY, code * row.GlobalZ});
+        const WORD code = static_cast<WORD>(lengthCode);
+        work.joints.emplace(Key(Trimmed(row.JointElem)), tagJoint{LengthTimesCode(code, row.GlobalX),
+                                                                  LengthTimesCode(code, row.GlobalY),
+                                                                  LengthTimesCode(code, row.GlobalZ)});
     });
 }
 

@@ -29,11 +29,19 @@ TEST_F(ImportRoad, ASuccessfulImportReportsItsStepsInOrder)
     MinimalExport();
     data.setNotification(&sink);
     ASSERT_EQ(Import(), 1);
+    const char* const kMissing = "text:警告：该表不存在或为空";
     const std::vector<std::string> expected = {
         "text:ReadDataFromEtabs2",
         "text:Read Data From Etabs2", "begin:9", "text:读取模型信息...\n",
         "text:正在读取表[Control Parameters]...\n", "text:正在读取表[Story Data]...\n",
-        "step", "step", "step", "step", "step", "step", "step", "end",
+        "text:正在读取表[Coordinate Systems]...\n", kMissing, "text:正在读取表[General Grids]...\n", kMissing,
+        "text:正在读取表[Static Load Cases]...\n", "text:正在读取表[Material Properties]...\n", kMissing,
+        "text:正在读取表[Frame Section Properties]...\n", "text:正在读取表[Shell Section Properties]...\n", kMissing,
+        "text:正在读取表[Point Coordinates]...\n", "text:正在读取表[Beam Connectivity Data]...\n", kMissing,
+        "text:正在读取表[Column Connectivity Data]...\n", kMissing, "text:正在读取表[Brace Connectivity Data]...\n",
+        kMissing, "text:正在读取表[Wall Connectivity Data]...\n", kMissing, "step",
+        "text:正在读取表[Frame Release Assignments]...\n", "step", "text:正在读取表[Frame Section Assignments]...\n",
+        kMissing, "step", "step", "step", "step", "step", "end",
         "text:正在打断梁段...", "begin:2", "step", "step", "end",
         "text:正在读取配筋信息...", "text:正在读取工程设置...",
         "text:标准化数据...", "begin:2", "step", "step", "end",

@@ -1,0 +1,47 @@
+// CModelImportContext: what every step of the model import shares: the open export database, the
+// structure being filled, the host's sink and the unit codes of the database, with the unit
+// conversions and the notification texts that the steps send before and instead of a table.
+#pragma once
+
+#include "platform/CString.h"
+#include "platform/Types.h"
+
+class CADODataBase;
+class CNotification;
+class RbStructure;
+
+// A database length in mm. The export's numbers are single precision and the code a small integer,
+// so the product is formed in float: 0.7 m gives 700 mm, where double arithmetic would give
+// 699.99998 and a truncated 699. Every "length code x number" of the import goes through here.
+inline float LengthTimesCode(WORD lengthCode, float value) { return lengthCode * value; }
+
+struct CModelImportContext
+{
+    CADODataBase* pDatabase = nullptr;    // open for the whole model import; not owned
+    RbStructure* pStructure = nullptr;    // not owned
+    CNotification* pNotification = nullptr;  // may be null: no reports
+    WORD wLengthCode = 1;                 // mm per database length unit: 1, 10 or 1000
+    WORD wForceCode = 1;                  // N per database force unit: 1 or 1000
+
+    // A database length in mm (LengthTimesCode).
+    float Length(float value) const { return LengthTimesCode(wLengthCode, value); }
+    // A database strength (force per length squared) in N/mm2, in float for the same reason.
+    float Strength(float value) const;
+
+    // "正在读取表%s...\n" with the bracketed table name, before a table is read.
+    void ShowTableText(const CString& bracketedTable) const;
+    // "警告：该表不存在或为空", for a table that is missing or empty.
+    void ShowMissingTable() const;
+    void ShowMessage(const char* text) const;
+    void BeginProgress(int steps) const;
+    void StepProgress() const;
+    void EndProgress() const;
+    // TableExists on the bracketed name.
+    BOOL HasTable(const CString& bracketedTable) const;
+};
+
+// A length or size in mm as a 16-bit dimension, truncated towards zero; values outside 0..65535
+// (no real section has them) are held at the nearer end rather than wrapped.
+WORD TruncatedDimension(double mm);
+// pi / 180.
+const double kRadiansPerDegree = 0.017453292519943295;
