@@ -4,7 +4,11 @@
 // and the host's notification sink. RbDataObj::ReadData builds it on its stack and lets it go.
 #pragma once
 
+#include "import/CDesignImportLists.h"
 #include "import/CModelImportContext.h"
+#include "import/CPierReinfResult.h"
+#include "import/CSpandrelFlexureResult.h"
+#include "import/CSpandrelShearResult.h"
 #include "import/ModelTableSteps.h"
 #include "import/tagStoryLevelData.h"
 #include "model/kit/CMyArray.h"
@@ -99,6 +103,9 @@ private:
     int ReadMeshAxesAndLoads(CADODataBase& db);
     int ReadPierAndSpandrelDesign(CADODataBase& db);
     int ReadLateTables(CADODataBase& db);
+    // Step 27: spandrels joined and given their messages, wall end points ordered, wall sections,
+    // the walls of the reinforcement brief with their pier messages.
+    void FinishSpandrelsAndWalls(CADODataBase& db);
 
     // What the model steps work with over db: the owner's structure, the sink and the units.
     CModelImportContext StepContext(CADODataBase& db) const;
@@ -120,8 +127,8 @@ private:
     int m_nGradeSwitch;   // while 0 the import sets the options' seismic grade byte
     CArray<tagMaterialData, const tagMaterialData&> m_arMaterials;   // one per material row
     CArray<tagWallConnectivityData, const tagWallConnectivityData&> m_arWallConnectivity;
-    // The records of the design-value steps take their places here, in the order the steps read
-    // them, as those steps are built.
+    // The spandrel results and design messages of the pier and spandrel design steps.
+    CDesignImportLists m_designLists;
     CMyArray<CSectionRecord*, CSectionRecord*> m_arShellSections;
     WORD m_wLengthCode;
     WORD m_wForceCode;
@@ -132,6 +139,11 @@ private:
     // point and end-node look-ups of the frame steps.
     CArray<tagLoadCaseData*, tagLoadCaseData*> m_arLoadCases;
     CFrameImportLists m_frameLists;
+    // One placeholder per wall area of the wall step, pieces of spandrels included, for the pier
+    // and spandrel design steps: story, area name and label ("*" for none).
+    CArray<CPierReinfResult, const CPierReinfResult&> m_arPierPieces;
+    CArray<CSpandrelFlexureResult, const CSpandrelFlexureResult&> m_arFlexurePieces;
+    CArray<CSpandrelShearResult, const CSpandrelShearResult&> m_arShearPieces;
 };
 
 template <class T>

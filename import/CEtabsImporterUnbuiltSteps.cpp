@@ -22,24 +22,6 @@ int CEtabsImporter::ReadMeshAxesAndLoads(CADODataBase& db)
     return 1;
 }
 
-// Steps 23 to 25, pier design values, spandrel corner points and joining, spandrel design values:
-// not read yet. Reports no table; advances the progress run by its step after the pier values and
-// returns success.
-int CEtabsImporter::ReadPierAndSpandrelDesign(CADODataBase& db)
-{
-    StepProgress();
-    return 1;
-}
-
-// Steps 26 to 32, stirrup ratio, wall and spandrel finishing, beam and column forces, seismic
-// intensity, beam end offsets and frame offsets: not read yet. Reports no table; advances the
-// progress run by its step after the beam forces and returns success.
-int CEtabsImporter::ReadLateTables(CADODataBase& db)
-{
-    StepProgress();
-    return 1;
-}
-
 // The column and beam design results, seismic grades, corner and transfer marks and the
 // non-prismatic beams: not read yet. Reports nothing and returns success.
 int CEtabsImporter::ReadDesignResults(const char* folder, const char* modelName)
