@@ -232,7 +232,7 @@ void ReadBeamDesignForces(const CModelImportContext& context,
                           const CArray<tagMaterialData, const tagMaterialData&>& materials)
 {
     CBeamDesignForcesSet rs(context.pDatabase);
-    const CString table = "[Beam Design Forces]";
+    const CString table = rs.GetDefaultSQL();
     context.ShowTableText(table);
     if (!context.HasTable(table)) {
         context.ShowMessage("警告：导入数据库中没有找到表" + table + kBeamTableMissing);
