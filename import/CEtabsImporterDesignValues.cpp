@@ -45,9 +45,10 @@ int CEtabsImporter::ReadLateTables(CADODataBase& db)
 void CEtabsImporter::FinishSpandrelsAndWalls(CADODataBase& db)
 {
     RbStructure& structure = *m_pOwner;
-    JoinSameNamedSpandrels(structure);
+    JoinSameNamedSpandrels(structure, &m_arSpandrelPieces);
     AttachSpandrelMessages(structure, m_designLists.spandrelMessages);
     OrderWallEndPoints(structure);
+    ReadWallSections(&db);
     RefillWallsForReifBrief(structure);
     BuildWallsForReifBrief(structure);
     AttachPierMessages(structure, m_designLists.pierMessages);

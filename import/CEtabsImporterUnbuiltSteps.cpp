@@ -4,13 +4,6 @@
 // place by its reader as that reader is built.
 #include "import/CEtabsImporter.h"
 
-// Steps 15 to 18, story roles, walls, spandrel pieces, pier grades and spandrel sections: not read
-// yet. Reports nothing and returns success.
-int CEtabsImporter::ReadWallsAndSpandrelPieces(CADODataBase& db)
-{
-    return 1;
-}
-
 // Steps 19 to 22, auto mesh, local axes, distributed and point loads: not read yet. Reports no
 // table; advances the progress run by its three steps (after the local axes, the distributed loads
 // and the point loads) and returns success.

@@ -59,8 +59,8 @@ void JoinSpandrelPieces(RbStructure& structure, SpandrelPieceList& pieces,
                         CArray<CSpandrelShearResult, const CSpandrelShearResult&>& shearPieces);
 
 // Step 25: each piece's AVert from the shear results of its story and name (the larger of its two
-// stations); then negative steels and AVert made -1.0 and every piece handed to its story's
-// spandrels. pieces is emptied: the stories own the pieces now, and a piece without a story is freed.
+// stations); then negative steels and AVert made -1.0 and every piece with a story handed to that
+// story's spandrels (the list keeps naming them; a piece without a story stays the list's).
 void ApplySpandrelShear(const CArray<CSpandrelShearResult, const CSpandrelShearResult&>& results,
                         const SpandrelPieceList& pieces);
 void HandSpandrelPiecesToStories(SpandrelPieceList& pieces);
@@ -69,8 +69,9 @@ void HandSpandrelPiecesToStories(SpandrelPieceList& pieces);
 void ReadStirrupRatio(const CModelImportContext& context);
 
 // Step 27: finishing of spandrels and walls.
-// Spandrels of one name in a story become the first of them, its depth the sum of theirs.
-void JoinSameNamedSpandrels(RbStructure& structure);
+// Spandrels of one name in a story become the first of them, its depth the sum of theirs; the
+// others are freed and taken out of pieces (when given) as well.
+void JoinSameNamedSpandrels(RbStructure& structure, SpandrelPieceList* pieces);
 // Each spandrel's warning text: the first message of its story text and label that says something.
 void AttachSpandrelMessages(RbStructure& structure, const CArray<tagSpandrelMessage, const tagSpandrelMessage&>& messages);
 // The two points swap unless first.x <= second.x and first.y <= second.y.

@@ -154,15 +154,11 @@ void HandSpandrelPiecesToStories(SpandrelPieceList& pieces)
         piece->SetBotSteelForLeft(SetOrUnset(piece->GetBotSteelForLeft()));
         piece->SetBotSteelForRt(SetOrUnset(piece->GetBotSteelForRt()));
         piece->SetAVert(SetOrUnset(piece->GetAVert()));
-        if (piece->GetOwner() != nullptr)
-            piece->GetOwner()->GetSpandrelArray().Add(piece);
-        else
-            delete piece;
+        if (piece->GetOwner() != nullptr) piece->GetOwner()->GetSpandrelArray().Add(piece);
     }
-    pieces.RemoveAll();
 }
 
-void JoinSameNamedSpandrels(RbStructure& structure)
+void JoinSameNamedSpandrels(RbStructure& structure, SpandrelPieceList* pieces)
 {
     for (int s = 0; s < structure.m_arStories.GetSize(); ++s) {
         CQuilArray<RbSpandrel*, RbSpandrel*>& spandrels = structure.m_arStories[s]->GetSpandrelArray();
@@ -184,6 +180,8 @@ void JoinSameNamedSpandrels(RbStructure& structure)
         for (int k = joined.GetSize() - 1; k >= 0; --k) {
             RbSpandrel* spandrel = spandrels[joined[k]];
             spandrels.RemoveAt(joined[k]);
+            const int listed = pieces ? pieces->FindElement(spandrel) : -1;
+            if (listed >= 0) pieces->RemoveAt(listed);
             delete spandrel;
         }
     }

@@ -17,7 +17,10 @@ class SpandrelPieces : public ModelStepFixture
 protected:
     ~SpandrelPieces() override
     {
-        for (int i = 0; i < m_pieces.GetSize(); ++i) delete m_pieces[i];
+        for (int i = 0; i < m_pieces.GetSize(); ++i) {
+            RbStory* owner = m_pieces[i]->GetOwner();
+            if (owner == nullptr || owner->GetSpandrelArray().FindElement(m_pieces[i]) < 0) delete m_pieces[i];
+        }
     }
 
     // A piece of area `name` in story, of spandrel `label` whose story is labelStory.
@@ -172,7 +175,7 @@ TEST_F(SpandrelPieces, SteelAndShearReachThePiecesOfTheirOwnStoryOnly)
     // AVert is the larger of the two stations, as stored.
     EXPECT_FLOAT_EQ(p1->GetAVert(), 1.1f);
     EXPECT_FLOAT_EQ(p2->GetAVert(), 0.3f);
-    EXPECT_EQ(m_pieces.GetSize(), 0);   // the stories hold them now
+    m_pieces.RemoveAll();   // the stories own them now
 }
 
 TEST_F(SpandrelPieces, PiecesWithoutResultsEndWithTheUnsetValues)
@@ -211,9 +214,12 @@ TEST_F(SpandrelPieces, SameNamedSpandrelsOfAStoryBecomeOneAsDeepAsAllOfThem)
         other->SetSize(SizeWord(700, 250));
         story->GetSpandrelArray().Add(other);
         RbSpandrel* first = story->GetSpandrelArray()[0];
+        SpandrelPieceList listed;
+        for (int i = 0; i < story->GetSpandrelArray().GetSize(); ++i) listed.Add(story->GetSpandrelArray()[i]);
 
-        JoinSameNamedSpandrels(m_structure);
+        JoinSameNamedSpandrels(m_structure, &listed);
         ASSERT_EQ(story->GetSpandrelArray().GetSize(), 2);
+        EXPECT_EQ(listed.GetSize(), 2);   // the freed ones are no longer listed
         EXPECT_EQ(story->GetSpandrelArray()[0], first);
         EXPECT_EQ(first->GetSize(), c.joined);
         EXPECT_EQ(other->GetSize(), SizeWord(700, 250));
