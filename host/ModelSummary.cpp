@@ -1,10 +1,13 @@
 #include "host/ModelSummary.h"
 
+#include "model/kit/CUtils.h"
+#include "model/members/RbBeamGroup.h"
 #include "model/structure/RbDataObj.h"
 #include "model/structure/RbStory.h"
 #include "platform/Encoding.h"
 
 #include <cstdio>
+#include <map>
 #include <utility>
 
 namespace {
@@ -87,6 +90,30 @@ Counts MemberCounts(RbDataObj& model)
             {"point loads", pointLoads}};
 }
 
+// The beam groups of every story by their beam type (the low five bits of the type byte), in the
+// order of the type ids.
+void PrintBeamGroups(RbDataObj& model, std::ostream& out)
+{
+    std::map<int, long long> byType;
+    long long total = 0;
+    for (int i = 0; i < model.m_arStories.GetSize(); ++i) {
+        CMyArray<RbBeamGroup*, RbBeamGroup*>& groups = model.m_arStories[i]->GetBeamGroupArray();
+        for (int k = 0; k < groups.GetSize(); ++k) {
+            if (groups[k] == nullptr) continue;
+            ++byType[groups[k]->GetType() & 0x1F];
+            ++total;
+        }
+    }
+    out << "Beam groups: " << total << '\n';
+    for (const auto& type : byType) {
+        std::string label = std::string(CUtils::BT_IdToLabel(static_cast<BYTE>(type.first))) + " " +
+                            GbkToUtf8(CUtils::BT_IdToName(static_cast<BYTE>(type.first)));
+        char count[32];
+        std::snprintf(count, sizeof(count), " %10lld\n", type.second);
+        out << "  " << PadUtf8(label, 36) << count;
+    }
+}
+
 Counts RecordCounts(RbDataObj& model)
 {
     const CSupportReactionStore& reactions = model.m_supportReactions;
@@ -125,6 +152,7 @@ void PrintModelSummary(RbDataObj& model, const std::string& source, const std::v
     out << "Model: " << source << '\n';
     PrintStories(model, out);
     PrintCounts("Members:", MemberCounts(model), out);
+    PrintBeamGroups(model, out);
     PrintCounts("Records:", RecordCounts(model), out);
     PrintProblems(problems, out);
 }

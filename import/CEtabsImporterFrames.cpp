@@ -2,7 +2,6 @@
 #include "import/CEtabsImporter.h"
 #include "import/ModelTableSteps.h"
 #include "import/db/CADODataBase.h"
-#include "import/db/SqlQuote.h"
 #include "import/tables/CBeamConnectivitySet.h"
 #include "import/tables/CColumnBraceConnectivitySet.h"
 #include "import/tables/CFrameAssignmentsSummarySet.h"
@@ -99,24 +98,40 @@ void ShowInternalErrorOnce(bool& shown)
     AfxMessageBox("An internal error happens!! :-(", MB_OK | MB_ICONERROR);
 }
 
+// The key of a release row: story, line and line type without case, as the database compares them.
+std::string ReleaseKey(const CString& story, const CString& line, const CString& lineType)
+{
+    return KeyNoCase(story) + '\0' + KeyNoCase(line) + '\0' + KeyNoCase(lineType);
+}
+
 struct CFrameRowContext
 {
     const CModelImportContext& context;
     std::unordered_map<std::string, RbBeamSpan*> beams;
     std::unordered_map<std::string, RbColumn*> columns;
     std::unordered_map<std::string, int> lastSectionOfName;
+    // The M3 text of the first release row of each frame line, read once rather than queried for
+    // every released beam; an export without the table releases nothing.
+    std::unordered_map<std::string, CString> momentReleases;
     CFrameReleaseAssignmentsSet releases;
-    bool hasReleases;
     bool errorShown = false;
 
     CFrameRowContext(const CModelImportContext& c, const CMyArray<RbBeamSpan*, RbBeamSpan*>& beamTemplates,
                      const CMyArray<RbColumn*, RbColumn*>& columnTemplates)
         : context(c), beams(TemplatesByName(beamTemplates)), columns(TemplatesByName(columnTemplates)),
-          releases(c.pDatabase), hasReleases(c.HasTable(releases.GetDefaultSQL()) != 0)
+          releases(c.pDatabase)
     {
         const CMyArray<CSectionRecord*, CSectionRecord*>& sections = c.pStructure->m_arSections;
         for (int i = 0; i < sections.GetSize(); ++i)
             if (sections[i]) lastSectionOfName[Key(sections[i]->GetSectionName())] = i;
+    }
+
+    void ReadReleases()
+    {
+        if (!context.HasTable(releases.GetDefaultSQL()) || !releases.Open()) return;
+        for (releases.MoveFirst(); !releases.IsEOF(); releases.MoveNext())
+            momentReleases.emplace(ReleaseKey(releases.Story, releases.Line, releases.LineType), releases.M3);
+        releases.Close();
     }
 
     // The index of the last section record of that name (names byte for byte), or -1.
@@ -127,15 +142,10 @@ struct CFrameRowContext
     }
 
     // A beam released for moment at an end carries no frame action: type 2.
-    bool HasMomentRelease(const CFrameAssignmentsSummarySet& row)
+    bool HasMomentRelease(const CFrameAssignmentsSummarySet& row) const
     {
-        if (!hasReleases) return false;
-        CString sql;
-        sql.Format("SELECT * FROM %s WHERE [Story]='%s' AND [Line]='%s' AND [LineType]='%s'",
-                   static_cast<const char*>(releases.GetDefaultSQL()), static_cast<const char*>(SqlQuote(row.Story)),
-                   static_cast<const char*>(SqlQuote(row.Line)), static_cast<const char*>(SqlQuote(row.LineType)));
-        releases.Close();
-        return releases.Open(sql) && !releases.M3.IsEmpty();
+        auto found = momentReleases.find(ReleaseKey(row.Story, row.Line, row.LineType));
+        return found != momentReleases.end() && !found->second.IsEmpty();
     }
 };
 
@@ -336,6 +346,7 @@ BOOL ReadFrameMembers(const CModelImportContext& context, const CMyArray<RbBeamS
     CFrameAssignmentsSummarySet rs(context.pDatabase);
     if (context.HasTable(rs.GetDefaultSQL())) {
         if (!rs.Open()) AfxThrowUserException();
+        rows.ReadReleases();
         context.BeginProgress(rs.GetRecordCount());
         // A row that names no story, section or template is passed over; the rows after it are read.
         for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
@@ -369,7 +380,6 @@ BOOL ReadFrameMembers(const CModelImportContext& context, const CMyArray<RbBeamS
         }
         context.EndProgress();
         rs.Close();
-        rows.releases.Close();
     }
     context.StepProgress();
     structure.m_arFrameSectionAssigns.RemoveAll();

@@ -143,7 +143,7 @@ int CEtabsImporter::ReadControlParameters(CADODataBase& db)
         return 0;
     }
     // The model's coordinates are millimetres, and so is the tolerance that compares them.
-    ModelState().fMergeTol = set.MergeTol * static_cast<float>(m_wLengthCode);
+    ModelState().fMergeTol = LengthTimesCode(m_wLengthCode, set.MergeTol);
     set.Close();
     return 1;
 }

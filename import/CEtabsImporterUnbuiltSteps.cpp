@@ -4,17 +4,6 @@
 // place by its reader as that reader is built.
 #include "import/CEtabsImporter.h"
 
-// Steps 19 to 22, auto mesh, local axes, distributed and point loads: not read yet. Reports no
-// table; advances the progress run by its three steps (after the local axes, the distributed loads
-// and the point loads) and returns success.
-int CEtabsImporter::ReadMeshAxesAndLoads(CADODataBase& db)
-{
-    StepProgress();
-    StepProgress();
-    StepProgress();
-    return 1;
-}
-
 // The column and beam design results, seismic grades, corner and transfer marks and the
 // non-prismatic beams: not read yet. Reports nothing and returns success.
 int CEtabsImporter::ReadDesignResults(const char* folder, const char* modelName)

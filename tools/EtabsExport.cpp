@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -26,6 +28,97 @@ const RectSection kSections[] = {
     {"B300X650", 0.3, 0.65, false},
     {"B250X500", 0.25, 0.5, false},
 };
+const char* const kColumnSection = "C600X600";
+const char* const kMainBeamSection = "B300X650";
+const char* const kSecondaryBeamSection = "B250X500";
+const char* const kBraceSection = "HW300X300";   // steel braces of the end bay on grid line 1
+const char* const kWallSection = "W250";
+const char* const kSlabSection = "S120";
+
+// A plan point that only the frame needs: the midspan points that the secondary beams land on.
+struct FramePoint
+{
+    std::string label;
+    double x, y;
+};
+
+// One frame line of the plan, the same on every story: a beam or secondary beam between two points
+// of a floor, a column from a point of the floor below to the same point of this floor, a brace
+// from one point of the floor below to another of this floor; or a wall panel between two points.
+struct FrameLine
+{
+    enum Kind { kBeam, kSecondary, kColumn, kBrace };
+    Kind kind;
+    std::string label, i, j;
+    const char* section;
+    double length;  // m
+};
+
+struct FramePlan
+{
+    std::vector<FramePoint> points;
+    std::vector<FrameLine> lines;
+    std::vector<FrameLine> walls;
+};
+
+// Main beams along both grid directions wherever no wall stands, a column at every point off the
+// core, a secondary beam at the middle of every bay along x off the core, and the braces of the
+// first bay on grid line 1.
+FramePlan FrameLines(const BuildingPlan& plan)
+{
+    FramePlan frame;
+    const size_t nx = plan.GridX().size(), ny = plan.GridY().size();
+    auto label = [nx](size_t ix, size_t iy) { return std::to_string(iy * nx + ix + 1); };
+    auto wall = [&plan, nx](size_t ix, size_t iy) { return plan.Points()[iy * nx + ix].wall; };
+    int beams = 0, walls = 0, columns = 0;
+    int nextPoint = static_cast<int>(plan.Points().size());
+    const double spanX = plan.GridX()[1] - plan.GridX()[0], spanY = plan.GridY()[1] - plan.GridY()[0];
+    // The core's walls run along its edges, split at the midpoints that the plan adds after the grid.
+    const size_t firstMid = nx * ny;
+    std::vector<std::string> mids;
+    for (size_t k = firstMid; k < plan.Points().size(); ++k) mids.push_back(plan.Points()[k].label);
+    for (size_t iy = 0; iy < ny; ++iy)
+        for (size_t ix = 0; ix + 1 < nx; ++ix) {
+            if (wall(ix, iy) && wall(ix + 1, iy)) continue;
+            frame.lines.push_back({FrameLine::kBeam, "B" + std::to_string(++beams), label(ix, iy), label(ix + 1, iy),
+                                   kMainBeamSection, spanX});
+        }
+    for (size_t ix = 0; ix < nx; ++ix)
+        for (size_t iy = 0; iy + 1 < ny; ++iy) {
+            if (wall(ix, iy) && wall(ix, iy + 1)) continue;
+            frame.lines.push_back({FrameLine::kBeam, "B" + std::to_string(++beams), label(ix, iy), label(ix, iy + 1),
+                                   kMainBeamSection, spanY});
+        }
+    for (size_t ix = 0; ix + 1 < nx; ++ix) {
+        if (!mids.empty() && wall(ix, ny / 2) && wall(ix + 1, ny / 2)) continue;
+        double x = (plan.GridX()[ix] + plan.GridX()[ix + 1]) / 2.0;
+        std::string below;
+        for (size_t iy = 0; iy < ny; ++iy) {
+            std::string point = std::to_string(++nextPoint);
+            frame.points.push_back({point, x, plan.GridY()[iy]});
+            if (!below.empty())
+                frame.lines.push_back({FrameLine::kSecondary, "B" + std::to_string(++beams), below, point,
+                                       kSecondaryBeamSection, spanY});
+            below = point;
+        }
+    }
+    for (size_t iy = 0; iy < ny; ++iy)
+        for (size_t ix = 0; ix < nx; ++ix)
+            if (!wall(ix, iy))
+                frame.lines.push_back({FrameLine::kColumn, "C" + std::to_string(++columns), label(ix, iy), label(ix, iy),
+                                       kColumnSection, 0.0});
+    frame.lines.push_back({FrameLine::kBrace, "D1", label(0, 0), label(1, 0), kBraceSection, spanX});
+    if (mids.size() == 4) {
+        size_t cx = static_cast<size_t>(plan.Size().baysX / 2), cy = static_cast<size_t>(plan.Size().baysY / 2);
+        const std::string corners[4] = {label(cx, cy), label(cx + 1, cy), label(cx + 1, cy + 1), label(cx, cy + 1)};
+        for (int k = 0; k < 4; ++k) {
+            frame.walls.push_back({FrameLine::kBeam, "W" + std::to_string(++walls), corners[k], mids[k], kWallSection, 0.0});
+            frame.walls.push_back({FrameLine::kBeam, "W" + std::to_string(++walls), mids[k], corners[(k + 1) % 4],
+                                   kWallSection, 0.0});
+        }
+    }
+    return frame;
+}
 
 void ControlParameters(const BuildingPlan&, ExportDatabase& db)
 {
@@ -45,11 +138,13 @@ void StoryData(const BuildingPlan& plan, ExportDatabase& db)
 
 void MaterialProperties(const BuildingPlan&, ExportDatabase& db)
 {
-    // C30 concrete with HRB400 bars, and Q345 steel; strengths are design values in kN/m2.
+    // C30 concrete with HRB400 bars and HRB335 stirrups, and Q345 steel, in kN/m2. The concrete
+    // strength is the grade's number and the bar strengths the grades' own, as Chinese models give
+    // them, so that the import finds the code's grades.
     db.Table("Material Properties")
         .Row({{"Material", "C30"}, {"Type", "Iso"}, {"Mass", 2.5493}, {"Weight", 25.0}, {"E", 3.0e7},
               {"Poisson", 0.2}, {"ThermCoeff", 1.0e-5}, {"G", 1.25e7}, {"DesignType", "Concrete"},
-              {"ConcFc", 14300.0}, {"RebarFy", 360000.0}, {"RebarFys", 270000.0}, {"LtWtConc", "No"},
+              {"ConcFc", 30000.0}, {"RebarFy", 400000.0}, {"RebarFys", 335000.0}, {"LtWtConc", "No"},
               {"LtWtFact", 1.0}})
         .Row({{"Material", "STEEL"}, {"Type", "Iso"}, {"Mass", 7.8271}, {"Weight", 76.8195}, {"E", 2.06e8},
               {"Poisson", 0.3}, {"ThermCoeff", 1.17e-5}, {"G", 7.923e7}, {"DesignType", "Steel"},
@@ -74,6 +169,61 @@ void FrameSectionProperties(const BuildingPlan&, ExportDatabase& db)
                    {"A2MOD", 1.0}, {"A3MOD", 1.0}, {"JMOD", 1.0}, {"I2MOD", 1.0}, {"I3MOD", 1.0}, {"MMOD", 1.0},
                    {"WMOD", 1.0}});
     }
+    // A rolled H section for the braces: 300 x 300 x 10 x 15 mm.
+    table.Row({{"SectionName", kBraceSection}, {"Material", "STEEL"}, {"FromFile", "No"}, {"Shape", "I/Wide Flange"},
+               {"Depth", 0.3}, {"WidthTop", 0.3}, {"ThickTop", 0.015}, {"WebThick", 0.01}, {"WidthBot", 0.3},
+               {"ThickBot", 0.015}, {"Area", 0.01185}, {"I33", 2.04e-4}, {"I22", 6.75e-5}, {"ConcCol", "No"},
+               {"ConcBeam", "No"}, {"AMOD", 1.0}, {"A2MOD", 1.0}, {"A3MOD", 1.0}, {"JMOD", 1.0}, {"I2MOD", 1.0},
+               {"I3MOD", 1.0}, {"MMOD", 1.0}, {"WMOD", 1.0}});
+}
+
+// Covers and bars of the concrete sections: 25 mm bars, 5 a side in the columns.
+void ConcreteProperties(const BuildingPlan&, ExportDatabase& db)
+{
+    ExportTable& columns = db.Table("Concrete Column Properties").Column("SectionName", "TEXT");
+    ExportTable& beams = db.Table("Concrete Beam Properties").Column("SectionName", "TEXT");
+    for (const RectSection& s : kSections) {
+        if (s.column)
+            columns.Row({{"SectionName", s.name}, {"ReinfConfig", "Rectangular"}, {"LatReinf", "Ties"}, {"Cover", 0.03},
+                         {"NumBars3Dir", 5}, {"NumBars2Dir", 5}, {"NumBarsCirc", 0}, {"BarSize", "25d"},
+                         {"CornerBarSize", "25d"}, {"ReinfType", "Design"}});
+        else
+            beams.Row({{"SectionName", s.name}, {"TopCover", 0.035}, {"BotCover", 0.035}});
+    }
+}
+
+void ShellSectionProperties(const BuildingPlan&, ExportDatabase& db)
+{
+    db.Table("Shell Section Properties")
+        .Row({{"Section", kWallSection}, {"Material", "C30"}, {"Type", "Shell"}, {"MembThick", 0.25}, {"BendThick", 0.25},
+              {"F11MOD", 1.0}, {"F22MOD", 1.0}, {"F12MOD", 1.0}, {"M11MOD", 1.0}, {"M22MOD", 1.0}, {"M12MOD", 1.0},
+              {"V13MOD", 1.0}, {"V23MOD", 1.0}, {"MMOD", 1.0}, {"WMOD", 1.0}})
+        .Row({{"Section", kSlabSection}, {"Material", "C30"}, {"Type", "Membrane"}, {"MembThick", 0.12},
+              {"BendThick", 0.12}, {"F11MOD", 1.0}, {"F22MOD", 1.0}, {"F12MOD", 1.0}, {"M11MOD", 1.0},
+              {"M22MOD", 1.0}, {"M12MOD", 1.0}, {"V13MOD", 1.0}, {"V23MOD", 1.0}, {"MMOD", 1.0}, {"WMOD", 1.0}});
+}
+
+// The GLOBAL system with grid lines A, B, ... along x and 1, 2, ... along y, and one general grid
+// along the building's diagonal as a reference line.
+void Grids(const BuildingPlan& plan, ExportDatabase& db)
+{
+    db.Table("Coordinate Systems")
+        .Row({{"SysName", "GLOBAL"}, {"SysType", "Cartesian"}, {"X", 0.0}, {"Y", 0.0}, {"Rotation", 0.0},
+              {"BubbleSize", 1.25}});
+    ExportTable& lines = db.Table("Grid Lines");
+    long long sort = 0;
+    for (size_t i = 0; i < plan.GridX().size(); ++i)
+        lines.Row({{"SysName", "GLOBAL"}, {"GridDir", "X"}, {"GridID", std::string(1, static_cast<char>('A' + i))},
+                   {"GridCoord", plan.GridX()[i]}, {"GridType", "Primary"}, {"GridHide", "No"}, {"BubbleLoc", "End"},
+                   {"SortID", ++sort}});
+    for (size_t i = 0; i < plan.GridY().size(); ++i)
+        lines.Row({{"SysName", "GLOBAL"}, {"GridDir", "Y"}, {"GridID", std::to_string(i + 1)},
+                   {"GridCoord", plan.GridY()[i]}, {"GridType", "Primary"}, {"GridHide", "No"}, {"BubbleLoc", "Start"},
+                   {"SortID", ++sort}});
+    db.Table("General Grids")
+        .Row({{"SysName", "G1"}, {"GridID", "G1"}, {"LineType", "Straight"}, {"X1", 0.0}, {"Y1", 0.0},
+              {"X2", plan.GridX().back()}, {"Y2", plan.GridY().back()}, {"GridType", "Secondary"}, {"GridHide", "No"},
+              {"BubbleSize", 1.25}, {"BubbleLoc", "End"}});
 }
 
 void PointCoordinates(const BuildingPlan& plan, ExportDatabase& db)
@@ -81,6 +231,134 @@ void PointCoordinates(const BuildingPlan& plan, ExportDatabase& db)
     ExportTable& table = db.Table("Point Coordinates");
     for (const PlanPoint& point : plan.Points())
         table.Row({{"Point", point.label}, {"X", point.x}, {"Y", point.y}, {"DZBelow", 0.0}});
+    for (const FramePoint& point : FrameLines(plan).points)
+        table.Row({{"Point", point.label}, {"X", point.x}, {"Y", point.y}, {"DZBelow", 0.0}});
+}
+
+void Connectivity(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    ExportTable& beams = db.Table("Beam Connectivity Data");
+    ExportTable& columns = db.Table("Column Connectivity Data");
+    ExportTable& braces = db.Table("Brace Connectivity Data");
+    for (const FrameLine& line : frame.lines) {
+        if (line.kind == FrameLine::kBeam || line.kind == FrameLine::kSecondary)
+            beams.Row({{"Beam", line.label}, {"IEndPt", line.i}, {"JEndPt", line.j}});
+        else if (line.kind == FrameLine::kColumn)
+            columns.Row({{"Column", line.label}, {"IEndPt", line.i}, {"JEndPt", line.j}});
+        else
+            braces.Row({{"Brace", line.label}, {"IEndPt", line.i}, {"JEndPt", line.j}});
+    }
+    ExportTable& walls = db.Table("Wall Connectivity Data");
+    for (const FrameLine& wall : frame.walls)
+        walls.Row({{"Wall", wall.label}, {"NumPoints", 4}, {"Point1", wall.i}, {"Point2", wall.j}, {"Point3", wall.j},
+                   {"Point4", wall.i}});
+}
+
+const char* LineTypeOf(FrameLine::Kind kind)
+{
+    static const char* const kLineTypes[] = {"Beam", "Beam", "Column", "Brace"};
+    return kLineTypes[kind];
+}
+
+bool IsBeam(const FrameLine& line) { return line.kind == FrameLine::kBeam || line.kind == FrameLine::kSecondary; }
+
+// Every frame line on every story with its section; the secondary beams are pinned at both ends.
+void FrameAssignments(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    ExportTable& summary = db.Table("Frame Assignments Summary");
+    ExportTable& sections = db.Table("Frame Section Assignments");
+    ExportTable& releases = db.Table("Frame Release Assignments");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        for (const FrameLine& line : frame.lines) {
+            const char* type = LineTypeOf(line.kind);
+            bool pinned = line.kind == FrameLine::kSecondary;
+            bool steel = line.kind == FrameLine::kBrace;
+            // Columns keep their analysis section ("N/A": no design section of their own).
+            const char* design = line.kind == FrameLine::kColumn ? "N/A" : line.section;
+            summary.Row({{"Story", story.name}, {"Line", line.label}, {"LineType", type}, {"AnalysisSect", line.section},
+                         {"DesignSect", design}, {"AxisAngle", 0.0}, {"Length", line.length}, {"MinNumSta", 3},
+                         {"MaxStaSpcg", 0.5}, {"AutoMesh", "Yes"}, {"AutoSelect", "N.A."}, {"Releases", pinned ? "Yes" : "No"},
+                         {"UserOffsets", "No"}, {"PropMods", "No"}, {"Pier", "None"}, {"Spandrel", "None"}});
+            sections.Row({{"Story", story.name}, {"Line", line.label}, {"LineType", type},
+                          {"SectionType", steel ? "I/Wide Flange" : "Rectangular"}, {"AutoSelect", "N.A."},
+                          {"AnalysisSect", line.section}, {"DesignProc", steel ? "Steel Frame Design" : "Concrete Frame Design"},
+                          {"DesignSect", line.section}});
+            if (pinned)
+                releases.Row({{"Story", story.name}, {"Line", line.label}, {"LineType", type}, {"P", ""}, {"V2", ""},
+                              {"V3", ""}, {"T", ""}, {"M2", ""}, {"M3", "I J"}});
+        }
+    }
+}
+
+// Every frame line meshed automatically at the floors and the lines that cross it.
+void FrameAutoMesh(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    ExportTable& table = db.Table("Frame Auto Mesh");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        for (const FrameLine& line : frame.lines)
+            table.Row({{"Story", story.name}, {"Line", line.label}, {"LineType", LineTypeOf(line.kind)},
+                       {"AutoMesh", "Yes"}});
+    }
+}
+
+// The columns on the two end grid lines along x turn their strong axis by 90 degrees, towards the
+// longer spans of the end frames; ETABS lists only lines whose angle is not 0.
+void FrameLocalAxes(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    ExportTable& table = db.Table("Frame Local Axes");
+    const double first = plan.GridX().front(), last = plan.GridX().back();
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        for (const FrameLine& line : frame.lines) {
+            if (line.kind != FrameLine::kColumn) continue;
+            const PlanPoint& point = plan.Points()[std::stoul(line.i) - 1];
+            if (point.x == first || point.x == last)
+                table.Row({{"Story", story.name}, {"Line", line.label}, {"LineType", "Column"}, {"Angle", 90.0}});
+        }
+    }
+}
+
+// Line loads of the slab strips on every beam, in kN/m: the dead load with the partitions, and the
+// office live load (the roof's is a quarter of it).
+void FrameDistributedLoads(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    ExportTable& table = db.Table("Frame Distributed Loads");
+    const std::string roof = plan.Stories().front().name;
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        const double liveFactor = story.name == roof ? 0.25 : 1.0;
+        for (const FrameLine& line : frame.lines) {
+            if (!IsBeam(line)) continue;
+            const bool main = line.kind == FrameLine::kBeam;
+            const double loads[2] = {main ? 10.5 : 8.0, (main ? 6.0 : 5.0) * liveFactor};
+            const char* const cases[2] = {"DEAD", "LIVE"};
+            for (int c = 0; c < 2; ++c)
+                table.Row({{"Case", cases[c]}, {"Story", story.name}, {"Line", line.label}, {"Type", "Force"},
+                           {"Direction", "Gravity"}, {"RelDistA", 0.0}, {"RelDistB", 1.0}, {"AbsDistA", 0.0},
+                           {"AbsDistB", line.length}, {"LoadPerLenA", loads[c]}, {"LoadPerLenB", loads[c]}});
+        }
+    }
+}
+
+// Two roof units of 25 kN standing on the middle of the first two main beams of the roof.
+void FramePointLoads(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    ExportTable& table = db.Table("Frame Point Loads");
+    int placed = 0;
+    for (const FrameLine& line : frame.lines) {
+        if (line.kind != FrameLine::kBeam || placed == 2) continue;
+        ++placed;
+        table.Row({{"Case", "DEAD"}, {"Story", plan.Stories().front().name}, {"Line", line.label}, {"Type", "Force"},
+                   {"Direction", "Gravity"}, {"RelDist", 0.5}, {"AbsDist", line.length / 2.0}, {"Load", 25.0}});
+    }
 }
 
 void StaticLoadCases(const BuildingPlan&, ExportDatabase& db)
@@ -163,8 +441,9 @@ typedef void (*TableWriter)(const BuildingPlan&, ExportDatabase&);
 
 // The tables in the order an export lists them.
 const TableWriter kTableWriters[] = {
-    ControlParameters, StoryData, MaterialProperties, FrameSectionProperties, PointCoordinates,
-    StaticLoadCases, LoadCombinations, SupportReactions, Joints,
+    ControlParameters, StoryData, Grids, MaterialProperties, FrameSectionProperties, ConcreteProperties,
+    ShellSectionProperties, PointCoordinates, Connectivity, FrameAssignments, FrameAutoMesh, FrameLocalAxes,
+    FrameDistributedLoads, FramePointLoads, StaticLoadCases, LoadCombinations, SupportReactions, Joints,
 };
 
 }  // namespace

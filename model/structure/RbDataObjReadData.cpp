@@ -15,16 +15,6 @@ void Notify(CNotification* notification, const char* text)
         notification->ShowMessage(text);
 }
 
-// Not divided yet: the division of a story's spans at the columns, walls and beams that carry them
-// comes with the story's span topology. Leaves the spans as they were read.
-void DivideStoryBeamSpans(RbStory& story) {}
-
-// Not linked yet: linking neighbouring spans comes with the beam groups. Leaves the spans as they are.
-void LinkStoryBeamSpans(RbStory& story) {}
-
-// Not merged yet: the beam groups are formed with the beam groups themselves. Makes none.
-void MergeStoryBeamSpans(RbStory& story) {}
-
 // The spans as the export gave them, copied before the division cuts them.
 void KeepExportedSpans(RbStory& story)
 {
@@ -58,7 +48,7 @@ int RbDataObj::ReadData(const char* folder, const char* modelName, unsigned int 
         m_pNotification->BeginProgress(storyCount);
     }
     for (int i = 0; i < m_arStories.GetSize(); ++i) {
-        DivideStoryBeamSpans(*m_arStories[i]);
+        m_arStories[i]->DivideBeamSpan();
         if (m_pNotification != nullptr)
             m_pNotification->StepProgress();
     }
@@ -89,8 +79,8 @@ void RbStructure::NormalizeConstruct()
     }
     for (int i = 0; i < m_arStories.GetSize(); ++i) {
         RbStory& story = *m_arStories[i];
-        LinkStoryBeamSpans(story);
-        MergeStoryBeamSpans(story);
+        story.LinkBeamSpan();
+        story.MergeBeamSpan();
         story.MergeWall();
         if (m_pNotification != nullptr)
             m_pNotification->StepProgress();

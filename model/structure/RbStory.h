@@ -39,6 +39,9 @@ class RbXTWallColumn;
 // Bits of the story's flag word: which boundary-element passes are pending or done.
 enum : DWORD
 {
+    // The reinforcement of the near-north and near-south spans was turned by a linking after the
+    // import; a later linking leaves it.
+    STORYFLAG_REIN_TURNED = 1u << 26,
     STORYFLAG_OVERLAP_PENDING = 1u << 27,   // overlap grouping still to be done
     STORYFLAG_WALLCOL_PENDING = 1u << 28,   // boundary elements still to be generated
     STORYFLAG_OVERLAP_DONE = 1u << 30,
@@ -172,6 +175,39 @@ public:
 
     // Walls are not merged: nothing happens and the result is 0.
     int MergeWall() { return 0; }
+
+    // Division of the beam spans at their supports (RbStoryDivide.cpp)
+    // Cuts every span of the span list where a column stands under it and where another beam or a
+    // wall lands on it or crosses it; a span cut keeps its place, name and id and gets a container of
+    // its pieces. Crossings with no node within 100 mm add a node to the structure's map. Always 0.
+    int DivideBeamSpan();
+private:
+    void DivideSpanAtSupports(RbBeamSpan& span);
+public:
+
+    // Linking of spans and beam groups (RbStoryLink.cpp)
+    // Turns westward spans round, then joins neighbours that meet where nothing holds the beam into
+    // one span, which keeps copies of the joined spans in its container; the others are deleted.
+    // Always 0.
+    int LinkBeamSpan();
+    // Rebuilds the beam groups (and their support points) from the spans, numbered 1, 2, ...; the
+    // number of groups, or -1, with nothing changed, while the structure is not marked OK.
+    int MergeBeamSpan();
+    // Moves the non-prismatic spans, last first, to their own list; the size of that list.
+    long FilterNonprismaticBeamspan();
+private:
+    struct SpanLookup;
+    void OrientBeamSpans();
+    void LinkRunFrom(int i);
+    bool ContinuesRun(RbBeamSpan& run, RbBeamSpan& next, int node);
+    bool HasDeeperBeamAt(const CPoint2d& point, const RbBeamSpan& run) const;
+    void DeleteBeamGroups();
+    void FormGroupFrom(CQuilArray<int, int>& ids, int k, const SpanLookup& spans);
+    bool JoinsGroup(RbBeamSpan& run, const RbBeamSpan& reference, RbBeamSpan& next);
+    void OrderGroupSpans(CQuilArray<int, int>& chain, const SpanLookup& spans);
+    void SetGroupType(RbBeamGroup& group);
+    bool IsGroupHeld(const CArray<int, int>& nodes) const;
+    void SetGroupSupports(RbBeamGroup& group);
 
 private:
     void LoadVersion1(CArchive& ar, WORD version);

@@ -108,7 +108,8 @@ TEST_F(GeneratedExport, WithoutTheCoreOnlyTheGridPointsCarryMembers)
     ASSERT_TRUE(points.Open());
     int count = 0;
     for (points.MoveFirst(); !points.IsEOF(); points.MoveNext()) ++count;
-    EXPECT_EQ(count, 5 * 2);
+    // The grid's points, and the midspan points of the secondary beams of each bay along x.
+    EXPECT_EQ(count, 5 * 2 + 4 * 2);
     std::string text = ReadFileBytes(m_folder.Path() + "out/MODEL.$et");
     EXPECT_NE(text.find("$ GENERAL DESIGN PREFERENCES\r\n  GENERALPREFERENCE  GROUNDSTORY \"STORY1\"\r\n"),
               std::string::npos)

@@ -35,6 +35,9 @@ TEST(SampleImportRun, TheGeneratedSampleImportsAndItsArchiveLoadsToTheSameSummar
         << imported.out;
     EXPECT_NE(imported.out.find("support points (combinations)                20\n"), std::string::npos) << imported.out;
     EXPECT_NE(imported.out.find("Not read: nothing reported"), std::string::npos) << imported.out;
+    // Per story the frame's continuous beams and the two lines of secondary beams over them.
+    EXPECT_NE(imported.out.find("Beam groups: 84\n"), std::string::npos) << imported.out;
+    EXPECT_NE(imported.out.find(u8"  L 非框架梁"), std::string::npos) << imported.out;
     EXPECT_NE(imported.err.find(u8"导入数据完成."), std::string::npos) << imported.err;
 
     HostRunResult loaded = RunJob({"--load", archive.c_str()});
@@ -74,7 +77,8 @@ TEST(SampleImportRun, TheQuestionAboutMissingCombinationsIsAnsweredByTheCommandL
         << goOn.err;
     EXPECT_NE(goOn.err.find("-> No"), std::string::npos);
     EXPECT_NE(goOn.out.find("Stories: 1"), std::string::npos) << goOn.out;
-    EXPECT_NE(goOn.out.find(u8"Not read (1 reports):\n  - 在ETABS中输出mdb时"), std::string::npos) << goOn.out;
+    // The question is among the reports, with the optional tables that this export lacks.
+    EXPECT_NE(goOn.out.find(u8"\n  - 在ETABS中输出mdb时"), std::string::npos) << goOn.out;
 
     // Without --answer the default button, Yes, ends the import.
     HostRunResult stop = RunJob({fx.Folder().c_str(), "M"});

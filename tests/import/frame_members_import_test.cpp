@@ -195,18 +195,30 @@ TEST_F(FrameMembersImport, RowsNamingNothingArePassedOverAndLaterRowsStillRead)
     EXPECT_EQ(GetRecentMessageBoxes()[0].text, "An internal error happens!! :-(");
 }
 
-TEST_F(FrameMembersImport, NamesWithApostrophesAreQuotedInTheReleaseQuery)
+TEST_F(FrameMembersImport, ReleasesAreFoundByStoryLineAndTypeWithoutCase)
 {
+    // Names with apostrophes too: the release rows are matched as the database compares texts.
     Point("1", 0, 0);
     Point("2", 6000, 0);
     Beam("B'1", "1", "2");
+    Beam("B2", "1", "2");
+    Beam("B3", "1", "2");
     Section("B300X600");
     RbStory* story = AddStory("1'F");
     Assign("1'F", "B'1", "Beam", "B300X600", "", "Yes");
-    m_fx.Table("Frame Release Assignments").Row({{"Story", "1'F"}, {"Line", "B'1"}, {"LineType", "Beam"}, {"M3", "J"}});
+    Assign("1'F", "B2", "Beam", "B300X600", "", "Yes");
+    Assign("1'F", "B3", "Beam", "B300X600", "", "Yes");
+    m_fx.Table("Frame Release Assignments")
+        .Row({{"Story", "1'f"}, {"Line", "b'1"}, {"LineType", "BEAM"}, {"M3", "J"}})
+        .Row({{"Story", "1'F"}, {"Line", "B2"}, {"LineType", "Beam"}, {"M3", ""}})
+        .Row({{"Story", "1'F"}, {"Line", "B2"}, {"LineType", "Beam"}, {"M3", "I"}})
+        .Row({{"Story", "2F"}, {"Line", "B3"}, {"LineType", "Beam"}, {"M3", "I"}});
     ASSERT_TRUE(ReadFrames());
-    ASSERT_EQ(story->GetBeamSpanArray().GetSize(), 1);
+    ASSERT_EQ(story->GetBeamSpanArray().GetSize(), 3);
     EXPECT_EQ(story->GetBeamSpanArray()[0]->GetType(), 2);
+    // The first release row of a line decides: B2's has no moment release.
+    EXPECT_NE(story->GetBeamSpanArray()[1]->GetType(), 2);
+    EXPECT_NE(story->GetBeamSpanArray()[2]->GetType(), 2);
 }
 
 TEST_F(FrameMembersImport, ReleasesWithoutTheirTableLeaveTheBeamAFrameBeam)
@@ -286,6 +298,13 @@ TEST_F(FrameMembersImport, WallTemplatesTakeTheirCornersAndDrops)
     EXPECT_EQ(m_walls[0]->GetID(), 1);
     EXPECT_EQ(m_walls[0]->GetStartNode(), 1);
     EXPECT_EQ(m_walls[0]->GetEndNode(), 2);
+    EXPECT_EQ(m_walls[0]->GetWallPoint(1).x, 4200.0);
+    double e1, e2, e3, e4;
+    m_walls[0]->GetRelElevation(&e1, &e2, &e3, &e4);
+    EXPECT_DOUBLE_EQ(e1, -400.0);   // point 4, then 3, 1 and 2
+    EXPECT_DOUBLE_EQ(e2, -300.0);
+    EXPECT_DOUBLE_EQ(e3, -100.0);
+    EXPECT_DOUBLE_EQ(e4, -200.0);
     ASSERT_EQ(m_wallRecords.GetSize(), 1);
     EXPECT_EQ(m_wallRecords[0].strPoint4, "4");
     EXPECT_EQ(m_wallRecords[0].strPt1Story, "1F");

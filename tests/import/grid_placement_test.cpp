@@ -38,6 +38,14 @@ protected:
         ADD_FAILURE() << "no grid " << id;
         return Line{};
     }
+    // X grids A and B at 0 and 8000, Y grids 1 and 2 at 0 and 6000.
+    void EightBySix(const char* system)
+    {
+        Grid(system, "X", "A", 0);
+        Grid(system, "X", "B", 8000);
+        Grid(system, "Y", "1", 0);
+        Grid(system, "Y", "2", 6000);
+    }
     bool Has(const char* id) const
     {
         for (int i = 0; i < m_structure.m_arGridLines.GetSize(); ++i)
@@ -77,10 +85,7 @@ TEST_F(GridPlacement, CartesianGridsSpanTheOtherDirection)
 TEST_F(GridPlacement, OriginMovesAndRotationTurnsAboutTheOrigin)
 {
     System("S1", 1000, 500, 90);
-    Grid("S1", "X", "A", 0);
-    Grid("S1", "X", "B", 8000);
-    Grid("S1", "Y", "1", 0);
-    Grid("S1", "Y", "2", 6000);
+    EightBySix("S1");
     ReadGridLines(Open());
     // B: (9000, 500)-(9000, 6500) before the turn of 90 degrees about (1000, 500).
     Line b = Placed("B");
@@ -91,10 +96,7 @@ TEST_F(GridPlacement, OriginMovesAndRotationTurnsAboutTheOrigin)
 TEST_F(GridPlacement, AFractionalRotationIsKept)
 {
     System("S1", 0, 0, 22.5);
-    Grid("S1", "X", "A", 0);
-    Grid("S1", "X", "B", 8000);
-    Grid("S1", "Y", "1", 0);
-    Grid("S1", "Y", "2", 6000);
+    EightBySix("S1");
     ReadGridLines(Open());
     Line one = Placed("1");
     double t = 22.5 * kRadiansPerDegree;

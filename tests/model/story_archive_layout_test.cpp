@@ -6,6 +6,7 @@
 #include "tests/support/ByteImage.h"
 
 #include "platform/CArchive.h"
+#include "model/members/RbBeamGroup.h"
 #include "model/structure/RbWallBody.h"
 #include "platform/CException.h"
 
@@ -114,4 +115,28 @@ TEST_F(ModelTest, ClearKeepsIdentityLevelAndEditPoints)
     EXPECT_EQ(story.IsReinforce(), 1);
     EXPECT_EQ(story.GetLevel().wHeight, 3300);
     EXPECT_EQ(story.GetRebuildList().GetSize(), 1);
+}
+
+TEST_F(ModelTest, BeamGroupsComeBackWithTheirStory)
+{
+    RbStory story(nullptr);
+    RbBeamGroup* group = new RbBeamGroup;
+    group->SetOwner(&story);
+    group->SetID(1);
+    group->GetBeamIds().Add(7);
+    group->GetBeamIds().Add(8);
+    group->SetType(0x21);
+    group->SetSpan(2);
+    group->SetError("E");
+    story.GetBeamGroupArray().Add(group);
+
+    RbStory loaded(nullptr);
+    LoadFromBytes(loaded, SavedBytes(story), 2);
+    ASSERT_EQ(loaded.GetBeamGroupArray().GetSize(), 1);
+    RbBeamGroup* back = loaded.GetBeamGroupArray()[0];
+    EXPECT_EQ(back->GetOwner(), &loaded);
+    EXPECT_EQ(back->GetBeamIds().GetSize(), 2);
+    EXPECT_EQ(back->GetType(), 0x21);
+    EXPECT_EQ(back->GetError(), CString("E"));
+    EXPECT_EQ(loaded.GetComponentPtr(1, COMPONENT_BEAMGROUP), back);
 }

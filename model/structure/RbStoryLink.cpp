@@ -1,0 +1,452 @@
+// Linking a story's beam spans into whole spans between supports, and chaining the spans across
+// their supports into beam groups: the continuous beams that the host draws and reinforces.
+#include "model/structure/RbStory.h"
+
+#include "model/kit/COptions.h"
+#include "model/members/RbBeamElements.h"
+#include "model/members/RbBeamGroup.h"
+#include "model/members/RbBeamSpan.h"
+#include "model/members/RbBeamSustain.h"
+#include "model/structure/RbAxisNodeMap.h"
+#include "model/structure/RbModelState.h"
+#include "model/structure/RbStructure.h"
+
+#include <cmath>
+#include <unordered_map>
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+const double kTwoPi = 2.0 * kPi;
+
+double Degrees(double degrees)
+{
+    return degrees * kPi / 180.0;
+}
+
+// The difference of two directions in [0, 2*pi), measured the short way round, so that spans just
+// above and just below the x axis compare as the neighbours they are. A direction that could not be
+// worked out (negative) is compared as it stands.
+double DirectionGap(double a, double b)
+{
+    const double gap = std::fabs(a - b);
+    if (a < 0.0 || b < 0.0)
+        return gap;
+    return std::fmin(gap, kTwoPi - gap);
+}
+
+// Whether two plan directions lie along one line, whichever way each points.
+bool RunAlong(double a, double b, double tolerance)
+{
+    const double gap = std::fmod(std::fabs(a - b), kPi);
+    return std::fmin(gap, kPi - gap) < tolerance;
+}
+
+int Depth(const RbBasic& member)
+{
+    return static_cast<int>(member.GetSize() >> 16);
+}
+
+int Width(const RbBasic& member)
+{
+    return static_cast<int>(member.GetSize() & 0xFFFF);
+}
+
+// Whether the two spans share an end node: the cheap half of IsLinkedAt, tested first because most
+// pairs of a story's spans share none.
+bool ShareANode(const RbBeamSpan& a, const RbBeamSpan& b)
+{
+    const int start = a.GetStartNode(), end = a.GetEndNode();
+    return start == b.GetStartNode() || start == b.GetEndNode() || end == b.GetStartNode() ||
+           end == b.GetEndNode();
+}
+
+int FarNode(const RbBeamSpan& span, int node)
+{
+    return span.GetStartNode() == node ? span.GetEndNode() : span.GetStartNode();
+}
+
+// The span's two end points moved by its end offsets; false when a node is not in the map.
+bool OffsetEnds(const RbAxisNodeMap& map, const RbBeamSpan& span, CPoint2d& start, CPoint2d& end)
+{
+    if (!map.GetPointOfId(span.GetStartNode(), &start) || !map.GetPointOfId(span.GetEndNode(), &end))
+        return false;
+    start.Offset(span.GetOffset(0));
+    end.Offset(span.GetOffset(1));
+    return true;
+}
+
+// Beam-type bytes: the low five bits name the beam kind, the three high bits are flags.
+const BYTE kFrameBeam = 0x01;
+const BYTE kNonFrameBeam = 0x02;
+const BYTE kCantilever = 0x06;
+const BYTE kKindBits = 0x1F;
+const BYTE kStartFree = 0x20;
+const BYTE kEndFree = 0x40;
+const BYTE kOwnGroup = 0x80;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Linking
+
+int RbStory::LinkBeamSpan()
+{
+    if (m_pOwner == nullptr)
+        return 0;
+    OrientBeamSpans();
+    for (int i = 0; i < m_arBeamSpans.GetSize(); ++i)
+        LinkRunFrom(i);
+    return 0;
+}
+
+// Spans pointing westward are turned round. The reinforcement of the spans in the bands just past
+// the north and the south is turned once after the import has finished: the story's flag records
+// that it was, so that calling the linking again does not turn it back and forth.
+void RbStory::OrientBeamSpans()
+{
+    const RbAxisNodeMap& map = m_pOwner->m_mapAxisNode;
+    const bool turnRein = IsImportDone() != 0 && (m_dwFlag & STORYFLAG_REIN_TURNED) == 0;
+    for (int i = m_arBeamSpans.GetSize() - 1; i >= 0; --i) {
+        RbBeamSpan* span = m_arBeamSpans[i];
+        if (span == nullptr)
+            continue;
+        const double a = span->AngleBy(map);
+        if (a > Degrees(95.0) && a < Degrees(275.0))
+            span->Reverse();
+        const bool nearNorth = a > Degrees(90.0) && a <= Degrees(95.0);
+        const bool nearSouth = a > Degrees(270.0) && a <= Degrees(275.0);
+        if (turnRein && (nearNorth || nearSouth))
+            span->ReverseRein();
+    }
+    if (turnRein)
+        m_dwFlag |= STORYFLAG_REIN_TURNED;
+}
+
+// Joins to span i, one at a time, every later span that continues it through a node where nothing
+// holds the beam; the joined spans leave the list and live on as copies in span i's container.
+void RbStory::LinkRunFrom(int i)
+{
+    RbBeamSpan* first = m_arBeamSpans[i];
+    if (first == nullptr)
+        return;
+    RbBeamSpan run(*first);
+    // Does not own span i; the spans joined are owned here once they leave the story's list.
+    RbBeamSpan::SpanArray chain;
+    chain.Add(first);
+    for (int j = i + 1; j < m_arBeamSpans.GetSize();) {
+        RbBeamSpan* next = m_arBeamSpans[j];
+        const int node = next != nullptr && ShareANode(*next, run) ? next->IsLinkedAt(run) : 0;
+        if (node == 0 || !ContinuesRun(run, *next, node)) {
+            ++j;
+            continue;
+        }
+        if (run.GetEndNode() == node)
+            chain.Add(next);
+        else
+            chain.InsertAt(0, next);
+        if (next->HasDesError())
+            first->SetErrMsg(next->GetErrMsg());
+        m_arBeamSpans.RemoveAt(j);
+        if (run.GetStartNode() == node)
+            run.SetStartNode(FarNode(*next, node));
+        else if (run.GetEndNode() == node)
+            run.SetEndNode(FarNode(*next, node));
+        j = i + 1;
+    }
+    if (chain.GetSize() > 1) {
+        RbBeamElements* container = RbBeamElements::FromSpansAsFullSpans(chain);
+        container->SetPieceClassFlag(1);
+        first->LinkBeamSpan(chain);
+        chain.RemoveAt(chain.FindElement(first));
+        chain.DeleteAll();
+        first->AddBeamContainer(container);
+    }
+    chain.RemoveAll();
+}
+
+// next meets the run at node: it continues the run when it points the same way, has the same
+// section and grades, and nothing stands at node that holds the beam (a column, a wall, or a deeper
+// beam passing the node).
+bool RbStory::ContinuesRun(RbBeamSpan& run, RbBeamSpan& next, int node)
+{
+    const RbAxisNodeMap& map = m_pOwner->m_mapAxisNode;
+    if (DirectionGap(run.AngleBy(map), next.AngleBy(map)) > Degrees(1.0))
+        return false;
+    if (next.GetSize() != run.GetSize())
+        return false;
+    if (run.IsGradeEqual(&next) == 0)
+        return false;
+    if (HasColumn(node) != 0 || HasWall(node, nullptr) != 0)
+        return false;
+    CPoint2d joint;
+    map.GetPointOfId(node, &joint);
+    joint.Offset(next.GetOffset(next.GetStartNode() == node ? 0 : 1));
+    return !HasDeeperBeamAt(joint, run);
+}
+
+bool RbStory::HasDeeperBeamAt(const CPoint2d& point, const RbBeamSpan& run) const
+{
+    const RbAxisNodeMap& map = m_pOwner->m_mapAxisNode;
+    const int depth = Depth(run);
+    for (int i = 0; i < m_arBeamSpans.GetSize(); ++i) {
+        const RbBeamSpan* span = m_arBeamSpans[i];
+        if (span == nullptr || span->GetID() == run.GetID())
+            continue;
+        CPoint2d start, end;
+        if (!OffsetEnds(map, *span, start, end))
+            continue;
+        if (RbAxisNodeMap::PtOnLine(point, start, end, GetMergeTol()) != 0 && Depth(*span) > depth)
+            return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Beam groups
+
+// The spans of the span list by id, the first of an id in list order, as the list's own search
+// finds it; grouping changes no id and no membership of the list.
+struct RbStory::SpanLookup
+{
+    std::unordered_map<int, RbBeamSpan*> byId;
+
+    explicit SpanLookup(const CMyArray<RbBeamSpan*, RbBeamSpan*>& spans)
+    {
+        for (int i = 0; i < spans.GetSize(); ++i) {
+            if (spans[i] != nullptr)
+                byId.emplace(spans[i]->GetID(), spans[i]);
+        }
+    }
+
+    RbBeamSpan* Find(int id) const
+    {
+        auto found = byId.find(id);
+        return found != byId.end() ? found->second : nullptr;
+    }
+};
+
+int RbStory::MergeBeamSpan()
+{
+    if (m_pOwner == nullptr || !m_pOwner->IsOK())
+        return -1;
+    DeleteBeamGroups();
+    const SpanLookup spans(m_arBeamSpans);
+    CQuilArray<int, int> ids;
+    for (int i = 0; i < m_arBeamSpans.GetSize(); ++i) {
+        if (m_arBeamSpans[i] != nullptr)
+            ids.Add(m_arBeamSpans[i]->GetID());
+    }
+    for (int k = 0; k < ids.GetSize(); ++k)
+        FormGroupFrom(ids, k, spans);
+    for (int g = 0; g < m_arBeamGroups.GetSize(); ++g)
+        SetGroupType(*m_arBeamGroups[g]);
+    for (int g = m_arBeamGroups.GetSize() - 1; g >= 0; --g)
+        SetGroupSupports(*m_arBeamGroups[g]);
+    return m_arBeamGroups.GetSize();
+}
+
+// The support points point at their groups: they go with them, so that none outlives its group.
+void RbStory::DeleteBeamGroups()
+{
+    m_arBeamGroups.DeleteAll();
+    for (int i = 0; i < m_arBeamSustains.GetSize(); ++i) {
+        RbBeamSustain* point = m_arBeamSustains[i];
+        m_arBeamSustains[i] = nullptr;
+        delete point;
+    }
+    m_arBeamSustains.RemoveAll();
+}
+
+// Chains onto the span of ids[k] the later free spans that meet the chain's ends, taking them out
+// of ids, and appends the group.
+void RbStory::FormGroupFrom(CQuilArray<int, int>& ids, int k, const SpanLookup& spans)
+{
+    const RbBeamSpan* first = spans.Find(ids[k]);
+    if (first == nullptr)
+        return;
+    RbBeamSpan run(*first);
+    CQuilArray<int, int> chain;
+    chain.Add(ids[k]);
+    CString error;
+    bool hasError = false;
+    if (run.HasDesError()) {
+        error = run.GetErrMsg();
+        hasError = true;
+    }
+    const RbBeamSpan* reference = &run;
+    // A span marked as a group of its own (an arc) takes no neighbours.
+    const bool ownGroup = (run.GetType() & kOwnGroup) != 0;
+    for (int m = k + 1; !ownGroup && m < ids.GetSize();) {
+        RbBeamSpan* next = spans.Find(ids[m]);
+        const int node = next != nullptr && ShareANode(run, *next) ? run.IsLinkedAt(*next) : 0;
+        if (node == 0 || !JoinsGroup(run, *reference, *next)) {
+            ++m;
+            continue;
+        }
+        if (run.GetEndNode() == node) {
+            chain.Add(ids[m]);
+            run.SetEndNode(FarNode(*next, node));
+        } else {
+            chain.InsertAt(0, ids[m]);
+            run.SetStartNode(FarNode(*next, node));
+        }
+        if (next->HasDesError()) {
+            error = next->GetErrMsg();
+            hasError = true;
+        }
+        ids.RemoveAt(m);
+        reference = next;
+    }
+    if (chain.GetSize() > 1)
+        OrderGroupSpans(chain, spans);
+
+    RbBeamGroup* group = new RbBeamGroup;
+    if (hasError)
+        group->SetError(error);
+    group->SetOwner(this);
+    group->SetID(m_arBeamGroups.Add(group) + 1);
+    group->GetBeamIds().Append(chain);
+}
+
+// Groups run across their supports: only width (when the options ask for it), direction and
+// grades decide.
+bool RbStory::JoinsGroup(RbBeamSpan& run, const RbBeamSpan& reference, RbBeamSpan& next)
+{
+    const COptions* options = m_pOwner->GetOptions();
+    const int ignoreWidth = options != nullptr ? options->m_bIgnoreWidth : 1;
+    const double mergeAngle = options != nullptr ? options->m_dMergeAngle : 1.0;
+    if (ignoreWidth == 0 && Width(run) != Width(next))
+        return false;
+    const RbAxisNodeMap& map = m_pOwner->m_mapAxisNode;
+    if (DirectionGap(reference.AngleBy(map), next.AngleBy(map)) > Degrees(mergeAngle))
+        return false;
+    return run.IsGradeEqual(&next) != 0;
+}
+
+// A group that runs westward is turned round: its ids in reverse order, and its spans turned so
+// that they run head to tail in that order.
+void RbStory::OrderGroupSpans(CQuilArray<int, int>& chain, const SpanLookup& spans)
+{
+    const RbBeamSpan* first = spans.Find(chain[0]);
+    const RbBeamSpan* last = spans.Find(chain[chain.GetSize() - 1]);
+    if (first == nullptr || last == nullptr)
+        return;
+    const double d = m_pOwner->m_mapAxisNode.Direction(first->GetStartNode(), last->GetEndNode());
+    if (!(d > Degrees(95.0) && d <= Degrees(275.0)))
+        return;
+    for (int lo = 0, hi = chain.GetSize() - 1; lo < hi; ++lo, --hi) {
+        const int id = chain[lo];
+        chain[lo] = chain[hi];
+        chain[hi] = id;
+    }
+    for (int c = 1; c < chain.GetSize(); ++c) {
+        RbBeamSpan* previous = spans.Find(chain[c - 1]);
+        RbBeamSpan* current = spans.Find(chain[c]);
+        if (previous == nullptr || current == nullptr)
+            continue;
+        const int v = current->IsLinkedAt(*previous);
+        if (c == 1 && v == previous->GetStartNode())
+            previous->Reverse();
+        if (v == current->GetEndNode())
+            current->Reverse();
+    }
+}
+
+// A group held by a column or a wall at any node is a frame beam, else a non-frame beam; a single
+// span with a free end is a cantilever. The flag bits come from the spans.
+void RbStory::SetGroupType(RbBeamGroup& group)
+{
+    BYTE type = group.GetType();
+    if (type == 0) {
+        RbBeamGroup::SpanList beams;
+        group.GetBeams(&beams);
+        type = 0xFF;
+        bool any = false;
+        for (int i = 0; i < beams.GetSize(); ++i) {
+            if (beams[i] != nullptr) {
+                type &= beams[i]->GetType();
+                any = true;
+            }
+        }
+        if (!any)
+            type = 0;
+    }
+    CArray<int, int> nodes;
+    group.GetNodeIds(&nodes);
+    const bool held = IsGroupHeld(nodes);
+    if (held)
+        type = static_cast<BYTE>((type & 0xE1) | kFrameBeam);
+    else
+        type = static_cast<BYTE>((type & 0xE2) | kNonFrameBeam);
+    if ((type & (kStartFree | kEndFree)) != 0 && nodes.GetSize() == 2)
+        type = static_cast<BYTE>((type & 0xE6) | kCantilever);
+    group.SetType(type);
+}
+
+// A wall that runs along a one-span group (either way) does not hold it; any other wall does.
+bool RbStory::IsGroupHeld(const CArray<int, int>& nodes) const
+{
+    bool held = false;
+    for (int i = 0; i < nodes.GetSize(); ++i) {
+        if (HasColumn(nodes[i]) != 0) {
+            held = true;
+            continue;
+        }
+        double wall = 0.0;
+        if (HasWall(nodes[i], &wall) == 0)
+            continue;
+        if (nodes.GetSize() == 2) {
+            const double beam = m_pOwner->m_mapAxisNode.Direction(nodes[0], nodes[1]);
+            if (RunAlong(beam, wall, Degrees(10.0)))
+                continue;
+        }
+        held = true;
+    }
+    return held;
+}
+
+// The span count from the held supports, and the end flags where the first or the last node is
+// not held.
+void RbStory::SetGroupSupports(RbBeamGroup& group)
+{
+    CQuilArray<RbBeamSustain*, RbBeamSustain*> points;
+    group.GetBeamsSustain(points);
+    CQuilArray<int, int> positions;
+    for (int i = 0; i < points.GetSize(); ++i) {
+        if (points[i]->GetHas() != 0 && positions.FindElement(points[i]->GetPosID()) < 0)
+            positions.Add(points[i]->GetPosID());
+    }
+    const int spanCount = positions.GetSize() - 1;
+    group.SetSpan(spanCount > 0 ? spanCount : 1);
+
+    CArray<int, int> nodes;
+    group.GetNodeIds(&nodes);
+    BYTE type = group.GetType();
+    if (positions.GetSize() == 0) {
+        // Held nowhere: no frame beam. The other kinds stay as they are.
+        if ((type & kKindBits) == kFrameBeam)
+            type = static_cast<BYTE>((type & ~kKindBits) | kNonFrameBeam);
+    } else if (nodes.GetSize() > 0) {
+        if (positions[0] != nodes[0])
+            type |= kStartFree;
+        if (positions[positions.GetSize() - 1] != nodes[nodes.GetSize() - 1])
+            type |= kEndFree;
+    }
+    group.SetType(type);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Non-prismatic spans
+
+long RbStory::FilterNonprismaticBeamspan()
+{
+    for (int i = m_arBeamSpans.GetSize() - 1; i >= 0; --i) {
+        RbBeamSpan* span = m_arBeamSpans[i];
+        if (span != nullptr && span->IsNonprismatic() != 0) {
+            m_arNonprismaticSpans.Add(span);
+            m_arBeamSpans.RemoveAt(i);
+        }
+    }
+    return m_arNonprismaticSpans.GetSize();
+}
