@@ -75,12 +75,10 @@ public:
     // 1 when a story level bears exactly this name.
     int HasStoryLevel(CString name) const;
 
-    // Seismic grades and wall sections of the walls and spandrels already in the stories
+    // Seismic grades and sections of the walls already in the stories
     // The pier overwrite grades, then the shear-wall preference grade for every wall still
     // without one (or with "ProgCalc").
     void ReadPierSeisGrades(CADODataBase* pDatabase);
-    // The same for the spandrels, from the spandrel overwrites.
-    void ReadSpandrelSeisGrades(CADODataBase* pDatabase);
     // The wall section names of "[Wall/Slab/Deck/Opening Assigns]".
     void ReadWallSections(CADODataBase* pDatabase);
 

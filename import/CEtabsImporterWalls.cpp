@@ -1,7 +1,7 @@
 // Steps 15 to 18 of the model import: the story roles and the strengthened zone, the walls and
 // spandrel pieces of the wall areas, the pier seismic grades and the spandrel sections; and the
-// grade and section readers that complete walls and spandrels (the spandrel grades are read with
-// the design results, the wall sections after the pier results).
+// grade and section readers that complete the walls (the wall sections are read after the pier
+// results).
 #include "import/CEtabsImporter.h"
 
 #include "import/ImportMessages.h"
@@ -10,7 +10,6 @@
 #include "import/tables/CGeneralStructuralInfoSet.h"
 #include "import/tables/CPierOverwritesSet.h"
 #include "import/tables/CShearWallPreferencesSet.h"
-#include "import/tables/CSpandrelOverwritesSet.h"
 #include "import/tables/CSpandrelSectionPropertiesSet.h"
 #include "import/tables/CWallAssignsSet.h"
 #include "import/tables/TableExists.h"
@@ -44,48 +43,38 @@ int ConcreteGradeOf(CString material)
 
 CString LabelOrStar(const CString& label) { return label.IsEmpty() ? CString("*") : label; }
 
-// The seismic grade readers, for walls (by pier name) and spandrels (by label) alike.
-CString PierLabelOf(const RbWall& wall) { return wall.GetPierName(); }
-CString SpandrelLabelOf(const RbSpandrel& spandrel) { return spandrel.m_strSpandrelLabel; }
-CMyArray<RbWall*, RbWall*>& WallsOf(RbStory& story) { return story.GetWallArray(); }
-CQuilArray<RbSpandrel*, RbSpandrel*>& SpandrelsOf(RbStory& story) { return story.GetSpandrelArray(); }
-
-struct CGradeRule
+// The first wall of the story whose pier name is the label (ignoring case) takes the grade's text.
+void SetPierGrade(RbStory* story, const CString& label, const CString& grade)
 {
-    template <class Members, class LabelOf>
-    static void SetFirstOfLabel(RbStory* story, Members& (*membersOf)(RbStory&), LabelOf labelOf,
-                                const CString& label, const CString& grade, int flag)
-    {
-        if (story == nullptr)
+    if (story == nullptr)
+        return;
+    CMyArray<RbWall*, RbWall*>& walls = story->GetWallArray();
+    for (int i = 0; i < walls.GetSize(); ++i) {
+        if (walls[i] != nullptr && walls[i]->GetPierName().CompareNoCase(label) == 0) {
+            walls[i]->SetSeisGrade(grade, 0);
             return;
-        Members& members = membersOf(*story);
-        for (int i = 0; i < members.GetSize(); ++i) {
-            if (members[i] != nullptr && labelOf(*members[i]).CompareNoCase(label) == 0) {
-                members[i]->SetSeisGrade(grade, flag);
-                return;
-            }
         }
     }
+}
 
-    // Every member without a grade of its own, or one that ETABS was to work out, takes the grade.
-    template <class Members>
-    static void SetFallback(RbStructure& structure, Members& (*membersOf)(RbStory&), const CString& grade)
-    {
-        for (int s = 0; s < structure.m_arStories.GetSize(); ++s) {
-            Members& members = membersOf(*structure.m_arStories[s]);
-            for (int i = 0; i < members.GetSize(); ++i) {
-                if (members[i] == nullptr)
-                    continue;
-                const CString own = members[i]->GetSeisGrade();
-                if (own.IsEmpty() || own.CompareNoCase("ProgCalc") == 0)
-                    members[i]->SetSeisGrade(grade, 1);
-            }
+// Every wall without a grade of its own, or one that ETABS was to work out, takes the grade.
+void SetFallbackGrade(RbStructure& structure, const CString& grade)
+{
+    for (int s = 0; s < structure.m_arStories.GetSize(); ++s) {
+        CMyArray<RbWall*, RbWall*>& walls = structure.m_arStories[s]->GetWallArray();
+        for (int i = 0; i < walls.GetSize(); ++i) {
+            if (walls[i] == nullptr)
+                continue;
+            const CString own = walls[i]->GetSeisGrade();
+            if (own.IsEmpty() || own.CompareNoCase("ProgCalc") == 0)
+                walls[i]->SetSeisGrade(grade, 1);
         }
     }
-};
+}
 
-// The grade of the first row of the shear-wall preferences; "Non Seismic" without one.
-CString PreferenceGrade(const CModelImportContext& context, bool warnWhenMissing)
+// The grade of the first row of the shear-wall preferences; "Non Seismic" without one (and
+// without a word: the walls' grades do not need the table).
+CString PreferenceGrade(const CModelImportContext& context)
 {
     CString grade = "Non Seismic";
     CShearWallPreferencesSet set(context.pDatabase);
@@ -93,8 +82,6 @@ CString PreferenceGrade(const CModelImportContext& context, bool warnWhenMissing
     if (context.HasTable(set.GetDefaultSQL()) && set.Open()) {
         grade = set.SeisGrade;
         set.Close();
-    } else if (warnWhenMissing) {
-        context.ShowMissingTable();
     }
     return grade;
 }
@@ -288,29 +275,12 @@ void CEtabsImporter::ReadPierSeisGrades(CADODataBase* pDatabase)
     context.ShowTableText(set.GetDefaultSQL());
     if (context.HasTable(set.GetDefaultSQL()) && set.Open()) {
         for (set.MoveFirst(); !set.IsEOF(); set.MoveNext())
-            CGradeRule::SetFirstOfLabel(StoryNamed(*m_pOwner, set.Story), WallsOf, PierLabelOf, set.PierLbl,
-                                        set.SeisGrade, 0);
+            SetPierGrade(StoryNamed(*m_pOwner, set.Story), set.PierLbl, set.SeisGrade);
         set.Close();
     } else {
         context.ShowMissingTable();
     }
-    CGradeRule::SetFallback(*m_pOwner, WallsOf, PreferenceGrade(context, false));
-}
-
-void CEtabsImporter::ReadSpandrelSeisGrades(CADODataBase* pDatabase)
-{
-    const CModelImportContext context = StepContext(*pDatabase);
-    CSpandrelOverwritesSet set(pDatabase);
-    context.ShowTableText(set.GetDefaultSQL());
-    if (context.HasTable(set.GetDefaultSQL()) && set.Open()) {
-        for (set.MoveFirst(); !set.IsEOF(); set.MoveNext())
-            CGradeRule::SetFirstOfLabel(StoryNamed(*m_pOwner, set.Story), SpandrelsOf, SpandrelLabelOf,
-                                        set.SpandLbl, set.SeisGrade, 1);
-        set.Close();
-    } else {
-        context.ShowMissingTable();
-    }
-    CGradeRule::SetFallback(*m_pOwner, SpandrelsOf, PreferenceGrade(context, true));
+    SetFallbackGrade(*m_pOwner, PreferenceGrade(context));
 }
 
 void CEtabsImporter::ReadWallSections(CADODataBase* pDatabase)

@@ -437,6 +437,120 @@ void Joints(const BuildingPlan& plan, ExportDatabase& db)
                        {"GlobalX", point.x}, {"GlobalY", point.y}, {"GlobalZ", story.elevation}});
 }
 
+void GeneralStructuralInformation(const BuildingPlan&, ExportDatabase& db)
+{
+    db.Table("Preferences - General Structural Information")
+        .Row({{"Item", "Ground Story"}, {"Data", "STORY1"}})
+        .Row({{"Item", "Transfer Story"}, {"Data", "None"}})
+        .Row({{"Item", "Tall Building"}, {"Data", "No"}});
+}
+
+// The pier of a core wall: one per side of the core, whose two panels follow each other.
+std::string PierOfWall(size_t index) { return "P" + std::to_string(index / 2 + 1); }
+
+// The south side of the core has a door in its eastern half: the panel over it (the second wall)
+// is the coupling beam S1 of its story, between pier P1 and the east side.
+const size_t kSpandrelWall = 1;
+const char* const kSpandrelLabel = "S1";
+const double kSpandrelDepth = 0.6;   // m
+
+const PlanPoint& PlanPointNamed(const BuildingPlan& plan, const std::string& label)
+{
+    for (const PlanPoint& point : plan.Points())
+        if (point.label == label) return point;
+    throw std::runtime_error("no plan point " + label);
+}
+
+// The core's panels on every story, each with its pier, and the coupling beam over the door.
+void AreaAssignmentsSummary(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    if (frame.walls.empty()) return;
+    ExportTable& table = db.Table("Area Assignments Summary");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        for (size_t w = 0; w < frame.walls.size(); ++w) {
+            const FrameLine& wall = frame.walls[w];
+            const PlanPoint& a = PlanPointNamed(plan, wall.i);
+            const PlanPoint& b = PlanPointNamed(plan, wall.j);
+            double length = std::hypot(b.x - a.x, b.y - a.y);
+            double angle = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / 3.14159265358979;
+            const bool spandrel = w == kSpandrelWall;
+            table.Row({{"Area", wall.label}, {"AreaType", "Wall"}, {"AxisAngle", angle},
+                       {"CentroidX", (a.x + b.x) / 2}, {"CentroidY", (a.y + b.y) / 2},
+                       {"CentroidZ", story.elevation - story.height / 2}, {"Diaphragm", "None"},
+                       {"MassPerArea", 0.0}, {"MeshOption", "Default"}, {"NumCorners", 4.0},
+                       {"ObjectArea", length * story.height}, {"Perimeter", 2 * (length + story.height)},
+                       {"Pier", spandrel ? "" : PierOfWall(w)}, {"PolarInertia", 0.0}, {"Section", wall.section},
+                       {"SectionType", "Wall"}, {"Spandrel", spandrel ? kSpandrelLabel : ""},
+                       {"SpandStory", spandrel ? story.name : ""}, {"Springs", "None"},
+                       {"StiffMod", "None"}, {"Story", story.name}, {"TempLoad", "None"}, {"UnifLoad", "None"},
+                       {"WindPress", "None"}});
+        }
+    }
+}
+
+void WallAssigns(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    if (frame.walls.empty()) return;
+    ExportTable& table = db.Table("Wall/Slab/Deck/Opening Assigns");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        for (const FrameLine& wall : frame.walls)
+            table.Row({{"Story", story.name}, {"Area", wall.label}, {"AreaType", "Wall"}, {"SectionType", "Wall"},
+                       {"Section", wall.section}});
+    }
+}
+
+// The core's piers: grade II for the two lowest stories (the strengthened zone), the program's
+// own grade above.
+void PierOverwrites(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    if (frame.walls.empty()) return;
+    ExportTable& table = db.Table("Pier Overwrites - Chinese 2002");
+    const size_t count = plan.Stories().size() - 1;   // without BASE
+    for (size_t s = 0; s < count; ++s) {
+        const PlanStory& story = plan.Stories()[s];
+        bool zone = s + 2 >= count;
+        for (size_t w = 0; w < frame.walls.size(); w += 2)
+            table.Row({{"Story", story.name}, {"PierLbl", PierOfWall(w)}, {"DsgnActive", "Yes"},
+                       {"Design/Check", "Design"}, {"PierSecType", "Uniform Reinforcing"}, {"MZRBarLayers", "2"},
+                       {"MZVertRBarSize", "12"}, {"MZVertRBarSpcng", 0.2}, {"MZVertRBarFy", 360000.0},
+                       {"SeisGrade", zone ? "Grade II" : "ProgCalc"}, {"BotStrWall?", zone ? "Yes" : "No"},
+                       {"ShortLimbWall?", "No"}, {"CompliShrWall?", "No"}, {"MMF", 1.0}, {"SMF", 1.0}});
+    }
+}
+
+// The coupling beam over the core's door on every story.
+void SpandrelSectionProperties(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    if (frame.walls.size() <= kSpandrelWall) return;
+    const FrameLine& wall = frame.walls[kSpandrelWall];
+    const PlanPoint& a = PlanPointNamed(plan, wall.i);
+    const PlanPoint& b = PlanPointNamed(plan, wall.j);
+    ExportTable& table = db.Table("Spandrel Section Properties");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        double z = story.elevation - kSpandrelDepth / 2;
+        table.Row({{"Story", story.name}, {"Spandrel", kSpandrelLabel}, {"NumAreaObj", 1}, {"NumLineObj", 0},
+                   {"Length", std::hypot(b.x - a.x, b.y - a.y)}, {"DepthLeft", kSpandrelDepth}, {"ThickLeft", 0.25},
+                   {"DepthRight", kSpandrelDepth}, {"ThickRight", 0.25}, {"Material", "C30"}, {"CGLeftX", a.x},
+                   {"CGLeftY", a.y}, {"CGLeftZ", z}, {"CGRightX", b.x}, {"CGRightY", b.y}, {"CGRightZ", z}});
+    }
+}
+
+void ShearWallDesignPreferences(const BuildingPlan&, ExportDatabase& db)
+{
+    db.Table("Preferences - Shear Wall Design - Chinese 2002")
+        .Row({{"ImpFactor", 1.0}, {"SeisGrade", "Grade II"}, {"VDRebarRatio", 0.0025}, {"VDBarSize", "12d"},
+              {"IP-Max", 0.04}, {"IP-Min", 0.0025}, {"EdMbPT-Max", 0.06}, {"EdMbPC-Max", 0.04},
+              {"RebarAUnits", "mm^2"}, {"RebarA/LUnits", "mm^2/m"}, {"THDesign", "Envelopes"}, {"NumCurves", 24},
+              {"NumPoints", 11}, {"minEcc", "Yes"}, {"UFLimit", 0.95}});
+}
+
 typedef void (*TableWriter)(const BuildingPlan&, ExportDatabase&);
 
 // The tables in the order an export lists them.
@@ -444,6 +558,8 @@ const TableWriter kTableWriters[] = {
     ControlParameters, StoryData, Grids, MaterialProperties, FrameSectionProperties, ConcreteProperties,
     ShellSectionProperties, PointCoordinates, Connectivity, FrameAssignments, FrameAutoMesh, FrameLocalAxes,
     FrameDistributedLoads, FramePointLoads, StaticLoadCases, LoadCombinations, SupportReactions, Joints,
+    GeneralStructuralInformation, AreaAssignmentsSummary, WallAssigns, PierOverwrites, SpandrelSectionProperties,
+    ShearWallDesignPreferences,
 };
 
 }  // namespace

@@ -1,8 +1,6 @@
-// The readers that complete the walls and spandrels already in the stories: the wall section names
-// of the wall assignments, and the spandrel seismic grades from the overwrites and the preferences.
+// The wall section names of the wall assignments, given to the walls already in the stories.
 #include "import/CEtabsImporter.h"
 #include "import/db/CADODataBase.h"
-#include "model/members/RbSpandrel.h"
 #include "model/members/RbWall.h"
 #include "model/structure/RbDataObj.h"
 #include "model/structure/RbStory.h"
@@ -16,7 +14,7 @@
 
 namespace {
 
-class CompletingReaders : public ImportTest
+class WallSectionsImport : public ImportTest
 {
 protected:
     RbStory* Story(const char* name)
@@ -33,14 +31,6 @@ protected:
         wall->SetOwner(story);
         story->GetWallArray().Add(wall);
         return wall;
-    }
-    RbSpandrel* Spandrel(RbStory* story, const char* label)
-    {
-        RbSpandrel* spandrel = new RbSpandrel;
-        spandrel->m_strSpandrelLabel = label;
-        spandrel->SetOwner(story);
-        story->GetSpandrelArray().Add(spandrel);
-        return spandrel;
     }
     CADODataBase* Open()
     {
@@ -61,7 +51,7 @@ protected:
     RecordingNotification sink;
 };
 
-TEST_F(CompletingReaders, WallSectionsGoToTheWallsOfTheirAreas)
+TEST_F(WallSectionsImport, WallSectionsGoToTheWallsOfTheirAreas)
 {
     RbStory* first = Story("1F");
     RbWall* a = Wall(first, "W1");
@@ -79,39 +69,12 @@ TEST_F(CompletingReaders, WallSectionsGoToTheWallsOfTheirAreas)
     EXPECT_TRUE(sink.calls.empty());   // no reading text
 }
 
-TEST_F(CompletingReaders, WithoutTheAssignmentsTheWallsKeepNoSection)
+TEST_F(WallSectionsImport, WithoutTheAssignmentsTheWallsKeepNoSection)
 {
     RbWall* a = Wall(Story("1F"), "W1");
     importer.ReadWallSections(Open());
     EXPECT_EQ(a->GetSectionName(), "");
     EXPECT_TRUE(Warned("警告：该表不存在或为空"));
-}
-
-TEST_F(CompletingReaders, SpandrelGradesComeFromTheOverwritesThenThePreferences)
-{
-    RbStory* first = Story("1F");
-    RbSpandrel* named = Spandrel(first, "ll1");
-    RbSpandrel* second = Spandrel(first, "LL1");
-    RbSpandrel* calc = Spandrel(first, "LL2");
-    fx.Table("Spandrel Overwrites - Chinese 2002")
-        .Row({{"Story", "1F"}, {"SpandLbl", "LL1"}, {"SeisGrade", "Grade II"}})
-        .Row({{"Story", "1F"}, {"SpandLbl", "LL2"}, {"SeisGrade", "ProgCalc"}})
-        .Row({{"Story", "7F"}, {"SpandLbl", "LL2"}, {"SeisGrade", "Grade I"}});
-    fx.Table("Preferences - Shear Wall Design - Chinese 2002").Row({{"SeisGrade", "Grade IV"}});
-    importer.ReadSpandrelSeisGrades(Open());
-    EXPECT_EQ(named->GetSeisGrade(), "Grade II");
-    EXPECT_EQ(named->GetV(1), 2.0);   // explicit spandrel grades carry their index
-    EXPECT_EQ(second->GetSeisGrade(), "Grade IV");
-    EXPECT_EQ(calc->GetSeisGrade(), "Grade IV");
-    EXPECT_EQ(calc->GetV(1), 4.0);
-}
-
-TEST_F(CompletingReaders, WithoutPreferencesSpandrelsAreNonSeismicAndTheReaderSaysSo)
-{
-    RbSpandrel* s = Spandrel(Story("1F"), "LL1");
-    importer.ReadSpandrelSeisGrades(Open());
-    EXPECT_EQ(s->GetSeisGrade(), "Non Seismic");
-    EXPECT_EQ(std::count(sink.calls.begin(), sink.calls.end(), "text:警告：该表不存在或为空"), 2);
 }
 
 }  // namespace
