@@ -38,8 +38,8 @@ void ReadSpandrelFlexure(const CModelImportContext& context,
 void ReadSpandrelShear(const CModelImportContext& context,
                        const CArray<CSpandrelShearResult, const CSpandrelShearResult&>* pieces, CDesignImportLists& lists);
 
-// Step 23: the pier results reduced to one record per story and pier label (the largest areas of
-// its pieces, the shear zones and ratios of its first), each given to the wall of its piece.
+// Step 23: the pier results reduced to one record per story and pier label (the largest areas and
+// shear zones of its records, the ratios of its first), each given to the wall of its first piece.
 void ReducePierResults(RbStructure& structure);
 
 // Step 24: spandrel corners in space, the pieces as imported, and the joining of pieces stored in

@@ -26,8 +26,8 @@ const double kPointTolerance = 1e-6;
 
 CString StoryName(const RbStory* story) { return story ? story->GetName() : CString(); }
 
-// One record per story and pier label, in the order of their first records: the largest Asw and
-// HAsw of the group, the rest from its first record.
+// One record per story and pier label, in the order of their first records: the largest Asw, HAsw
+// and shear zones of the group, the rest (the area name and the ratios) from its first record.
 void ReduceToPiers(const CArray<CPierReinfResult, const CPierReinfResult&>& all,
                    CArray<CPierReinfResult, const CPierReinfResult&>& piers)
 {
@@ -52,6 +52,10 @@ void ReduceToPiers(const CArray<CPierReinfResult, const CPierReinfResult&>& all,
         CPierReinfResult& pier = piers[found.first->second];
         pier.SetAsw(std::max(pier.GetAsw(), r.GetAsw()));
         pier.SetHAsw(std::max(pier.GetHAsw(), r.GetHAsw()));
+        // The first record of a piece holds its top station alone; the zones of the bottom station
+        // arrive with the next one, and the pier keeps the longest, as it keeps the largest steel.
+        pier.SetShrZoneLeft(std::max(pier.GetShrZoneLeft(), r.GetShrZoneLeft()));
+        pier.SetShrZoneRt(std::max(pier.GetShrZoneRt(), r.GetShrZoneRt()));
     }
 }
 

@@ -87,7 +87,7 @@ TEST_F(PierDesignValues, ThePiecesOfAPierGiveOneRecordWithTheirLargestValuesToTh
     ASSERT_EQ(m_structure.m_arPierResults.GetSize(), 1);
     EXPECT_FLOAT_EQ(w1->GetAswValue(), 4.1f);
     EXPECT_FLOAT_EQ(w1->GetHAswValue(), 2.0f);
-    EXPECT_FLOAT_EQ(w1->GetShrZoneLeft(), 500.0f);   // the first piece's zones
+    EXPECT_FLOAT_EQ(w1->GetShrZoneLeft(), 900.0f);   // the longest zone of the pier
     EXPECT_FLOAT_EQ(w2->GetAswValue(), 0.0f);
 }
 
