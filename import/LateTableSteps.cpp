@@ -182,6 +182,15 @@ BYTE IntensityOf(const CModelImportContext& context)
     return intensity;
 }
 
+// Announces the table and opens it; false, with the warning, when it is missing or holds no rows.
+bool OpenOptionalTable(const CModelImportContext& context, CTableRecordset& rs)
+{
+    context.ShowTableText(rs.GetDefaultSQL());
+    if (context.HasTable(rs.GetDefaultSQL()) && rs.Open()) return true;
+    context.ShowMissingTable();
+    return false;
+}
+
 void ApplyBeamOffsets(const CFrameOffsetAssignmentsSet& rs, WORD lengthCode, RbBeamSpan& span)
 {
     span.SetCardinalPoint(static_cast<int>(rs.CardinalPoint));
@@ -280,12 +289,8 @@ void FillBeamTestPoints(RbBeamSpan* span, const CArray<int, int>& stations, CArr
 void ReadColumnForces(const CModelImportContext& context)
 {
     CColumnForcesSet rs(context.pDatabase);
+    if (!OpenOptionalTable(context, rs)) return;
     const CString table = rs.GetDefaultSQL();
-    context.ShowTableText(table);
-    if (!context.HasTable(table) || !rs.Open()) {
-        context.ShowMissingTable();
-        return;
-    }
     CStoryMemberIndex index(*context.pStructure);
     CSkippedRows skipped(context, table);
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
@@ -348,12 +353,8 @@ void ReadBeamEndsBelowStory(const CModelImportContext& context)
 void ReadFrameOffsets(const CModelImportContext& context)
 {
     CFrameOffsetAssignmentsSet rs(context.pDatabase);
+    if (!OpenOptionalTable(context, rs)) return;
     const CString table = rs.GetDefaultSQL();
-    context.ShowTableText(table);
-    if (!context.HasTable(table) || !rs.Open()) {
-        context.ShowMissingTable();
-        return;
-    }
     CStoryMemberIndex index(*context.pStructure);
     CSkippedRows skipped(context, table);
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {

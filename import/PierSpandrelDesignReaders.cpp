@@ -45,10 +45,9 @@ bool OpenDesignTable(const CModelImportContext& context, CTableRecordset& set, c
     return set.Open() != FALSE;
 }
 
-void WarnNoDesign(const CModelImportContext& context, const RbStory* story, const char* kind, const CString& area,
-                  const char* member)
+void WarnNoDesign(const CModelImportContext& context, const RbStory* story, const char* member, const CString& area)
 {
-    context.ShowMessage("警告：读取" + StoryName(story) + "，" + kind + "“" + area + "”的设计信息失败，或许是在etabs中没有对此" +
+    context.ShowMessage("警告：读取" + StoryName(story) + "，" + member + "“" + area + "”的设计信息失败，或许是在etabs中没有对此" +
                         member + "做设计！");
 }
 
@@ -111,6 +110,28 @@ bool IsPieceOf(const RbSpandrel* piece, const RbStory* story, const CString& are
     return piece != nullptr && piece->GetOwner() == story && piece->GetName().Compare(areaName) == 0;
 }
 
+CString LabelOf(const CPierReinfResult& r) { return r.GetPierLabel(); }
+CString LabelOf(const CSpandrelFlexureResult& r) { return r.GetSpandrelLabel(); }
+CString LabelOf(const CSpandrelShearResult& r) { return r.GetSpandrelLabel(); }
+
+// For each piece with a label, in order, the table's rows of its story and label: onRow (piece
+// record, row set) for each, or the warning that the piece has no design when there are none.
+template <class Record, class OnRow>
+void ForEachRowOfPieces(const CModelImportContext& context, CTableRecordset& rs, const CString& table,
+                        const CArray<Record, const Record&>& pieces, const char* labelColumn, const char* member,
+                        OnRow onRow)
+{
+    for (int i = 0; i < pieces.GetSize(); ++i) {
+        Record r = pieces[i];
+        if (LabelOf(r).Compare("*") == 0) continue;
+        if (!rs.Open(RowsOfLabel(table, r.GetStory(), labelColumn, LabelOf(r)))) {
+            WarnNoDesign(context, r.GetStory(), member, r.GetAreaName());
+            continue;
+        }
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) onRow(r);
+    }
+}
+
 }  // namespace
 
 void ReadPierDesign(const CModelImportContext& context, const CArray<CPierReinfResult, const CPierReinfResult&>* pieces,
@@ -121,20 +142,12 @@ void ReadPierDesign(const CModelImportContext& context, const CArray<CPierReinfR
     const CString table = rs.GetDefaultSQL();
     if (!OpenDesignTable(context, rs, kPierTableMissing)) return;
     CArray<CPierReinfResult, const CPierReinfResult&>& results = context.pStructure->m_arPierResults;
-    for (int i = 0; i < pieces->GetSize(); ++i) {
-        CPierReinfResult r = pieces->GetAt(i);
-        if (r.GetPierLabel().Compare("*") == 0) continue;
-        if (!rs.Open(RowsOfLabel(table, r.GetStory(), "PierLbl", r.GetPierLabel()))) {
-            WarnNoDesign(context, r.GetStory(), "墙", r.GetAreaName(), "墙");
-            continue;
-        }
-        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
-            ApplyPierStation(rs, context.wLengthCode, r);
-            r.SymmetrizeAs();
-            r.MaxAsv();
-            results.Add(r);
-        }
-    }
+    ForEachRowOfPieces(context, rs, table, *pieces, "PierLbl", "墙", [&](CPierReinfResult& r) {
+        ApplyPierStation(rs, context.wLengthCode, r);
+        r.SymmetrizeAs();
+        r.MaxAsv();
+        results.Add(r);
+    });
     if (rs.Open("SELECT * FROM " + table)) {
         messages.RemoveAll();
         for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
@@ -157,32 +170,24 @@ void ReadSpandrelFlexure(const CModelImportContext& context,
     CSpandrelFlexureDataSet rs(context.pDatabase);
     const CString table = rs.GetDefaultSQL();
     if (!OpenDesignTable(context, rs, kSpandrelTableMissing)) return;
-    for (int i = 0; i < pieces->GetSize(); ++i) {
-        CSpandrelFlexureResult r = pieces->GetAt(i);
-        if (r.GetSpandrelLabel().Compare("*") == 0) continue;
-        if (!rs.Open(RowsOfLabel(table, r.GetStory(), "SpandLbl", r.GetSpandrelLabel()))) {
-            WarnNoDesign(context, r.GetStory(), "连梁", r.GetAreaName(), "连梁");
-            continue;
-        }
-        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
-            r.SetStation(rs.StnLoc);
-            r.SetTopSteel(SpandrelSteel(rs, "TopSteel", context.wLengthCode));
-            r.SetBotSteel(SpandrelSteel(rs, "BotSteel", context.wLengthCode));
-            lists.spandrelFlexureResults.Add(r);
-            const bool left = r.GetStation().Compare("Left") == 0;
-            for (int p = 0; p < spandrelPieces.GetSize(); ++p) {
-                RbSpandrel* piece = spandrelPieces[p];
-                if (!IsPieceOf(piece, r.GetStory(), r.GetAreaName())) continue;
-                if (left) {
-                    piece->SetTopSteelForLeft(r.GetTopSteel());
-                    piece->SetBotSteelForLeft(r.GetBotSteel());
-                } else {
-                    piece->SetTopSteelForRt(r.GetTopSteel());
-                    piece->SetBotSteelForRt(r.GetBotSteel());
-                }
+    ForEachRowOfPieces(context, rs, table, *pieces, "SpandLbl", "连梁", [&](CSpandrelFlexureResult& r) {
+        r.SetStation(rs.StnLoc);
+        r.SetTopSteel(SpandrelSteel(rs, "TopSteel", context.wLengthCode));
+        r.SetBotSteel(SpandrelSteel(rs, "BotSteel", context.wLengthCode));
+        lists.spandrelFlexureResults.Add(r);
+        const bool left = r.GetStation().Compare("Left") == 0;
+        for (int p = 0; p < spandrelPieces.GetSize(); ++p) {
+            RbSpandrel* piece = spandrelPieces[p];
+            if (!IsPieceOf(piece, r.GetStory(), r.GetAreaName())) continue;
+            if (left) {
+                piece->SetTopSteelForLeft(r.GetTopSteel());
+                piece->SetBotSteelForLeft(r.GetBotSteel());
+            } else {
+                piece->SetTopSteelForRt(r.GetTopSteel());
+                piece->SetBotSteelForRt(r.GetBotSteel());
             }
         }
-    }
+    });
     AppendSpandrelMessages(rs, table, lists.spandrelMessages);
     rs.Close();
 }
@@ -194,21 +199,13 @@ void ReadSpandrelShear(const CModelImportContext& context,
     CSpandrelShearDataSet rs(context.pDatabase);
     const CString table = rs.GetDefaultSQL();
     if (!OpenDesignTable(context, rs, kSpandrelTableMissing)) return;
-    for (int i = 0; i < pieces->GetSize(); ++i) {
-        CSpandrelShearResult r = pieces->GetAt(i);
-        if (r.GetSpandrelLabel().Compare("*") == 0) continue;
-        if (!rs.Open(RowsOfLabel(table, r.GetStory(), "SpandLbl", r.GetSpandrelLabel()))) {
-            WarnNoDesign(context, r.GetStory(), "连梁", r.GetAreaName(), "连梁");
-            continue;
-        }
-        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
-            r.SetStation(rs.StnLoc);
-            CADOVariant aVert;
-            rs.GetFieldValue("AVert", aVert);
-            r.SetAVert(aVert.IsNull() ? -1.0f : rs.AVert);
-            lists.spandrelShearResults.Add(r);
-        }
-    }
+    ForEachRowOfPieces(context, rs, table, *pieces, "SpandLbl", "连梁", [&](CSpandrelShearResult& r) {
+        r.SetStation(rs.StnLoc);
+        CADOVariant aVert;
+        rs.GetFieldValue("AVert", aVert);
+        r.SetAVert(aVert.IsNull() ? -1.0f : rs.AVert);
+        lists.spandrelShearResults.Add(r);
+    });
     AppendSpandrelMessages(rs, table, lists.spandrelMessages);
     rs.Close();
 }

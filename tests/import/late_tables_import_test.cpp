@@ -12,6 +12,25 @@
 
 namespace {
 
+// An export of its own for one case of a table of cases.
+struct CaseExport
+{
+    const CModelImportContext& Open(RbStructure& structure)
+    {
+        fx.Table("Story Data");   // a database holds at least one table
+        fx.Write("MODEL");
+        EXPECT_TRUE(db.Open(fx.ConnectionText("MODEL")));
+        context.pDatabase = &db;
+        context.pStructure = &structure;
+        context.pNotification = &sink;
+        return context;
+    }
+    ExportFixture fx;
+    CADODataBase db;
+    StepRecorder sink;
+    CModelImportContext context;
+};
+
 class LateTables : public ModelStepFixture
 {
 protected:
@@ -69,28 +88,19 @@ protected:
 
 TEST_F(LateTables, StirrupRatioNeedsExactlyOnePreferenceRow)
 {
-    const char* table = "Preferences - Shear Wall Design - Chinese 2002";
     for (int rows : {0, 1, 2}) {
         m_structure.m_arStories.DeleteAll();
-        ExportFixture fresh;
-        fresh.Table("Story Data");
-        for (int i = 0; i < rows; ++i) fresh.Table(table).Row({{"VDRebarRatio", 0.25}});
-        std::string dir = fresh.Write("MODEL");
-        CADODataBase db;
-        ASSERT_TRUE(db.Open(fresh.ConnectionText("MODEL")));
-        StepRecorder sink;
-        CModelImportContext context;
-        context.pDatabase = &db;
-        context.pStructure = &m_structure;
-        context.pNotification = &sink;
+        CaseExport fresh;
+        for (int i = 0; i < rows; ++i)
+            fresh.fx.Table("Preferences - Shear Wall Design - Chinese 2002").Row({{"VDRebarRatio", 0.25}});
         RbStory* a = AddStory("1F");
         RbStory* b = AddStory("2F");
-        ReadStirrupRatio(context);
+        ReadStirrupRatio(fresh.Open(m_structure));
         const float expected = rows == 1 ? 0.25f : -1.0f;
         EXPECT_FLOAT_EQ(a->GetRov(), expected) << rows;
         EXPECT_FLOAT_EQ(b->GetRov(), expected) << rows;
-        if (rows == 0) EXPECT_TRUE(sink.Shown("警告:该表不存在或为空"));
-        if (rows == 2) EXPECT_TRUE(sink.Shown("剪力墙配箍率信息缺失\n"));
+        if (rows == 0) EXPECT_TRUE(fresh.sink.Shown("警告:该表不存在或为空"));
+        if (rows == 2) EXPECT_TRUE(fresh.sink.Shown("剪力墙配箍率信息缺失\n"));
     }
 }
 
@@ -140,35 +150,18 @@ TEST_F(LateTables, ColumnForcesKeepTheSignedShearOfLargestMagnitudeAndSkipUnknow
 
 TEST_F(LateTables, SeismicIntensityIsTheLargerOfBothTables)
 {
-    const struct { const char* rs; const char* autoSeismic; int expected; } cases[] = {
-        {"8", "7", 8}, {"7", "8", 8}, {nullptr, "7", 7}, {nullptr, nullptr, 0}, {"9度", "", 9},
+    const struct { const char* rs; const char* autoSeismic; int gradeSwitch; int expected; } cases[] = {
+        {"8", "7", 0, 8}, {"7", "8", 0, 8}, {nullptr, "7", 0, 7}, {nullptr, nullptr, 0, 0}, {"9度", "", 0, 9},
+        {"8", nullptr, 1, 0xFF},   // a set grade switch leaves the options alone
     };
     for (const auto& c : cases) {
-        ExportFixture fresh;
-        if (c.rs) fresh.Table("RS Function Chinese 2002").Row({{"SI", c.rs}});
-        if (c.autoSeismic) fresh.Table("Auto Seismic Chinese 2002").Row({{"SI", c.autoSeismic}});
-        fresh.Table("Story Data");
-        fresh.Write("MODEL");
-        CADODataBase db;
-        ASSERT_TRUE(db.Open(fresh.ConnectionText("MODEL")));
-        CModelImportContext context;
-        context.pDatabase = &db;
-        context.pStructure = &m_structure;
-        ReadSeismicIntensity(context, 0);
+        m_structure.GetOptions()->m_byIntensity = 0xFF;
+        CaseExport fresh;
+        if (c.rs) fresh.fx.Table("RS Function Chinese 2002").Row({{"SI", c.rs}});
+        if (c.autoSeismic) fresh.fx.Table("Auto Seismic Chinese 2002").Row({{"SI", c.autoSeismic}});
+        ReadSeismicIntensity(fresh.Open(m_structure), c.gradeSwitch);
         EXPECT_EQ(m_structure.GetOptions()->m_byIntensity, c.expected) << (c.rs ? c.rs : "-");
     }
-    // A set grade switch leaves the options alone.
-    m_structure.GetOptions()->m_byIntensity = 0xFF;
-    ExportFixture fresh;
-    fresh.Table("RS Function Chinese 2002").Row({{"SI", "8"}});
-    fresh.Write("MODEL");
-    CADODataBase db;
-    ASSERT_TRUE(db.Open(fresh.ConnectionText("MODEL")));
-    CModelImportContext context;
-    context.pDatabase = &db;
-    context.pStructure = &m_structure;
-    ReadSeismicIntensity(context, 1);
-    EXPECT_EQ(m_structure.GetOptions()->m_byIntensity, 0xFF);
 }
 
 TEST_F(LateTables, BeamEndsTakeTheDepthBelowTheStoryOfTheirPointsInEveryStory)
