@@ -69,8 +69,8 @@ void HandSpandrelPiecesToStories(SpandrelPieceList& pieces);
 void ReadStirrupRatio(const CModelImportContext& context);
 
 // Step 27: finishing of spandrels and walls.
-// Spandrels of one name in a story become the first of them, its depth the sum of theirs; the
-// others are freed and taken out of pieces (when given) as well.
+// Spandrels of one name in a story become the first of them, its depth the sum of theirs and each
+// steel and AVert the largest of theirs; the others are freed and taken out of pieces (when given).
 void JoinSameNamedSpandrels(RbStructure& structure, SpandrelPieceList* pieces);
 // Each spandrel's warning text: the first message of its story text and label that says something.
 void AttachSpandrelMessages(RbStructure& structure, const CArray<tagSpandrelMessage, const tagSpandrelMessage&>& messages);

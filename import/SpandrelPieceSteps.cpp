@@ -9,6 +9,7 @@
 #include "model/structure/RbStory.h"
 #include "model/structure/RbStructure.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -70,6 +71,17 @@ void MovePlaceholders(CArray<Record, const Record&>& records, const CString& are
 }
 
 float SetOrUnset(float value) { return value < 0.0f ? -1.0f : value; }
+
+// The pieces of one spandrel were designed as one; whichever of them carries a value (the unset
+// value is -1.0) passes it on to the spandrel that stays.
+void TakeLargerDesignValues(RbSpandrel& keeper, const RbSpandrel& joined)
+{
+    keeper.SetTopSteelForLeft(std::max(keeper.GetTopSteelForLeft(), joined.GetTopSteelForLeft()));
+    keeper.SetTopSteelForRt(std::max(keeper.GetTopSteelForRt(), joined.GetTopSteelForRt()));
+    keeper.SetBotSteelForLeft(std::max(keeper.GetBotSteelForLeft(), joined.GetBotSteelForLeft()));
+    keeper.SetBotSteelForRt(std::max(keeper.GetBotSteelForRt(), joined.GetBotSteelForRt()));
+    keeper.SetAVert(std::max(keeper.GetAVert(), joined.GetAVert()));
+}
 
 WORD HighHalf(DWORD word) { return static_cast<WORD>(word >> 16); }
 
@@ -175,6 +187,7 @@ void JoinSameNamedSpandrels(RbStructure& structure, SpandrelPieceList* pieces)
             const DWORD depth = static_cast<DWORD>(HighHalf(keeper->GetSize())) + HighHalf(spandrel->GetSize());
             const DWORD held = depth > 0xFFFF ? 0xFFFF : depth;
             keeper->SetSize((held << 16) | (keeper->GetSize() & 0xFFFF));
+            TakeLargerDesignValues(*keeper, *spandrel);
             joined.Add(i);
         }
         for (int k = joined.GetSize() - 1; k >= 0; --k) {

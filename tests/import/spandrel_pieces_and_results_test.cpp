@@ -1,6 +1,7 @@
 // Spandrel pieces from their wall areas to their stories: corners in space, pieces that ETABS stores
 // in two stories dropped or moved, flexure and shear results reaching the pieces of their own story,
-// unset values, same-named spandrels joined with their depths and thicknesses, and their messages.
+// unset values, same-named spandrels joined with their depths, thicknesses and shear, and their
+// messages.
 #include "import/DesignValueSteps.h"
 #include "model/members/RbSpandrel.h"
 #include "tests/import/ModelStepFixture.h"
@@ -203,10 +204,12 @@ TEST_F(SpandrelPieces, SameNamedSpandrelsOfAStoryBecomeOneAsDeepAsAllOfThem)
     };
     for (const auto& c : cases) {
         RbStory* story = AddStory("1F");
-        for (WORD depth : c.depths) {
+        for (size_t k = 0; k < c.depths.size(); ++k) {
             RbSpandrel* s = new RbSpandrel;
             s->SetName("S1");
-            s->SetSize(SizeWord(depth, 200));
+            s->SetSize(SizeWord(c.depths[k], 200));
+            // Only the last piece carries the shear steel.
+            s->SetAVert(k + 1 == c.depths.size() ? 0.9f : -1.0f);
             story->GetSpandrelArray().Add(s);
         }
         RbSpandrel* other = new RbSpandrel;
@@ -222,6 +225,7 @@ TEST_F(SpandrelPieces, SameNamedSpandrelsOfAStoryBecomeOneAsDeepAsAllOfThem)
         EXPECT_EQ(listed.GetSize(), 2);   // the freed ones are no longer listed
         EXPECT_EQ(story->GetSpandrelArray()[0], first);
         EXPECT_EQ(first->GetSize(), c.joined);
+        EXPECT_FLOAT_EQ(first->GetAVert(), 0.9f);   // the shear reaches the joined spandrel
         EXPECT_EQ(other->GetSize(), SizeWord(700, 250));
         m_structure.m_arStories.DeleteAll();
     }
