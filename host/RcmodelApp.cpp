@@ -3,6 +3,7 @@
 #include "host/ModelSummary.h"
 #include "host/TerminalMessageBox.h"
 #include "host/TerminalNotification.h"
+#include "host/WallColumnOutline.h"
 #include "model/structure/RbDataObj.h"
 #include "platform/CArchive.h"
 #include "platform/CException.h"
@@ -123,6 +124,7 @@ int RunRcmodel(const CommandLine& line, const HostStreams& streams)
     try {
         RbDataObj model;
         model.setNotification(&notification);
+        model.m_pfnOutlineProc = WallColumnOutline;
         return Run(model, line, streams, notification, box);
     } catch (const CException& e) {
         notification.Finish();

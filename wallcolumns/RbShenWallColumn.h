@@ -1,5 +1,5 @@
-// RbShenWallColumn: the Shen boundary element of a story.
-// It carries nothing beyond the boundary-element base in this build; its story holds and deletes it.
+// RbShenWallColumn: a boundary element that is only ever read from archives and written back: eight
+// values, a position and an int after the base block, none of them given a meaning by the library.
 #pragma once
 
 #include "wallcolumns/RbWallColumn.h"
@@ -7,6 +7,20 @@
 class RbShenWallColumn : public RbWallColumn
 {
 public:
-    RbShenWallColumn() {}
-    ~RbShenWallColumn() override {}
+    // Every value and the position 0.
+    RbShenWallColumn();
+    ~RbShenWallColumn() override;
+
+    // Persistence: the base block, the eight values, the int, position x and y; one layout for
+    // every version. Nothing is looked up.
+    void Save(CArchive& ar) const override;
+    void Load(CArchive& ar, WORD version) override;
+
+    enum { kValueCount = 8 };
+    double m_dValues[kValueCount];
+    CPoint2d m_ptPos;
+    int m_nValue;
+
+private:
+    void LoadVersion1(CArchive& ar, WORD version);
 };

@@ -67,12 +67,15 @@ void LoadElements(CArchive& ar, WORD version, CArray<T*, A>& list, const RbStory
     }
 }
 
-// An array block of a kind this build cannot make: only an empty one is accepted.
-void LoadNoElements(CArchive& ar, const char* what)
+// An array block of a boundary-element kind this build cannot make: only an empty one is accepted.
+void LoadNoElements(CArchive& ar, const char* kind)
 {
     int count = ar.ReadArrayCount(0);
-    if (count != 0)
-        AfxThrowArchiveException(CArchiveException::badClass, what);
+    if (count != 0) {
+        CString text;
+        text.Format("%s boundary elements cannot be loaded", kind);
+        AfxThrowArchiveException(CArchiveException::badClass, text);
+    }
 }
 
 // Plan coordinates as whole millimetres, truncated toward zero; kept well inside the int range
@@ -83,16 +86,6 @@ int TruncCoord(double v)
     if (std::isnan(v))
         return 0;
     return static_cast<int>(std::fmax(-kLimit, std::fmin(kLimit, v)));
-}
-
-template <class T, class A>
-T* FindByNameIn(const CArray<T*, A>& list, const CString& name)
-{
-    for (int i = 0; i < list.GetSize(); ++i) {
-        if (list[i] != nullptr && _mbsicmp(list[i]->GetName(), name) == 0)
-            return list[i];
-    }
-    return nullptr;
 }
 
 template <class T, class A>
@@ -322,29 +315,6 @@ RbBasic* RbStory::GetComponentPtr(int id, int kind)
     }
 }
 
-RbWall* RbStory::GetWallReifBriefByName(CString name)
-{
-    return name.IsEmpty() ? nullptr : FindByNameIn(m_arWallsForReifBrief, name);
-}
-
-RbColumn* RbStory::GetColumnByName(CString name)
-{
-    return name.IsEmpty() ? nullptr : FindByNameIn(m_arColumns, name);
-}
-
-RbWallColumn* RbStory::GetWallColByName(CString name)
-{
-    if (name.IsEmpty())
-        return nullptr;
-    RbWallColumn* found = nullptr;
-    if ((found = FindByNameIn(m_arRect, name)) || (found = FindByNameIn(m_arOne, name)) ||
-        (found = FindByNameIn(m_arL, name)) || (found = FindByNameIn(m_arOL, name)) ||
-        (found = FindByNameIn(m_arT, name)) || (found = FindByNameIn(m_arOT, name)) ||
-        (found = FindByNameIn(m_arXT, name)) || (found = FindByNameIn(m_arXL, name)))
-        return found;
-    return nullptr;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Boundary-element passes and edits
 
@@ -454,12 +424,20 @@ void RbStory::LoadVersion1(CArchive& ar, WORD version)
     LoadElements(ar, version, m_arNonprismaticSpans, this);
     LoadElements(ar, version, m_arColumns, this);
     LoadElements(ar, version, m_arColumns2, this);
-    LoadNoElements(ar, "boundary elements cannot be loaded");
+    // clear keeps the generic elements; a load replaces them.
+    m_arWallColumns.DeleteAll();
+    LoadElements(ar, version, m_arWallColumns, this);
     LoadElements(ar, version, m_arWalls, this);
     LoadElements(ar, version, m_arSpandrels, this);
     LoadElements(ar, version, m_arWallsForReifBrief, this);
-    for (int i = 0; i < 12; ++i)   // Rect, L, T, One, OL, Shen, OT, Ten, OTen, XL, XT, groups
-        LoadNoElements(ar, "boundary elements cannot be loaded");
+    LoadElements(ar, version, m_arRect, this);
+    LoadNoElements(ar, "L");
+    LoadNoElements(ar, "T");
+    LoadElements(ar, version, m_arOne, this);
+    LoadNoElements(ar, "OL");
+    LoadElements(ar, version, m_arShen, this);
+    for (const char* kind : {"OT", "Ten", "OTen", "XL", "XT", "overlapped"})
+        LoadNoElements(ar, kind);
     LoadElements(ar, version, m_arDistributedLoads, this);
     LoadElements(ar, version, m_arPointLoads, this);
     LoadElements(ar, version, m_arEtabsBeamSpans, this);

@@ -78,8 +78,9 @@ public:
     // Persistence: the flag word, name, rov, reinforce flag, level block, then every archived array
     // behind its count. Load reads one layout for every version; it clears the story first. A short
     // or damaged archive throws CArchiveException; the story keeps what it read, every element it
-    // made is owned by its array (entries not yet read are null). An archive holding boundary
-    // elements is refused, as this build cannot make them.
+    // made is owned by its array (entries not yet read are null). Boundary elements find their walls
+    // and columns by name as they load; an archive holding elements of a kind this build cannot
+    // make (L, T, OL, OT, Ten, OTen, XL, XT, overlap groups) is refused.
     virtual void Save(CArchive& ar) const;
     virtual void Load(CArchive& ar, WORD version);
 
@@ -151,10 +152,18 @@ public:
     int HasBeam(int nodeId) const;
     // The member of a kind (COMPONENT_...) that carries id.
     RbBasic* GetComponentPtr(int id, int kind);
-    // The first member whose name equals name ignoring case; null for an empty name.
+
+    // Look-ups by name, by which boundary elements find their walls, columns and fellow elements
+    // again on load (RbStoryLookups.cpp). Each answers the first match in array order; null for an
+    // empty name or when nothing matches. The story keeps owning what they return.
+    // The walls for the reinforcement brief, ignoring case.
     RbWall* GetWallReifBriefByName(CString name);
+    // The walls for the reinforcement brief, compared exactly.
+    RbWall* GetWallForReifBriefByName(CString name);
+    // The columns, ignoring case.
     RbColumn* GetColumnByName(CString name);
-    // Searched in the Rect, One, L, OL, T, OT, XT and XL arrays, in this order.
+    // The Rect, One, L, OL, T, OT, XT and XL arrays in this order, ignoring case; elements marked
+    // deleted are found too, overlap groups never.
     RbWallColumn* GetWallColByName(CString name);
 
     // Boundary-element passes and edits

@@ -1,5 +1,5 @@
 // A story's archive block: its head fields and the 25 array counts in their order, and the arrays
-// this build cannot fill being refused rather than skipped.
+// of boundary-element kinds this build cannot make being refused rather than skipped.
 #include "tests/model/ModelFixture.h"
 
 #include "tests/support/ArchiveBytes.h"
@@ -80,11 +80,11 @@ TEST_F(ModelTest, StoryHeadAndLevelBlockSurviveTheArchive)
     EXPECT_EQ(SavedBytes(loaded), bytes);
 }
 
-// The generic boundary elements (block 5) and the eleven shapes with the overlapped groups (blocks 9
-// to 20) cannot be made yet: an archive holding any must not load as if it held none.
+// The L, T, OL, OT, Ten, OTen, XL and XT shapes and the overlapped groups (blocks 10, 11, 13 and
+// 15 to 20) cannot be made yet: an archive holding any must not load as if it held none.
 TEST_F(ModelTest, StoryRefusesElementsItCannotMake)
 {
-    const int refused[] = {5, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    const int refused[] = {10, 11, 13, 15, 16, 17, 18, 19, 20};
     for (int index : refused) {
         SCOPED_TRACE(index);
         RbStory story(nullptr);

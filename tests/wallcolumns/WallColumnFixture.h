@@ -1,0 +1,102 @@
+// Fixtures for the boundary-element tests: a data object drawing outlines with the host's reference
+// procedure, its process-wide state put back after each case, and builders of named walls for the
+// reinforcement brief and of columns placed on the building's axis nodes.
+#pragma once
+
+#include "host/WallColumnOutline.h"
+#include "model/members/RbColumn.h"
+#include "model/members/RbWall.h"
+#include "model/structure/CSectionRecord.h"
+#include "model/structure/RbDataObj.h"
+#include "model/structure/RbModelState.h"
+#include "model/structure/RbStory.h"
+#include "wallcolumns/RbWallColumnBuilder.h"
+
+#include <gtest/gtest.h>
+
+const double kPi = 3.14159265358979323846;
+
+// What a wall is given beyond its end points.
+struct WallSpec
+{
+    int thickness = 200;
+    const char* grade = "Grade I";
+    int concrete = 30;
+    float asw = 0.0f;
+    const char* section = "Q";   // a section record of this name gives the rebar degrees
+};
+
+class WallColumnTest : public ::testing::Test
+{
+protected:
+    WallColumnTest()
+    {
+        data.m_pfnOutlineProc = WallColumnOutline;
+        data.SetStructType(2);
+        data.GetOptions()->m_byIntensity = 8;
+        story = AddStory("1F");
+        AddSection("Q", 3, 1);
+    }
+    void TearDown() override { ResetModelState(); }
+
+    RbStory* AddStory(const char* name)
+    {
+        RbStory* added = new RbStory(&data);
+        added->SetName(name);
+        data.m_arStories.Add(added);
+        return added;
+    }
+
+    void AddSection(const char* name, BYTE bars, BYTE stirrups)
+    {
+        CSectionRecord* record = new CSectionRecord;
+        record->SetSectionName(name);
+        record->SetRebarDegree(bars, stirrups);
+        data.m_arSections.Add(record);
+    }
+
+    // A wall for the reinforcement brief of s from a to b.
+    static RbWall* AddBriefWall(RbStory& s, const char* name, CPoint2d a, CPoint2d b, const WallSpec& spec = WallSpec())
+    {
+        RbWall* wall = new RbWall;
+        wall->SetOwner(&s);
+        wall->SetName(name);
+        wall->SetSize(static_cast<DWORD>(spec.thickness));
+        wall->m_ptStart = a;
+        wall->m_ptEnd = b;
+        wall->SetSeisGrade(spec.grade, 1);
+        wall->SetConcreteMat(spec.concrete);
+        wall->SetAswHAswData(spec.asw, 0.0f);
+        wall->SetSectionName(spec.section);
+        s.GetWallsForReifBriefArray().Add(wall);
+        return wall;
+    }
+
+    // A column of own size x × y (x the low half) on the node at pt, turned by angle.
+    RbColumn* AddNamedColumn(RbStory& s, const char* name, CPoint2d pt, int x, int y, double angle)
+    {
+        RbColumn* column = new RbColumn;
+        column->SetOwner(&s);
+        column->SetName(name);
+        column->SetNode(data.m_mapAxisNode.Add(pt));
+        column->SetSize((static_cast<DWORD>(y) << 16) | static_cast<DWORD>(x));
+        column->SetAngle(angle);
+        s.GetColumnArray().Add(column);
+        return column;
+    }
+
+    RbDataObj data;
+    RbStory* story;
+};
+
+// Expects the outline to be exactly these vertices, in this order.
+inline void ExpectOutline(const CArray<CPoint2d, const CPoint2d&>& outline, std::initializer_list<CPoint2d> expected)
+{
+    ASSERT_EQ(outline.GetSize(), static_cast<int>(expected.size()));
+    int i = 0;
+    for (const CPoint2d& pt : expected) {
+        EXPECT_NEAR(outline[i].x, pt.x, 1e-9) << "vertex " << i;
+        EXPECT_NEAR(outline[i].y, pt.y, 1e-9) << "vertex " << i;
+        ++i;
+    }
+}
