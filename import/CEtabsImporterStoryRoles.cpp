@@ -73,7 +73,7 @@ void CEtabsImporter::ReadRoleTexts(CADODataBase* pDatabase, CString (&roles)[3])
     static const char* const kItems[3] = {"Ground Story", "Transfer Story", "Tall Building"};
     CGeneralStructuralInfoSet set(pDatabase);
     if (!TableExists(pDatabase, set.GetDefaultSQL()) || !set.Open()) {
-        Notify("警告：该表不存在或为空");
+        StepContext(*pDatabase).ShowMissingTable();
         return;
     }
     for (set.MoveFirst(); !set.IsEOF(); set.MoveNext())

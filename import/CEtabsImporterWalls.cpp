@@ -19,7 +19,6 @@
 #include "model/members/RbWall.h"
 #include "model/structure/CSectionRecord.h"
 #include "model/structure/RbDataObj.h"
-#include "platform/CException.h"
 #include "platform/Runtime.h"
 
 #include <memory>
@@ -238,14 +237,11 @@ void CEtabsImporter::AddWallPlaceholders(RbStory* story, const CAreaAssignmentsS
 
 void CEtabsImporter::ReadSpandrelSections(CADODataBase& db)
 {
+    const CModelImportContext context = StepContext(db);
     CSpandrelSectionPropertiesSet set(&db);
-    NotifyReadingTable(set.GetDefaultSQL());
-    if (!TableExists(&db, set.GetDefaultSQL())) {
-        Notify("警告：该表不存在或为空");
+    context.ShowTableText(set.GetDefaultSQL());
+    if (!context.OpenStrictTable(set))
         return;
-    }
-    if (!set.Open())
-        AfxThrowUserException();
     for (set.MoveFirst(); !set.IsEOF(); set.MoveNext()) {
         const float thick = set.ThickLeft > set.ThickRight ? set.ThickLeft : set.ThickRight;
         const float depth = set.DepthLeft > set.DepthRight ? set.DepthLeft : set.DepthRight;
@@ -287,7 +283,7 @@ void CEtabsImporter::ReadWallSections(CADODataBase* pDatabase)
 {
     CWallAssignsSet set(pDatabase);
     if (!TableExists(pDatabase, set.GetDefaultSQL()) || !set.Open()) {
-        Notify("警告：该表不存在或为空");
+        StepContext(*pDatabase).ShowMissingTable();
         return;
     }
     for (set.MoveFirst(); !set.IsEOF(); set.MoveNext()) {

@@ -42,11 +42,16 @@ protected:
     {
         fx.Table("Preferences - General Structural Information").Row({{"Item", item}, {"Data", data}});
     }
+    // The model import, its reports recorded in sink.
     int Import()
     {
         std::string folder = fx.Write();
+        data.setNotification(&sink);
         CEtabsImporter importer(&data);
-        return importer.ReadModel(folder.c_str(), "MODEL");
+        importer.setNotification(&sink);
+        int result = importer.ReadModel(folder.c_str(), "MODEL");
+        data.setNotification(nullptr);
+        return result;
     }
     std::vector<std::string> Reinforced() const
     {
@@ -58,6 +63,7 @@ protected:
     }
 
     RbDataObj data;
+    RecordingNotification sink;
 };
 
 struct TallCase
@@ -124,21 +130,12 @@ TEST_F(StoryRoles, AGroundStoryThatIsNoLevelMarksNothing)
     Role("Ground Story", "NOSUCH");
     ASSERT_EQ(Import(), 1);
     EXPECT_TRUE(Reinforced().empty());
-
 }
 
 TEST_F(StoryRoles, WithoutTheTableBothReadsOfTheStepSaySoAndNothingIsMarked)
 {
     MixedNames();
-    RecordingNotification sink;
-    data.setNotification(&sink);
-    std::string folder = fx.Write();
-    {
-        CEtabsImporter importer(&data);
-        importer.setNotification(&sink);
-        ASSERT_EQ(importer.ReadModel(folder.c_str(), "MODEL"), 1);
-    }
-    data.setNotification(nullptr);
+    ASSERT_EQ(Import(), 1);
     EXPECT_TRUE(Reinforced().empty());
     EXPECT_EQ(data.GetStructType(), 2);
     const std::string announce = "text:正在读取表[Preferences - General Structural Information]...\n";

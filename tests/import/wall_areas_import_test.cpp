@@ -184,14 +184,18 @@ TEST_F(WallAreasImport, WithoutTheAreaTableTheStepSaysSoAndNoWallIsMade)
     EXPECT_EQ(Story("1F").GetWallArray().GetSize(), 0);
 }
 
-TEST_F(WallAreasImport, AnEmptySpandrelSectionTableEndsTheImport)
+TEST_F(WallAreasImport, AnEmptySpandrelSectionTableIsSkippedWithItsWarning)
 {
     Walls();
     Area("1F", "W2", "Wall", "WALL200", "", "S1", "1F");
     fx.Table("Spandrel Section Properties");
-    // The piece made before the import ended is deleted with the importer.
-    EXPECT_EQ(Import(), 0);
-    EXPECT_EQ(importer->GetSpandrelPieces().GetSize(), 1);
+    ASSERT_EQ(Import(), 1);
+    ASSERT_EQ(importer->GetSpandrelPieces().GetSize(), 1);
+    EXPECT_EQ(importer->GetSpandrelPieces()[0]->GetSize(), (250u << 16) | 200u);   // the shell section's
+    auto at = std::find(sink.calls.begin(), sink.calls.end(), "text:正在读取表[Spandrel Section Properties]...\n");
+    ASSERT_NE(at, sink.calls.end());
+    ASSERT_NE(at + 1, sink.calls.end());
+    EXPECT_EQ(at[1], "text:警告：该表不存在或为空");
 }
 
 TEST_F(WallAreasImport, PierGradesComeFromTheOverwritesAndThePreferences)
