@@ -1,6 +1,7 @@
 // Generation of a story's boundary elements: one element per junction (columns first, then wall
 // ends), the shape the walls make there, names and ids counted across both prefixes, and the places
 // where no element can be made.
+#include "tests/support/RecordingNotification.h"
 #include "tests/wallcolumns/WallColumnFixture.h"
 #include "wallcolumns/RbLWallColumn.h"
 #include "wallcolumns/RbOneWallColumn.h"
@@ -12,12 +13,6 @@
 #include <vector>
 
 namespace {
-
-struct RecordingNotification : CNotification
-{
-    void ShowMessage(const char* text) override { messages.push_back(text); }
-    std::vector<std::string> messages;
-};
 
 // An L corner at (0, 0), a T where the two halves of the bottom wall meet a third wall at
 // (3000, 0), free wall ends at (6000, 0) and (0, 4000), the T's stem ending in a column at
@@ -98,9 +93,9 @@ TEST_F(JunctionStory, NonSeismicWallsMakeNoElementAndSaySo)
     RbWallColumnBuilder builder(&data, 0);
     EXPECT_EQ(builder.RebuildWallColumns(story, CPoint2d(0, 0)), nullptr);
     EXPECT_EQ(story->GetWallColSize(), 0);
-    ASSERT_EQ(notes.messages.size(), 1u);
+    ASSERT_EQ(notes.Texts().size(), 1u);
     CString expected = "Q1的抗震等级为：Non Seismic;Q2的抗震等级为：Non Seismic。 所有墙肢都不参与抗震，不能形成边缘构件。";
-    EXPECT_EQ(notes.messages[0], std::string(static_cast<const char*>(expected)));
+    EXPECT_EQ(notes.Texts()[0], std::string(static_cast<const char*>(expected)));
     data.setNotification(nullptr);
 }
 
