@@ -100,8 +100,8 @@ int Save(const RbDataObj& model, const std::string& file, const HostStreams& str
     return 0;
 }
 
-// The boundary elements and their overlap groups of every story whose passes are pending: all of
-// them after an import, none after loading an archive that was saved with them.
+// The boundary elements and their overlap groups of every story, after an import. A loaded archive
+// is left as it was saved, so that saving it again writes the same bytes.
 void BuildWallColumns(RbDataObj& model)
 {
     for (int i = 0; i < model.m_arStories.GetSize(); ++i)
@@ -115,7 +115,7 @@ int Run(RbDataObj& model, const CommandLine& line, const HostStreams& streams, T
     int status = loading ? Load(model, line.loadFile, streams) : Import(model, line, streams, notification, box);
     notification.Finish();
     if (status != 0) return status;
-    BuildWallColumns(model);
+    if (!loading) BuildWallColumns(model);
     if (!line.saveFile.empty() && Save(model, line.saveFile, streams) != 0) return 1;
     std::string source = loading ? "archive " + line.loadFile : line.folder + "/" + line.model;
     PrintModelSummary(model, source, Problems(notification, box), streams.out);

@@ -17,8 +17,6 @@
 
 namespace {
 
-const double kDegree = 0.017453292519943295;
-const double kDefaultToleranceDegrees = static_cast<double>(0.2f);
 // Two wall ends closer than this on both axes are one handled place.
 const double kHandledPointTol = 0.000001;
 
@@ -282,8 +280,7 @@ void RbWallColumnBuilder::RefreshWallColumn(RbWallColumn* element)
 
 double RbWallColumnBuilder::AngleTolerance() const
 {
-    const double* tolerance = ModelState().pTolerance;
-    return (tolerance != nullptr ? *tolerance : kDefaultToleranceDegrees) * kDegree;
+    return AngleToleranceRadians();
 }
 
 int RbWallColumnBuilder::Intensity() const

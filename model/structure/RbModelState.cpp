@@ -14,6 +14,13 @@ void ResetModelState()
     RbDataObj::m_pMap = nullptr;
 }
 
+double AngleToleranceRadians()
+{
+    const double degree = 0.017453292519943295;
+    const double* tolerance = ModelState().pTolerance;
+    return (tolerance != nullptr ? *tolerance : static_cast<double>(0.2f)) * degree;
+}
+
 float GetMergeTol()
 {
     return ModelState().fMergeTol;

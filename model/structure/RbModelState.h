@@ -30,6 +30,9 @@ RbModelState& ModelState();
 // call it while no data object is alive.
 void ResetModelState();
 
+// The live data object's angle tolerance in radians, by which the boundary elements tell parallel
+// and square walls; the default 0.2 degrees while no data object is alive.
+double AngleToleranceRadians();
 // The merge tolerance of the model last imported or loaded.
 float GetMergeTol();
 // false silences the warning boxes; questions then take the answer that stops the import.

@@ -203,8 +203,9 @@ public:
     // Copies it to out and returns its size; 0 when out is null (RbStoryRelease.cpp).
     long GetReleasedVertexBySetting(RbWallColumn* col, CArray<CPoint2d, const CPoint2d&>* out,
                                     CArray<RbWall*, RbWall*>* exclude);
-    // rebuild: the generated elements go, generation pending again; regroup: the overlap groups go,
-    // grouping pending again, the elements kept.
+    // rebuild: the generated elements go, generation pending again, and with them the overlap groups
+    // that point at them; regroup: the overlap groups go, grouping pending again, the elements kept.
+    // Neither pass runs here.
     void RecalWallcolData(BOOL rebuild, BOOL regroup);
 
     // Edit lists and element queries (RbStoryEdits.cpp)

@@ -24,8 +24,6 @@ const std::initializer_list<LONG> kFindOrder = {WALLCOL_RECT, WALLCOL_ONE, WALLC
                                                 WALLCOL_T, WALLCOL_OT, WALLCOL_XT, WALLCOL_XL};
 const std::initializer_list<LONG> kRemoveOrder = {WALLCOL_RECT, WALLCOL_ONE, WALLCOL_L, WALLCOL_OL,
                                                   WALLCOL_XL, WALLCOL_T, WALLCOL_OT, WALLCOL_XT};
-const double kDegree = 0.017453292519943295;
-const double kDefaultToleranceDegrees = static_cast<double>(0.2f);
 enum { kOnSegment = 1, kSquare = 1 };
 
 double WallDirection(RbWall& wall)
@@ -209,8 +207,7 @@ long RbStory::Find2WallTPts2(RbWall* wall, PointList* out)
 {
     if (wall == nullptr)
         return 0;
-    const double* degrees = ModelState().pTolerance;
-    double tol = (degrees != nullptr ? *degrees : kDefaultToleranceDegrees) * kDegree;
+    double tol = AngleToleranceRadians();
     double direction = WallDirection(*wall);
     long count = 0;
     for (int i = 0; i < m_arWallsForReifBrief.GetSize(); ++i) {

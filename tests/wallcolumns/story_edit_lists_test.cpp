@@ -4,6 +4,7 @@
 #include "wallcolumns/RbLWallColumn.h"
 #include "wallcolumns/RbOverlappedWallColumn.h"
 #include "wallcolumns/RbRectWallColumn.h"
+#include "wallcolumns/RbTWallColumn.h"
 
 namespace {
 
@@ -123,4 +124,42 @@ TEST_F(EditedStory, ElementsAreFoundByTheirWallsNames)
     found.Add(nullptr);
     EXPECT_EQ(story->GetWallArrayColByWallName("", found), 0);
     EXPECT_EQ(found.GetSize(), 1);   // left alone
+}
+
+namespace {
+
+// A T element placed by hand whose through wall is both of its first two wall items.
+RbTWallColumn* AddTwoWallT(RbStory& story, RbWall* through, RbWall* web, CPoint2d pos)
+{
+    RbTWallColumn* tee = new RbTWallColumn;
+    tee->SetOwner(&story);
+    tee->SetWallColType(WALLCOL_T);
+    tee->SetWall012(through, through, web);
+    tee->SetPos(&pos);
+    story.GetTWallColumnArray().Add(tee);
+    return tee;
+}
+
+}  // namespace
+
+TEST_F(WallColumnTest, TwoWallTeesAndSquareWallEndsAreFoundOnAWall)
+{
+    RbWall* wall = AddBriefWall(*story, "W", CPoint2d(0, 0), CPoint2d(4000, 0));
+    RbWall* web = AddBriefWall(*story, "V", CPoint2d(2000, 0), CPoint2d(2000, 3000));
+    AddBriefWall(*story, "X", CPoint2d(1000, -1000), CPoint2d(1000, 1000));   // crosses, ends off W
+    AddBriefWall(*story, "P", CPoint2d(0, 500), CPoint2d(4000, 500));         // parallel
+    AddTwoWallT(*story, wall, web, CPoint2d(2000, 0));
+    AddTwoWallT(*story, wall, web, CPoint2d(5000, 0));    // on W's line beyond its end
+    AddTwoWallT(*story, wall, web, CPoint2d(2000, 500));  // off the line
+    EXPECT_TRUE(story->Is2WallT(story->GetTWallColumnArray()[0]));
+
+    CArray<CPoint2d, const CPoint2d&> points;
+    EXPECT_EQ(story->Find2WallTPts(wall, &points), 1);
+    ASSERT_EQ(points.GetSize(), 1);
+    EXPECT_TRUE(points[0] == CPoint2d(2000, 0));
+    EXPECT_EQ(story->Find2WallTPts2(wall, &points), 1);   // appended to
+    ASSERT_EQ(points.GetSize(), 2);
+    EXPECT_TRUE(points[1] == CPoint2d(2000, 0));
+    EXPECT_EQ(story->Find2WallTPts(nullptr, &points), 0);
+    EXPECT_EQ(story->Find2WallTPts2(wall, nullptr), 1);
 }
