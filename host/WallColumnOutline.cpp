@@ -1,12 +1,15 @@
 #include "host/WallColumnOutline.h"
 
 #include "model/members/RbWall.h"
+#include "wallcolumns/RbLWallColumn.h"
 #include "wallcolumns/RbOLWallColumn.h"
 #include "wallcolumns/RbOTWallColumn.h"
 #include "wallcolumns/RbOneWallColumn.h"
 #include "wallcolumns/RbRectWallColumn.h"
+#include "wallcolumns/RbTWallColumn.h"
 #include "wallcolumns/WallColumnGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -97,6 +100,45 @@ void DrawOT(RbOTWallColumn& element, Outline& outline)
         outline.Add(pt);
 }
 
+// The L: u along wall0, v along wall1 (wall0's direction + 90°); each arm reaches ls beyond the
+// other wall's face.
+void DrawL(RbLWallColumn& element, Outline& outline)
+{
+    RbWall* wall0 = element.GetWall0();
+    if (wall0 == nullptr || element.GetWall1() == nullptr)
+        return;
+    const double* s = element.GetSize()->d;
+    ArmFrame frame(*element.GetPos(), WallDirectionFrom(*wall0, *element.GetPos()));
+    double h0 = s[0] / 2.0, h1 = s[4] / 2.0, end0 = h1 + s[2], end1 = h0 + s[7];
+    outline.Add(frame.At(end0, -h0));
+    outline.Add(frame.At(end0, h0));
+    outline.Add(frame.At(h1, h0));
+    outline.Add(frame.At(h1, end1));
+    outline.Add(frame.At(-h1, end1));
+    outline.Add(frame.At(-h1, -h0));
+}
+
+// The T: u along the web, v along wall0 (the web's direction + 90°). The flange, of the thicker
+// flange wall's thickness, reaches ls beyond the web's faces; the web ls beyond the flange's face.
+void DrawT(RbTWallColumn& element, Outline& outline)
+{
+    RbWall* web = element.GetWall2();
+    if (web == nullptr)
+        return;
+    const double* s = element.GetSize()->d;
+    ArmFrame frame(*element.GetPos(), WallDirectionFrom(*web, *element.GetPos()));
+    double hf = std::max(s[0], s[4]) / 2.0, hw = s[8] / 2.0;
+    double end0 = hw + s[2], end1 = hw + s[6], webEnd = hf + s[11];
+    outline.Add(frame.At(-hf, -end1));
+    outline.Add(frame.At(hf, -end1));
+    outline.Add(frame.At(hf, -hw));
+    outline.Add(frame.At(webEnd, -hw));
+    outline.Add(frame.At(webEnd, hw));
+    outline.Add(frame.At(hf, hw));
+    outline.Add(frame.At(hf, end0));
+    outline.Add(frame.At(-hf, end0));
+}
+
 // One drawing per shape type code; a shape gains its drawing here.
 void DrawShape(RbWallColumn& element, Outline& outline)
 {
@@ -116,6 +158,14 @@ void DrawShape(RbWallColumn& element, Outline& outline)
     case WALLCOL_OT:
         if (auto* ot = dynamic_cast<RbOTWallColumn*>(&element))
             DrawOT(*ot, outline);
+        break;
+    case WALLCOL_L:
+        if (auto* l = dynamic_cast<RbLWallColumn*>(&element))
+            DrawL(*l, outline);
+        break;
+    case WALLCOL_T:
+        if (auto* t = dynamic_cast<RbTWallColumn*>(&element))
+            DrawT(*t, outline);
         break;
     default:
         break;

@@ -18,6 +18,12 @@ struct tagWALLCOL_OFFSETS;
 //         position) and the wall strip of ls beyond its face toward the wall: 0, 1 the column's far
 //         corners, 2, 7 its corners toward the wall, 3, 6 where the strip meets that face, 4, 5
 //         the strip's free end. Constructional: the column's rectangle alone.
+//   L:    wall0 and wall1 arms of ls beyond the other wall's face: 0, 1 the free end of the wall0
+//         arm, 2 the inner corner, 3, 4 the free end of the wall1 arm, 5 the outer corner.
+//   T:    the flange (the thicker flange wall's thickness) with arms of ls beyond the web's faces
+//         and the web of ls beyond the flange's face: 0, 1 the free end of the wall1 arm (0 on the
+//         flange's outer face), 2 the inner corner at wall1, 3, 4 the web's free end, 5 the inner
+//         corner at wall0, 6, 7 the free end of the wall0 arm (7 on the outer face).
 //   OL, constrained: the column (centred on the position) and a strip of ls beyond its face along
 //         each wall: 0, 11 the wall1 strip's end, 1, 10 where it meets the column, 2, 3, 4, 9 the
 //         column's corners (3 outer, 9 inner), 5, 8 where the wall0 strip meets the column, 6, 7

@@ -167,8 +167,7 @@ double RbOLWallColumn::GetEffectWallLength(RbWall* wall, CPoint2d p1, CPoint2d p
 {
     if (wall == nullptr)
         return 0.0;
-    CPoint2d farEnd = WallFarEndAtEndOffset(*wall, m_ptPos);
-    return LengthAlongLine(&farEnd, &p1, &p2);
+    return EffectWallLength(*wall, m_ptPos, p1, p2);
 }
 
 // ---------------------------------------------------------------------------------------------

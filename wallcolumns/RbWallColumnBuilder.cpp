@@ -29,6 +29,14 @@ CString RbWallColumnBuilder::MakeEdgeMemberName(LONG kind)
     return name;
 }
 
+void RbWallColumnBuilder::StartElement(RbWallColumn* element, RbStory* story, LONG kind, LONG type)
+{
+    element->SetOwner(story);
+    element->SetName(MakeEdgeMemberName(kind));
+    element->SetID(m_nNameCounter);
+    element->SetWallColType(type);
+}
+
 void RbWallColumnBuilder::RefreshWallColumn(RbWallColumn* element)
 {
     if (element == nullptr)

@@ -9,11 +9,13 @@
 
 class RbColumn;
 class RbDataObj;
+class RbLWallColumn;
 class RbOLWallColumn;
 class RbOTWallColumn;
 class RbOneWallColumn;
 class RbRectWallColumn;
 class RbStory;
+class RbTWallColumn;
 class RbWall;
 class RbWallColumn;
 
@@ -78,6 +80,27 @@ public:
     RbOTWallColumn* BuildOTWallColumnGG(RbWall* first, RbWall* second, RbWall* web, RbColumn* column,
                                         LONG webFlag, LONG kind, LONG grade, CPoint2d* pos, RbStory* story);
 
+    // L and T elements (RbWallColumnBuilderL.cpp, RbWallColumnBuilderT.cpp). flag 1: the wall's
+    // start point lies at the junction pos, else its end point. The element goes to the first story
+    // bearing storyName (ignoring case). The KZ and GG forms apply rule set KZ or GG.
+    // Two walls at a right angle: the one at the other's direction + 90° becomes wall1.
+    RbLWallColumn* BuildLWallColumn(RbWall* a, RbWall* b, int flagA, int flagB, LONG kind, CString storyName,
+                                    CPoint2d pos, LONG grade);
+    // flag1: wall1's end flag.
+    RbLWallColumn* BuildLWallColumnKZ(RbWall* wall0, RbWall* wall1, LONG grade, LONG kind, const CPoint2d* pos,
+                                      int flag1, RbStory* story);
+    RbLWallColumn* BuildLWallColumnGG(RbWall* wall0, RbWall* wall1, LONG grade, LONG kind, const CPoint2d* pos,
+                                      int flag1, RbStory* story);
+    // Three walls in a T: the first parallel pair (w0, w1), (w1, w2), (w0, w2) are the flanges, the
+    // flange at the web's direction + 90° becomes wall0; null when no pair is parallel.
+    RbTWallColumn* BuildTWallColumn(RbWall* w0, RbWall* w1, RbWall* w2, int f0, int f1, int f2, LONG kind,
+                                    CString storyName, CPoint2d pos, LONG grade);
+    // webFlag: the web's end flag.
+    RbTWallColumn* BuildTWallColumnKZ(RbWall* flangeA, RbWall* flangeB, RbWall* web, int webFlag, LONG kind,
+                                      LONG grade, const CPoint2d* pos, RbStory* story);
+    RbTWallColumn* BuildTWallColumnGG(RbWall* flangeA, RbWall* flangeB, RbWall* web, int webFlag, LONG kind,
+                                      LONG grade, const CPoint2d* pos, RbStory* story);
+
 private:
     // The one body of each pair of rule-set builders; tall chooses rule set GG.
     RbOLWallColumn* BuildOLByRules(int tall, RbWall* first, RbWall* second, RbColumn* column, LONG flag, LONG kind,
@@ -96,6 +119,13 @@ private:
     // The options' seismic intensity (0xFF while unset).
     int Intensity() const;
     RbStory* StoryNamed(const CString& name) const;
+    // Gives a new element its owner story, the next edge-member name, that number as its id, and
+    // its shape type code.
+    void StartElement(RbWallColumn* element, RbStory* story, LONG kind, LONG type);
+    RbLWallColumn* BuildLWallColumnByRules(int tall, RbWall* wall0, RbWall* wall1, LONG grade, LONG kind,
+                                           const CPoint2d* pos, int flag1, RbStory* story);
+    RbTWallColumn* BuildTWallColumnByRules(int tall, RbWall* flangeA, RbWall* flangeB, RbWall* web, int webFlag,
+                                           LONG kind, LONG grade, const CPoint2d* pos, RbStory* story);
     bool IsBottomRegion(const CString& storyName) const;
 
     RbDataObj* m_pOwner;

@@ -431,13 +431,13 @@ void RbStory::LoadVersion1(CArchive& ar, WORD version)
     LoadElements(ar, version, m_arSpandrels, this);
     LoadElements(ar, version, m_arWallsForReifBrief, this);
     LoadElements(ar, version, m_arRect, this);
-    LoadNoElements(ar, "L");
-    LoadNoElements(ar, "T");
+    LoadElements(ar, version, m_arL, this);
+    LoadElements(ar, version, m_arT, this);
     LoadElements(ar, version, m_arOne, this);
     LoadElements(ar, version, m_arOL, this);
     LoadElements(ar, version, m_arShen, this);
     LoadElements(ar, version, m_arOT, this);
-    LoadNoElements(ar, "Ten");
+    LoadElements(ar, version, m_arTen, this);
     LoadElements(ar, version, m_arOTen, this);
     for (const char* kind : {"XL", "XT", "overlapped"})
         LoadNoElements(ar, kind);
