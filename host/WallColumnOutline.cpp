@@ -7,6 +7,8 @@
 #include "wallcolumns/RbOneWallColumn.h"
 #include "wallcolumns/RbRectWallColumn.h"
 #include "wallcolumns/RbTWallColumn.h"
+#include "wallcolumns/RbXLWallColumn.h"
+#include "wallcolumns/RbXTWallColumn.h"
 #include "wallcolumns/WallColumnGeometry.h"
 
 #include <algorithm>
@@ -139,6 +141,62 @@ void DrawT(RbTWallColumn& element, Outline& outline)
     outline.Add(frame.At(-hf, end0));
 }
 
+// One arm of an oblique junction: its direction away from the junction, half its thickness and its
+// ls beyond the farther of its two corners.
+struct Arm
+{
+    double angle, half, ls;
+};
+
+// The corner between arm a and the next arm b counter-clockwise: where a's left face meets b's
+// right face (relative to the junction); on the junction's cross-section when the faces run parallel.
+CPoint2d ArmCorner(const Arm& a, const Arm& b)
+{
+    double n1x = -std::sin(a.angle), n1y = std::cos(a.angle), c1 = a.half;     // a's left face
+    double n2x = std::sin(b.angle), n2y = -std::cos(b.angle), c2 = b.half;     // b's right face
+    double det = n1x * n2y - n1y * n2x;
+    if (std::fabs(det) < 1e-12)
+        return CPoint2d((n1x * c1 + n2x * c2) / 2.0, (n1y * c1 + n2y * c2) / 2.0);
+    return CPoint2d((c1 * n2y - c2 * n1y) / det, (n1x * c2 - n2x * c1) / det);
+}
+
+// Arms in counter-clockwise order. For each arm: the corner with the arm before it, then the two
+// corners of its free end, right face first.
+void DrawArms(const CPoint2d& pos, const Arm* arms, int count, Outline& outline)
+{
+    for (int i = 0; i < count; ++i) {
+        const Arm& arm = arms[i];
+        CPoint2d before = ArmCorner(arms[(i + count - 1) % count], arm);
+        CPoint2d after = ArmCorner(arm, arms[(i + 1) % count]);
+        ArmFrame frame(CPoint2d(0, 0), arm.angle);
+        auto along = [&](const CPoint2d& p) { return p.x * frame.ux + p.y * frame.uy; };
+        double end = std::max(along(before), along(after)) + arm.ls;
+        outline.Add(CPoint2d(pos.x + before.x, pos.y + before.y));
+        outline.Add(frame.At(end, -arm.half) + pos);
+        outline.Add(frame.At(end, arm.half) + pos);
+    }
+}
+
+// The XL: wall0, then wall1 the wall angle counter-clockwise of it.
+void DrawXL(RbXLWallColumn& element, Outline& outline)
+{
+    const double* s = element.GetSize()->d;
+    const Arm arms[2] = {{element.GetAngle(), s[0] / 2.0, s[2]},
+                         {element.GetAngle() + element.GetWallAngle(), s[4] / 2.0, s[7]}};
+    DrawArms(*element.GetPos(), arms, 2, outline);
+}
+
+// The XT: wall1, the web, wall0, counter-clockwise.
+void DrawXT(RbXTWallColumn& element, Outline& outline)
+{
+    const double* s = element.GetSize()->d;
+    double web = element.GetAngle();
+    const Arm arms[3] = {{web - element.GetWebToWall1Angle(), s[4] / 2.0, s[6]},
+                         {web, s[8] / 2.0, s[11]},
+                         {web + element.GetWebToWall0Angle(), s[0] / 2.0, s[2]}};
+    DrawArms(*element.GetPos(), arms, 3, outline);
+}
+
 // One drawing per shape type code; a shape gains its drawing here.
 void DrawShape(RbWallColumn& element, Outline& outline)
 {
@@ -166,6 +224,14 @@ void DrawShape(RbWallColumn& element, Outline& outline)
     case WALLCOL_T:
         if (auto* t = dynamic_cast<RbTWallColumn*>(&element))
             DrawT(*t, outline);
+        break;
+    case WALLCOL_XL:
+        if (auto* xl = dynamic_cast<RbXLWallColumn*>(&element))
+            DrawXL(*xl, outline);
+        break;
+    case WALLCOL_XT:
+        if (auto* xt = dynamic_cast<RbXTWallColumn*>(&element))
+            DrawXT(*xt, outline);
         break;
     default:
         break;

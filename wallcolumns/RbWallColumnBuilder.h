@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/kit/Point2d.h"
+#include "platform/CArray.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
 
@@ -18,6 +19,8 @@ class RbStory;
 class RbTWallColumn;
 class RbWall;
 class RbWallColumn;
+class RbXLWallColumn;
+class RbXTWallColumn;
 
 class RbWallColumnBuilder
 {
@@ -101,7 +104,19 @@ public:
     RbTWallColumn* BuildTWallColumnGG(RbWall* flangeA, RbWall* flangeB, RbWall* web, int webFlag, LONG kind,
                                       LONG grade, const CPoint2d* pos, RbStory* story);
 
+    // Walls that form neither an L nor a T (RbWallColumnBuilderX.cpp): two walls at an oblique
+    // angle or in one line make an XL element, three an XT element. Null where a column stands, for
+    // another wall count, for in-line walls (or, of three, in-line flanges) of unequal thickness, or
+    // for three walls in which no web can be told. grade is not read.
+    RbWallColumn* FormCrossWallColumns(CArray<RbWall*, RbWall*>& walls, RbColumn* column, CPoint2d* pos, LONG kind,
+                                       LONG grade, RbStory* story);
+
 private:
+    RbXLWallColumn* FormXLWallColumn(RbWall* first, RbWall* second, CPoint2d* pos, LONG kind, RbStory* story);
+    RbXTWallColumn* FormXTWallColumn(RbWall* first, RbWall* second, RbWall* third, CPoint2d* pos, LONG kind,
+                                     RbStory* story);
+    // Has the host's outline procedure draw the element's outline, as every builder does.
+    void DrawOutline(RbWallColumn* element);
     // The one body of each pair of rule-set builders; tall chooses rule set GG.
     RbOLWallColumn* BuildOLByRules(int tall, RbWall* first, RbWall* second, RbColumn* column, LONG flag, LONG kind,
                                    LONG grade, CPoint2d* pos, RbStory* story);

@@ -439,8 +439,9 @@ void RbStory::LoadVersion1(CArchive& ar, WORD version)
     LoadElements(ar, version, m_arOT, this);
     LoadElements(ar, version, m_arTen, this);
     LoadElements(ar, version, m_arOTen, this);
-    for (const char* kind : {"XL", "XT", "overlapped"})
-        LoadNoElements(ar, kind);
+    LoadElements(ar, version, m_arXL, this);
+    LoadElements(ar, version, m_arXT, this);
+    LoadNoElements(ar, "overlapped");
     LoadElements(ar, version, m_arDistributedLoads, this);
     LoadElements(ar, version, m_arPointLoads, this);
     LoadElements(ar, version, m_arEtabsBeamSpans, this);
