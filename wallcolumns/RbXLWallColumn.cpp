@@ -103,10 +103,7 @@ void RbXLWallColumn::RecalcSize()
 CPoint2d RbXLWallColumn::ReleaseVertex(LONG index, double dist, CPoint2d* pts)
 {
     RbWall* wall = index == kArm0End || index == kArm0EndOther ? m_pWall0 : m_pWall1;
-    if (wall == nullptr || (pts == nullptr && !HasVertex(index)))
-        return CPoint2d(0.0, 0.0);
-    const CPoint2d& old = pts != nullptr ? pts[index] : GetOutline()[index];
-    return MoveReleased(old, WallDirectionFrom(*wall, m_ptPos), dist, pts != nullptr ? &pts[index] : nullptr);
+    return ReleaseAlongWall(wall, m_ptPos, index, dist, pts);
 }
 
 CPoint2d* RbXLWallColumn::ReleaseWall(RbWall* wall, double dist, CPoint2d* outPts, LONG* outCount, CPoint2d* pts)
@@ -115,15 +112,7 @@ CPoint2d* RbXLWallColumn::ReleaseWall(RbWall* wall, double dist, CPoint2d* outPt
     if (arm < 0 || !HasVertex(kArm1EndOther))
         return CopyReleased(CPoint2d(0.0, 0.0), CPoint2d(0.0, 0.0), outPts, outCount);
     LONG first = arm == 0 ? kArm0End : kArm1End;
-    if (pts != nullptr) {
-        // The released corners go no further than the wall's far end.
-        CPoint2d nearEnd, farEnd;
-        WallJunctionEnds(*ArmWall(arm), m_ptPos, true, nearEnd, farEnd);
-        dist = std::min(dist, AbsLengthAlongLine(&GetOutline()[first], &farEnd, &nearEnd));
-    }
-    CPoint2d r0 = ReleaseVertex(first, dist, pts);
-    CPoint2d r1 = ReleaseVertex(first + 1, dist, pts);
-    return CopyReleased(r0, r1, outPts, outCount);
+    return ReleaseArm(*ArmWall(arm), m_ptPos, first, first + 1, dist, outPts, outCount, pts);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -134,10 +134,7 @@ CPoint2d RbXTWallColumn::ReleaseVertex(LONG index, double dist, CPoint2d* pts)
     RbWall* wall = index == kArm0End || index == kArm0EndOther   ? m_pWall0
                    : index == kArm1End || index == kArm1EndOther ? m_pWall1
                                                                  : m_pWall2;
-    if (wall == nullptr || (pts == nullptr && !HasVertex(index)))
-        return CPoint2d(0.0, 0.0);
-    const CPoint2d& old = pts != nullptr ? pts[index] : GetOutline()[index];
-    return MoveReleased(old, WallDirectionFrom(*wall, m_ptPos), dist, pts != nullptr ? &pts[index] : nullptr);
+    return ReleaseAlongWall(wall, m_ptPos, index, dist, pts);
 }
 
 CPoint2d* RbXTWallColumn::ReleaseWall(RbWall* wall, double dist, CPoint2d* outPts, LONG* outCount, CPoint2d* pts)
@@ -155,14 +152,7 @@ CPoint2d* RbXTWallColumn::ReleaseWall(RbWall* wall, double dist, CPoint2d* outPt
         arm = m_pWall2, first = kWebEnd;
     else
         return CopyReleased(none, none, outPts, outCount);
-    if (pts != nullptr) {
-        CPoint2d nearEnd, farEnd;
-        WallJunctionEnds(*arm, m_ptPos, true, nearEnd, farEnd);
-        dist = std::min(dist, AbsLengthAlongLine(&GetOutline()[first], &farEnd, &nearEnd));
-    }
-    CPoint2d r0 = ReleaseVertex(first, dist, pts);
-    CPoint2d r1 = ReleaseVertex(first + 1, dist, pts);
-    return CopyReleased(r0, r1, outPts, outCount);
+    return ReleaseArm(*arm, m_ptPos, first, first + 1, dist, outPts, outCount, pts);
 }
 
 // ---------------------------------------------------------------------------------------------
