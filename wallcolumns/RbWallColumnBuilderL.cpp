@@ -16,12 +16,6 @@ const double kHalfPi = 1.5707963267948966;
 // The least ls of an arm.
 const double kMinArmLs = 300.0;
 
-// Direction of the wall away from the junction by its end flag, in [0, 2*pi).
-double DirectionByFlag(const RbWall& wall, int flag)
-{
-    return flag == 1 ? NormalizeAngle(LineAngle(wall.StartPoint(), wall.EndPoint(), 1))
-                     : NormalizeAngle(LineAngle(wall.EndPoint(), wall.StartPoint(), 1));
-}
 
 // The first sizes of an L element by its kind: constrained arms from the flanged-wall rule,
 // constructional arms 300; any other kind none at all.
@@ -57,7 +51,7 @@ RbLWallColumn* RbWallColumnBuilder::BuildLWallColumn(RbWall* a, RbWall* b, int f
     RbStory* story = StoryNamed(storyName);
     if (story == nullptr)
         return nullptr;
-    double dirA = DirectionByFlag(*a, flagA), dirB = DirectionByFlag(*b, flagB);
+    double dirA = WallDirectionByFlag(*a, flagA), dirB = WallDirectionByFlag(*b, flagB);
     // wall1 lies at wall0's direction + 90°; the difference is taken as it stands, not modulo a turn.
     bool aFirst = std::fabs(NormalizeAngle(dirA + kHalfPi) - dirB) < AngleTolerance();
     RbWall* wall0 = aFirst ? a : b;
@@ -93,7 +87,7 @@ RbLWallColumn* RbWallColumnBuilder::BuildLWallColumnByRules(int tall, RbWall* wa
     element->m_size = LSizes(tall, kind, grade, Intensity(), *wall0, *wall1);
     element->m_ptPos = *pos;
     element->m_nKind = kind;
-    element->m_dAngle = DirectionByFlag(*wall1, flag1) + kHalfPi;
+    element->m_dAngle = WallDirectionByFlag(*wall1, flag1) + kHalfPi;
 
     // The first As and Asv, held while the host draws the outline; the refresh replaces them.
     const double* s = element->m_size.d;

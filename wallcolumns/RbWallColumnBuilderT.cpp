@@ -17,11 +17,6 @@ const double kHalfPi = 1.5707963267948966;
 // The least ls of an arm, and the ls and lc of a constructional web.
 const double kMinArmLs = 300.0;
 
-double DirectionByFlag(const RbWall& wall, int flag)
-{
-    return flag == 1 ? NormalizeAngle(LineAngle(wall.StartPoint(), wall.EndPoint(), 1))
-                     : NormalizeAngle(LineAngle(wall.EndPoint(), wall.StartPoint(), 1));
-}
 
 // The first sizes of a T element and the area its first As rests on. Constrained: flange ls the
 // thickness (at least 300) and lc twice the thickness, the web from the two-flange rule;
@@ -69,7 +64,7 @@ RbTWallColumn* RbWallColumnBuilder::BuildTWallColumn(RbWall* w0, RbWall* w1, RbW
     const int flags[3] = {f0, f1, f2};
     double dirs[3];
     for (int i = 0; i < 3; ++i)
-        dirs[i] = DirectionByFlag(*walls[i], flags[i]);
+        dirs[i] = WallDirectionByFlag(*walls[i], flags[i]);
     double tol = AngleTolerance();
 
     // The first parallel pair are the flanges; the third wall is the web.
