@@ -16,7 +16,6 @@ const double kHalfPi = 1.5707963267948966;
 // The least ls of an arm.
 const double kMinArmLs = 300.0;
 
-
 // The first sizes of an L element by its kind: constrained arms from the flanged-wall rule,
 // constructional arms 300; any other kind none at all.
 tagWALLCOL_SIZE_L LSizes(int tall, LONG kind, LONG grade, int intensity, const RbWall& wall0, const RbWall& wall1)

@@ -17,7 +17,6 @@ const double kHalfPi = 1.5707963267948966;
 // The least ls of an arm, and the ls and lc of a constructional web.
 const double kMinArmLs = 300.0;
 
-
 // The first sizes of a T element and the area its first As rests on. Constrained: flange ls the
 // thickness (at least 300) and lc twice the thickness, the web from the two-flange rule;
 // constructional: no flange sizes, a web of 300. Any other kind: thicknesses and lengths only.
