@@ -11,17 +11,6 @@ int CEtabsImporter::ReadWallsAndSpandrelPieces(CADODataBase& db)
     return 1;
 }
 
-// Steps 19 to 22, auto mesh, local axes, distributed and point loads: not read yet. Reports no
-// table; advances the progress run by its three steps (after the local axes, the distributed loads
-// and the point loads) and returns success.
-int CEtabsImporter::ReadMeshAxesAndLoads(CADODataBase& db)
-{
-    StepProgress();
-    StepProgress();
-    StepProgress();
-    return 1;
-}
-
 // Steps 23 to 25, pier design values, spandrel corner points and joining, spandrel design values:
 // not read yet. Reports no table; advances the progress run by its step after the pier values and
 // returns success.

@@ -1,7 +1,10 @@
 #include "import/CModelImportContext.h"
 
+#include "import/db/CADODataBase.h"
+#include "import/db/CTableRecordset.h"
 #include "import/tables/TableExists.h"
 #include "model/structure/CNotification.h"
+#include "platform/CException.h"
 
 float CModelImportContext::Strength(float value) const
 {
@@ -40,6 +43,16 @@ void CModelImportContext::EndProgress() const
 BOOL CModelImportContext::HasTable(const CString& bracketedTable) const
 {
     return TableExists(pDatabase, bracketedTable);
+}
+
+BOOL CModelImportContext::OpenStrictTable(CTableRecordset& rs) const
+{
+    if (HasTable(rs.GetDefaultSQL()) && rs.Open()) return TRUE;
+    // The layer opens every table it has, or raises a database error; with the database still
+    // open, a table that gave no row is an empty one.
+    if (pDatabase == nullptr || !pDatabase->IsOpen()) AfxThrowUserException();
+    ShowMissingTable();
+    return FALSE;
 }
 
 WORD TruncatedDimension(double mm)

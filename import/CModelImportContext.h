@@ -8,6 +8,7 @@
 
 class CADODataBase;
 class CNotification;
+class CTableRecordset;
 class RbStructure;
 
 // A database length in mm. The export's numbers are single precision and the code a small integer,
@@ -38,6 +39,11 @@ struct CModelImportContext
     void EndProgress() const;
     // TableExists on the bracketed name.
     BOOL HasTable(const CString& bracketedTable) const;
+    // Opens the row set of a strict table on its first row. A table that is missing, or present
+    // without rows, sends the missing-table warning and gives FALSE: the step is skipped and the
+    // import goes on, for an empty table is no damage. A present table that still cannot be read
+    // (the database has gone) raises the user exception that ends the import.
+    BOOL OpenStrictTable(CTableRecordset& rs) const;
 };
 
 // A length or size in mm as a 16-bit dimension, truncated towards zero; values outside 0..65535

@@ -255,6 +255,14 @@ void Connectivity(const BuildingPlan& plan, ExportDatabase& db)
                    {"Point4", wall.i}});
 }
 
+const char* LineTypeOf(FrameLine::Kind kind)
+{
+    static const char* const kLineTypes[] = {"Beam", "Beam", "Column", "Brace"};
+    return kLineTypes[kind];
+}
+
+bool IsBeam(const FrameLine& line) { return line.kind == FrameLine::kBeam || line.kind == FrameLine::kSecondary; }
+
 // Every frame line on every story with its section; the secondary beams are pinned at both ends.
 void FrameAssignments(const BuildingPlan& plan, ExportDatabase& db)
 {
@@ -262,11 +270,10 @@ void FrameAssignments(const BuildingPlan& plan, ExportDatabase& db)
     ExportTable& summary = db.Table("Frame Assignments Summary");
     ExportTable& sections = db.Table("Frame Section Assignments");
     ExportTable& releases = db.Table("Frame Release Assignments");
-    static const char* const kLineTypes[] = {"Beam", "Beam", "Column", "Brace"};
     for (const PlanStory& story : plan.Stories()) {
         if (story.name == "BASE") continue;
         for (const FrameLine& line : frame.lines) {
-            const char* type = kLineTypes[line.kind];
+            const char* type = LineTypeOf(line.kind);
             bool pinned = line.kind == FrameLine::kSecondary;
             bool steel = line.kind == FrameLine::kBrace;
             // Columns keep their analysis section ("N/A": no design section of their own).
@@ -283,6 +290,74 @@ void FrameAssignments(const BuildingPlan& plan, ExportDatabase& db)
                 releases.Row({{"Story", story.name}, {"Line", line.label}, {"LineType", type}, {"P", ""}, {"V2", ""},
                               {"V3", ""}, {"T", ""}, {"M2", ""}, {"M3", "I J"}});
         }
+    }
+}
+
+// Every frame line meshed automatically at the floors and the lines that cross it.
+void FrameAutoMesh(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    ExportTable& table = db.Table("Frame Auto Mesh");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        for (const FrameLine& line : frame.lines)
+            table.Row({{"Story", story.name}, {"Line", line.label}, {"LineType", LineTypeOf(line.kind)},
+                       {"AutoMesh", "Yes"}});
+    }
+}
+
+// The columns on the two end grid lines along x turn their strong axis by 90 degrees, towards the
+// longer spans of the end frames; ETABS lists only lines whose angle is not 0.
+void FrameLocalAxes(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    ExportTable& table = db.Table("Frame Local Axes");
+    const double first = plan.GridX().front(), last = plan.GridX().back();
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        for (const FrameLine& line : frame.lines) {
+            if (line.kind != FrameLine::kColumn) continue;
+            const PlanPoint& point = plan.Points()[std::stoul(line.i) - 1];
+            if (point.x == first || point.x == last)
+                table.Row({{"Story", story.name}, {"Line", line.label}, {"LineType", "Column"}, {"Angle", 90.0}});
+        }
+    }
+}
+
+// Line loads of the slab strips on every beam, in kN/m: the dead load with the partitions, and the
+// office live load (the roof's is a quarter of it).
+void FrameDistributedLoads(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    ExportTable& table = db.Table("Frame Distributed Loads");
+    const std::string roof = plan.Stories().front().name;
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        const double liveFactor = story.name == roof ? 0.25 : 1.0;
+        for (const FrameLine& line : frame.lines) {
+            if (!IsBeam(line)) continue;
+            const bool main = line.kind == FrameLine::kBeam;
+            const double loads[2] = {main ? 10.5 : 8.0, (main ? 6.0 : 5.0) * liveFactor};
+            const char* const cases[2] = {"DEAD", "LIVE"};
+            for (int c = 0; c < 2; ++c)
+                table.Row({{"Case", cases[c]}, {"Story", story.name}, {"Line", line.label}, {"Type", "Force"},
+                           {"Direction", "Gravity"}, {"RelDistA", 0.0}, {"RelDistB", 1.0}, {"AbsDistA", 0.0},
+                           {"AbsDistB", line.length}, {"LoadPerLenA", loads[c]}, {"LoadPerLenB", loads[c]}});
+        }
+    }
+}
+
+// Two roof units of 25 kN standing on the middle of the first two main beams of the roof.
+void FramePointLoads(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    ExportTable& table = db.Table("Frame Point Loads");
+    int placed = 0;
+    for (const FrameLine& line : frame.lines) {
+        if (line.kind != FrameLine::kBeam || placed == 2) continue;
+        ++placed;
+        table.Row({{"Case", "DEAD"}, {"Story", plan.Stories().front().name}, {"Line", line.label}, {"Type", "Force"},
+                   {"Direction", "Gravity"}, {"RelDist", 0.5}, {"AbsDist", line.length / 2.0}, {"Load", 25.0}});
     }
 }
 
@@ -367,8 +442,8 @@ typedef void (*TableWriter)(const BuildingPlan&, ExportDatabase&);
 // The tables in the order an export lists them.
 const TableWriter kTableWriters[] = {
     ControlParameters, StoryData, Grids, MaterialProperties, FrameSectionProperties, ConcreteProperties,
-    ShellSectionProperties, PointCoordinates, Connectivity, FrameAssignments, StaticLoadCases, LoadCombinations,
-    SupportReactions, Joints,
+    ShellSectionProperties, PointCoordinates, Connectivity, FrameAssignments, FrameAutoMesh, FrameLocalAxes,
+    FrameDistributedLoads, FramePointLoads, StaticLoadCases, LoadCombinations, SupportReactions, Joints,
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "wallcolumns/WallColumnGeometry.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -65,16 +66,19 @@ double ConstructionalRatio(LONG g, int tall, int reinforce, int c)
     return reinforce ? GradeRatio(g, kClass2Reinforce, 0.0) : 0.0;
 }
 
-// The largest length / thickness of the element's walls; walls without a thickness are passed over.
+// The largest length / thickness of the element's walls. A wall of no thickness counts as
+// endlessly slender, one of neither length nor thickness not at all.
 double MaxWallSlenderness(RbWallColumn* element)
 {
     double ratio = 0.0;
     if (element == nullptr)
         return ratio;
     for (LONG i = 0; RbWall* wall = element->WallItem(i); ++i) {
-        double thickness = WallThickness(*wall);
+        double thickness = WallThickness(*wall), length = WallLength(*wall);
         if (thickness > 0.0)
-            ratio = std::max(ratio, WallLength(*wall) / thickness);
+            ratio = std::max(ratio, length / thickness);
+        else if (length > 0.0)
+            ratio = std::numeric_limits<double>::infinity();
     }
     return ratio;
 }

@@ -161,6 +161,11 @@ TEST_F(ElementArchive, StoryRoundTripRelinksByName)
     EXPECT_EQ(loaded->GetShenWallColumnArray()[0]->m_nValue, -3);
     EXPECT_DOUBLE_EQ(loaded->GetShenWallColumnArray()[0]->m_ptPos.y, 8);
     EXPECT_EQ(SavedBytes(*loaded), bytes);
+    // Loading again replaces every element, the generic ones (which clear keeps) included.
+    LoadFromBytes(*loaded, bytes);
+    EXPECT_EQ(loaded->GetWallColumnArray().GetSize(), 1);
+    EXPECT_EQ(loaded->GetRectWallColumnArray().GetSize(), 1);
+    r = loaded->GetRectWallColumnArray()[0];
 
     // The relinked element computes again from its own story's walls.
     EXPECT_DOUBLE_EQ(r->GetLs(loaded->GetWallsForReifBriefArray()[0]), 400);
