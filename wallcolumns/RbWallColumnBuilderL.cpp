@@ -9,6 +9,7 @@
 #include "wallcolumns/WallColumnGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
