@@ -267,9 +267,20 @@ TEST_F(TElement, ReleaseMovesTheArmEndsAlongTheirWalls)
     EXPECT_EQ(element->IsChildWallItem(&other), 1);
 }
 
-TEST_F(TElement, SetWall012LeavesTheSlotsOfNullArguments)
+TEST_F(TElement, CopiesShareTheWallsAndSetWall012LeavesTheSlotsOfNullArguments)
 {
     AddWalls();
+    web->SetGlobalOffset(0, 0, 0, 5, 40, 0);
+    RbTWallColumn* built = Build(1);
+    RbTWallColumn copy(*built);
+    EXPECT_EQ(copy.GetWall2(), web);
+    EXPECT_EQ(copy.GetName(), built->GetName());
+    EXPECT_DOUBLE_EQ(copy.GetAs(), built->GetAs());
+    EXPECT_DOUBLE_EQ(copy.GetSize()->d[10], 500);
+    EXPECT_EQ(copy.GetOutline().GetSize(), 8);
+    // The web's far end moved by its offsets at its end end, along +y.
+    EXPECT_NEAR(copy.GetEffectWallLength(web, CPoint2d(0, 0), CPoint2d(0, 1)), 3040, 1e-9);
+
     RbTWallColumn element;
     element.SetWall012(east, west, web);
     RbWall other;
