@@ -63,7 +63,7 @@ RbTWallColumn* RbWallColumnBuilder::BuildTWallColumn(RbWall* w0, RbWall* w1, RbW
     const int flags[3] = {f0, f1, f2};
     double dirs[3];
     for (int i = 0; i < 3; ++i)
-        dirs[i] = DirectionByFlag(*walls[i], flags[i]);
+        dirs[i] = WallDirectionByFlag(*walls[i], flags[i]);
     double tol = AngleTolerance();
 
     // The first parallel pair are the flanges; the third wall is the web.
