@@ -31,7 +31,11 @@ CEtabsImporter::CEtabsImporter(RbDataObj* owner)
 {
 }
 
-CEtabsImporter::~CEtabsImporter() { DeleteLoadCases(); }
+CEtabsImporter::~CEtabsImporter()
+{
+    DeleteLoadCases();
+    DeleteUnplacedSpandrelPieces();
+}
 
 void CEtabsImporter::DeleteLoadCases()
 {

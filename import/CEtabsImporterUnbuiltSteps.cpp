@@ -4,13 +4,6 @@
 // place by its reader as that reader is built.
 #include "import/CEtabsImporter.h"
 
-// Steps 15 to 18, story roles, walls, spandrel pieces, pier grades and spandrel sections: not read
-// yet. Reports nothing and returns success.
-int CEtabsImporter::ReadWallsAndSpandrelPieces(CADODataBase& db)
-{
-    return 1;
-}
-
 // Steps 23 to 25, pier design values, spandrel corner points and joining, spandrel design values:
 // not read yet. Reports no table; advances the progress run by its step after the pier values and
 // returns success.
@@ -26,19 +19,5 @@ int CEtabsImporter::ReadPierAndSpandrelDesign(CADODataBase& db)
 int CEtabsImporter::ReadLateTables(CADODataBase& db)
 {
     StepProgress();
-    return 1;
-}
-
-// The column and beam design results, seismic grades, corner and transfer marks and the
-// non-prismatic beams: not read yet. Reports nothing and returns success.
-int CEtabsImporter::ReadDesignResults(const char* folder, const char* modelName)
-{
-    return 1;
-}
-
-// The ground story of the ".$et" file's general design preferences: not read yet. Reports nothing
-// and returns success.
-int CEtabsImporter::ReadEtPreferences(const char* folder, const char* modelName)
-{
     return 1;
 }

@@ -1,5 +1,6 @@
 #include "tools/EtabsExport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -361,6 +362,118 @@ void FramePointLoads(const BuildingPlan& plan, ExportDatabase& db)
     }
 }
 
+// The concrete design of the frame, as ETABS's Chinese 2002 design gives it in kN and m: areas in m2,
+// areas per length in m2/m. The lower stories carry more, so their columns are more heavily loaded.
+double StoryLoadShare(const BuildingPlan& plan, const PlanStory& story)
+{
+    const double top = plan.Stories().front().elevation;
+    return top > 0.0 ? 1.0 - story.elevation / top : 0.0;
+}
+
+bool IsCornerPoint(const BuildingPlan& plan, const std::string& label)
+{
+    const size_t nx = plan.GridX().size(), ny = plan.GridY().size();
+    for (size_t corner : {size_t(1), nx, nx * (ny - 1) + 1, nx * ny})
+        if (label == std::to_string(corner)) return true;
+    return false;
+}
+
+// Three stations per column and story: the foot, the middle and the soffit of the beams.
+void ColumnDesign(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    ExportTable& table = db.Table("Concrete Design 1 - Column Summary Data - Chinese2002");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        const double share = StoryLoadShare(plan, story);
+        const double stations[] = {0.0, story.height / 2.0, story.height - 0.65};
+        for (const FrameLine& line : frame.lines) {
+            if (line.kind != FrameLine::kColumn) continue;
+            const bool corner = IsCornerPoint(plan, line.i);
+            for (int k = 0; k < 3; ++k) {
+                const double end = k == 1 ? 0.8 : 1.0;   // the ends are designed for the larger moments
+                const double as = std::max(0.00216, 0.0045 * share * end);
+                table.Row({{"Story", story.name}, {"ColLine", line.label}, {"StnLoc", stations[k]},
+                           {"SecID", line.section}, {"DesignOpt", "Design"}, {"Status", "No Message"},
+                           {"As", as}, {"AsMin", 0.00216}, {"CornerRebarAs", corner ? 0.000491 : 0.000314},
+                           {"MidRebarAs", as / 4.0 - 0.000314}, {"PMMCombo", "DCON2"}, {"PMMRatio", 0.45 + 0.4 * share},
+                           {"N/fc*A", 0.2 + 0.5 * share}, {"N/fc*AMsg", "No Message"}, {"VMajCombo", "DCON5"},
+                           {"VMajRebar", 0.0008 * end}, {"VMinCombo", "DCON7"}, {"VMinRebar", 0.00075 * end},
+                           {"rhoVMajor", 0.0067}, {"rhoVMinor", 0.0067}, {"LambdaMajor", story.height / 1.2},
+                           {"LambdaMinor", story.height / 1.2}, {"WarnMsg", "No Message"}, {"ErrMsg", "No Message"}});
+            }
+        }
+    }
+}
+
+// Five stations per beam and story; hogging steel at the supports, sagging steel at midspan.
+void BeamDesign(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    ExportTable& table = db.Table("Concrete Design 2 - Beam Summary Data - Chinese2002");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        for (const FrameLine& line : frame.lines) {
+            if (line.kind != FrameLine::kBeam && line.kind != FrameLine::kSecondary) continue;
+            const double scale = line.kind == FrameLine::kBeam ? 1.0 : 0.5;
+            for (int k = 0; k <= 4; ++k) {
+                const bool support = k == 0 || k == 4;
+                const bool middle = k == 2;
+                table.Row({{"Story", story.name}, {"BayID", line.label}, {"StnLoc", line.length * k / 4.0},
+                           {"SecID", line.section}, {"Status", "No Message"}, {"ErrMsg", "No Message"},
+                           {"WarnMsg", "No Message"}, {"AsTop", scale * (support ? 0.0014 : middle ? 0.0004 : 0.0007)},
+                           {"AsTopCombo", "DCON5"}, {"AsMinTop", 0.0004}, {"AsBot", scale * (middle ? 0.0011 : 0.0006)},
+                           {"AsBotCombo", "DCON2"}, {"AsMinBot", 0.0004}, {"VRebar", scale * (support ? 0.0006 : 0.0003)},
+                           {"VCombo", "DCON5"}, {"rhoV", 0.0019}, {"TLngRebar", 0.0}, {"TLngCombo", "DCON1"},
+                           {"TTrnRebar", 0.0}, {"TTrnCombo", "DCON1"}, {"Lambda", line.length / 2.0 / 0.65}});
+            }
+        }
+    }
+}
+
+// Grade II throughout, the corner columns marked; no transfer members.
+void FrameDesignOverwrites(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    ExportTable& table = db.TableAs("CFrameDesignOverwritesSet");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        for (const FrameLine& line : frame.lines) {
+            if (line.kind == FrameLine::kBrace) continue;
+            const bool column = line.kind == FrameLine::kColumn;
+            const char* location = !column ? "" : IsCornerPoint(plan, line.i) ? "Corner Column" : "Middle Column";
+            table.Row({{"Story", story.name}, {"Line", line.label}, {"LineType", column ? "Column" : "Beam"},
+                       {"DesignSec", line.section}, {"SDGrade", "Grade II"}, {"DualSMF", 1.0}, {"MMF", 1.0},
+                       {"SMF", 1.0}, {"AFMF", 1.0}, {"ColLoc", location}, {"TransObj", "No"},
+                       {"CornerCol", column && IsCornerPoint(plan, line.i) ? "Yes" : "No"}, {"BmGravFact", 1.0},
+                       {"LMajor", 1.0}, {"LMinor", 1.0}, {"KMajor", 1.0}, {"KMinor", 1.0}, {"KMajorGrav", 1.0},
+                       {"KMinorGrav", 1.0}, {"TorsionMF", 0.4}, {"TorsZeta", 1.2}, {"TorsCover", 0.03}});
+        }
+    }
+}
+
+// The core's door lintels carry the spandrel label S1 on every story.
+void SpandrelOverwrites(const BuildingPlan& plan, ExportDatabase& db)
+{
+    if (!plan.Size().core) return;
+    ExportTable& table = db.Table("Spandrel Overwrites - Chinese 2002");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        table.Row({{"Story", story.name}, {"SpandLbl", "S1"}, {"DsgnActive", "Yes"}, {"SeisGrade", "ProgCalc"},
+                   {"SMF", 1.0}, {"Length", 1.0}, {"ThkLeft", 0.25}, {"DepthLeft", 0.6}, {"ThkRt", 0.25},
+                   {"DepthRt", 0.6}, {"CovBotLeft", 0.03}, {"CovBotRt", 0.03}, {"CovTopLeft", 0.03}, {"CovTopRt", 0.03}});
+    }
+}
+
+void ShearWallDesignPreferences(const BuildingPlan&, ExportDatabase& db)
+{
+    db.Table("Preferences - Shear Wall Design - Chinese 2002")
+        .Row({{"ImpFactor", 1.0}, {"SeisGrade", "Grade II"}, {"VDRebarRatio", 0.0025}, {"VDBarSize", "12d"},
+              {"IP-Max", 0.04}, {"IP-Min", 0.0025}, {"EdMbPT-Max", 0.06}, {"EdMbPC-Max", 0.04},
+              {"RebarAUnits", "mm^2"}, {"RebarA/LUnits", "mm^2/m"}, {"THDesign", "Envelopes"}, {"NumCurves", 24},
+              {"NumPoints", 11}, {"minEcc", "Yes"}, {"UFLimit", 0.95}});
+}
+
 void StaticLoadCases(const BuildingPlan&, ExportDatabase& db)
 {
     ExportTable& table = db.Table("Static Load Cases");
@@ -437,6 +550,111 @@ void Joints(const BuildingPlan& plan, ExportDatabase& db)
                        {"GlobalX", point.x}, {"GlobalY", point.y}, {"GlobalZ", story.elevation}});
 }
 
+void GeneralStructuralInformation(const BuildingPlan&, ExportDatabase& db)
+{
+    db.Table("Preferences - General Structural Information")
+        .Row({{"Item", "Ground Story"}, {"Data", "STORY1"}})
+        .Row({{"Item", "Transfer Story"}, {"Data", "None"}})
+        .Row({{"Item", "Tall Building"}, {"Data", "No"}});
+}
+
+// The pier of a core wall: one per side of the core, whose two panels follow each other.
+std::string PierOfWall(size_t index) { return "P" + std::to_string(index / 2 + 1); }
+
+// The south side of the core has a door in its eastern half: the panel over it (the second wall)
+// is the coupling beam S1 of its story, between pier P1 and the east side.
+const size_t kSpandrelWall = 1;
+const char* const kSpandrelLabel = "S1";
+const double kSpandrelDepth = 0.6;   // m
+
+const PlanPoint& PlanPointNamed(const BuildingPlan& plan, const std::string& label)
+{
+    for (const PlanPoint& point : plan.Points())
+        if (point.label == label) return point;
+    throw std::runtime_error("no plan point " + label);
+}
+
+// The core's panels on every story, each with its pier, and the coupling beam over the door.
+void AreaAssignmentsSummary(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    if (frame.walls.empty()) return;
+    ExportTable& table = db.Table("Area Assignments Summary");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        for (size_t w = 0; w < frame.walls.size(); ++w) {
+            const FrameLine& wall = frame.walls[w];
+            const PlanPoint& a = PlanPointNamed(plan, wall.i);
+            const PlanPoint& b = PlanPointNamed(plan, wall.j);
+            double length = std::hypot(b.x - a.x, b.y - a.y);
+            double angle = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / 3.14159265358979;
+            const bool spandrel = w == kSpandrelWall;
+            table.Row({{"Area", wall.label}, {"AreaType", "Wall"}, {"AxisAngle", angle},
+                       {"CentroidX", (a.x + b.x) / 2}, {"CentroidY", (a.y + b.y) / 2},
+                       {"CentroidZ", story.elevation - story.height / 2}, {"Diaphragm", "None"},
+                       {"MassPerArea", 0.0}, {"MeshOption", "Default"}, {"NumCorners", 4.0},
+                       {"ObjectArea", length * story.height}, {"Perimeter", 2 * (length + story.height)},
+                       {"Pier", spandrel ? "" : PierOfWall(w)}, {"PolarInertia", 0.0}, {"Section", wall.section},
+                       {"SectionType", "Wall"}, {"Spandrel", spandrel ? kSpandrelLabel : ""},
+                       {"SpandStory", spandrel ? story.name : ""}, {"Springs", "None"},
+                       {"StiffMod", "None"}, {"Story", story.name}, {"TempLoad", "None"}, {"UnifLoad", "None"},
+                       {"WindPress", "None"}});
+        }
+    }
+}
+
+void WallAssigns(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    if (frame.walls.empty()) return;
+    ExportTable& table = db.Table("Wall/Slab/Deck/Opening Assigns");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        for (const FrameLine& wall : frame.walls)
+            table.Row({{"Story", story.name}, {"Area", wall.label}, {"AreaType", "Wall"}, {"SectionType", "Wall"},
+                       {"Section", wall.section}});
+    }
+}
+
+// The core's piers: grade II for the two lowest stories (the strengthened zone), the program's
+// own grade above.
+void PierOverwrites(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    if (frame.walls.empty()) return;
+    ExportTable& table = db.Table("Pier Overwrites - Chinese 2002");
+    const size_t count = plan.Stories().size() - 1;   // without BASE
+    for (size_t s = 0; s < count; ++s) {
+        const PlanStory& story = plan.Stories()[s];
+        bool zone = s + 2 >= count;
+        for (size_t w = 0; w < frame.walls.size(); w += 2)
+            table.Row({{"Story", story.name}, {"PierLbl", PierOfWall(w)}, {"DsgnActive", "Yes"},
+                       {"Design/Check", "Design"}, {"PierSecType", "Uniform Reinforcing"}, {"MZRBarLayers", "2"},
+                       {"MZVertRBarSize", "12"}, {"MZVertRBarSpcng", 0.2}, {"MZVertRBarFy", 360000.0},
+                       {"SeisGrade", zone ? "Grade II" : "ProgCalc"}, {"BotStrWall?", zone ? "Yes" : "No"},
+                       {"ShortLimbWall?", "No"}, {"CompliShrWall?", "No"}, {"MMF", 1.0}, {"SMF", 1.0}});
+    }
+}
+
+// The coupling beam over the core's door on every story.
+void SpandrelSectionProperties(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    if (frame.walls.size() <= kSpandrelWall) return;
+    const FrameLine& wall = frame.walls[kSpandrelWall];
+    const PlanPoint& a = PlanPointNamed(plan, wall.i);
+    const PlanPoint& b = PlanPointNamed(plan, wall.j);
+    ExportTable& table = db.Table("Spandrel Section Properties");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        double z = story.elevation - kSpandrelDepth / 2;
+        table.Row({{"Story", story.name}, {"Spandrel", kSpandrelLabel}, {"NumAreaObj", 1}, {"NumLineObj", 0},
+                   {"Length", std::hypot(b.x - a.x, b.y - a.y)}, {"DepthLeft", kSpandrelDepth}, {"ThickLeft", 0.25},
+                   {"DepthRight", kSpandrelDepth}, {"ThickRight", 0.25}, {"Material", "C30"}, {"CGLeftX", a.x},
+                   {"CGLeftY", a.y}, {"CGLeftZ", z}, {"CGRightX", b.x}, {"CGRightY", b.y}, {"CGRightZ", z}});
+    }
+}
+
 typedef void (*TableWriter)(const BuildingPlan&, ExportDatabase&);
 
 // The tables in the order an export lists them.
@@ -444,6 +662,8 @@ const TableWriter kTableWriters[] = {
     ControlParameters, StoryData, Grids, MaterialProperties, FrameSectionProperties, ConcreteProperties,
     ShellSectionProperties, PointCoordinates, Connectivity, FrameAssignments, FrameAutoMesh, FrameLocalAxes,
     FrameDistributedLoads, FramePointLoads, StaticLoadCases, LoadCombinations, SupportReactions, Joints,
+    GeneralStructuralInformation, AreaAssignmentsSummary, WallAssigns, PierOverwrites, SpandrelSectionProperties,
+    ShearWallDesignPreferences, ColumnDesign, FrameDesignOverwrites, BeamDesign, SpandrelOverwrites,
 };
 
 }  // namespace
