@@ -113,8 +113,7 @@ protected:
     // The walls' Asw (wall1 + wall0 in single precision, then the web; a through wall once) and
     // the stirrup ratio of the rule set tall picks with fc the highest and fyv the lowest of the walls.
     double WallsAsw() const;
-    double WallsAsv(int tall) const;
-    double WallsFc() const;
+    double WallsAsv(int tall);
 
     tagWALLCOL_SIZE_T m_size;
     double m_dAs;
