@@ -98,8 +98,7 @@ int RbTWallColumn::ArmOf(RbWall* wall) const
 void RbTWallColumn::ArmEnds(int arm, bool shifted, CPoint2d& farEnd, CPoint2d& nearEnd) const
 {
     if (arm == kWeb || !Is2WallT()) {
-        RbWall* wall = arm == kArm0 ? m_pWall0 : arm == kArm1 ? m_pWall1 : m_pWall2;
-        WallJunctionEnds(*wall, m_ptPos, shifted, nearEnd, farEnd);
+        WallJunctionEnds(*ArmWall(arm), m_ptPos, shifted, nearEnd, farEnd);
         return;
     }
     // The arm of the through wall reaches toward the end on its side.
@@ -240,7 +239,7 @@ CPoint2d* RbTWallColumn::ReleaseWall(RbWall* wall, double dist, CPoint2d* outPts
         return CopyReleased(CPoint2d(0.0, 0.0), CPoint2d(0.0, 0.0), outPts, outCount);
     LONG first = arm == kArm0 ? kArm0End : arm == kArm1 ? kArm1Outer : kWebEnd;
     if (!Is2WallT())
-        return ReleaseArm(*WallItem(arm), m_ptPos, first, first + 1, dist, outPts, outCount, pts);
+        return ReleaseArm(*ArmWall(arm), m_ptPos, first, first + 1, dist, outPts, outCount, pts);
     // The arms of a through wall are released without a limit.
     CPoint2d r0 = ReleaseVertex(first, dist, pts);
     CPoint2d r1 = ReleaseVertex(first + 1, dist, pts);

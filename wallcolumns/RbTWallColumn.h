@@ -101,6 +101,7 @@ protected:
     bool HasVertex(LONG i) const { return i >= 0 && i < GetOutline().GetSize(); }
     // The arm a wall argument names (by wall, or by selector on a 2-wall T); kNoArm without walls.
     int ArmOf(RbWall* wall) const;
+    RbWall* ArmWall(int arm) const { return arm == kArm0 ? m_pWall0 : arm == kArm1 ? m_pWall1 : m_pWall2; }
     // On a 2-wall T: whether the through wall's start side is the wall0 arm.
     bool StartSideIsArm0() const;
     // The arm's far end F and the end N the measures run toward, shifted by the offsets the arm's
