@@ -4,6 +4,7 @@
 // and the host's notification sink. RbDataObj::ReadData builds it on its stack and lets it go.
 #pragma once
 
+#include "import/CDesignImportLists.h"
 #include "import/CModelImportContext.h"
 #include "import/CPierReinfResult.h"
 #include "import/CSpandrelFlexureResult.h"
@@ -153,6 +154,9 @@ private:
     int ReadMeshAxesAndLoads(CADODataBase& db);
     int ReadPierAndSpandrelDesign(CADODataBase& db);
     int ReadLateTables(CADODataBase& db);
+    // Step 27: spandrels joined and given their messages, wall end points ordered, wall sections,
+    // the walls of the reinforcement brief with their pier messages.
+    void FinishSpandrelsAndWalls(CADODataBase& db);
 
     // Design results (CEtabsImporterDesignResults.cpp), in the order ReadDesignResults runs them.
     // A row naming a story or member the model lacks is skipped with a warning to the sink.
@@ -191,8 +195,8 @@ private:
     int m_nGradeSwitch;   // while 0 the import sets the options' seismic grade byte
     CArray<tagMaterialData, const tagMaterialData&> m_arMaterials;   // one per material row
     CArray<tagWallConnectivityData, const tagWallConnectivityData&> m_arWallConnectivity;
-    // The records of the design-value steps take their places here, in the order the steps read
-    // them, as those steps are built.
+    // The spandrel results and design messages of the pier and spandrel design steps.
+    CDesignImportLists m_designLists;
     CMyArray<CSectionRecord*, CSectionRecord*> m_arShellSections;
     WORD m_wLengthCode;
     WORD m_wForceCode;

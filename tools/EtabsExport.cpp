@@ -655,6 +655,148 @@ void SpandrelSectionProperties(const BuildingPlan& plan, ExportDatabase& db)
     }
 }
 
+// How much of the building stands above a story (0 to 1): the design values grow towards the base.
+double ShareAbove(const BuildingPlan& plan, const PlanStory& story)
+{
+    const double top = plan.Stories().front().elevation;
+    return top > 0.0 ? (top - story.elevation + story.height) / top : 1.0;
+}
+
+// The core's piers at their top and bottom stations: edge steel (m2), shear steel (m2/m), the
+// shear-zone lengths (m) and the stirrup ratios of a design in grade II.
+void PierDesign(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    if (frame.walls.empty()) return;
+    ExportTable& table = db.Table("Shearwalls - UM/HC Symm Reinf Pier Data - Chinese 2002");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        const double share = ShareAbove(plan, story);
+        for (size_t w = 0; w < frame.walls.size(); w += 2) {
+            const char* stations[] = {"Top", "Bottom"};
+            for (int k = 0; k < 2; ++k) {
+                const double as = 0.0006 + 0.0018 * share + 0.0002 * k;   // more at the bottom station
+                table.Row({{"Story", story.name}, {"PierLbl", PierOfWall(w)}, {"LegLbl", "Leg 1"},
+                           {"StnLoc", stations[k]}, {"EdgeMembLeft", 0.5}, {"EdgeMembRt", 0.5}, {"AsLeft", as},
+                           {"AsRt", as * 0.9}, {"AvShear", 0.00025 + 0.0003 * share}, {"Rho_vLeft", 0.0025},
+                           {"Rho_vRt", 0.0025}, {"ShrZoneLeft", 0.4 + 0.2 * share},
+                           {"ShrZoneRt", 0.4 + 0.2 * share}, {"Message", "No Message"}});
+            }
+        }
+    }
+}
+
+// The coupling beam over the core's door at its left and right ends: flexural steel (m2) and
+// vertical shear steel (m2/m).
+void SpandrelDesign(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    if (frame.walls.size() <= kSpandrelWall) return;
+    ExportTable& flexure = db.Table("Shearwalls - Spandrel Flexure Data - Chinese 2002");
+    ExportTable& shear = db.Table("Shearwalls - Spandrel Shear Data - Chinese 2002");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        const double share = ShareAbove(plan, story);
+        for (const char* station : {"Left", "Right"}) {
+            const double steel = 0.0003 + 0.0006 * share;
+            flexure.Row({{"Story", story.name}, {"SpandLbl", kSpandrelLabel}, {"StnLoc", station},
+                         {"TopSteel", steel}, {"TopStlRatio", steel / (0.25 * 0.55)}, {"TopStlCombo", "COMB2"},
+                         {"MuTop", -180.0 * share}, {"BotSteel", steel * 0.8}, {"BotStlRatio", steel * 0.8 / (0.25 * 0.55)},
+                         {"BotStlCombo", "COMB3"}, {"MuBot", 150.0 * share}, {"Message", "No Message"}});
+            shear.Row({{"Story", story.name}, {"SpandLbl", kSpandrelLabel}, {"StnLoc", station},
+                       {"AVert", 0.0004 + 0.0008 * share}, {"AHorz", 0.0}, {"ShearCombo", "COMB3"},
+                       {"Vu", 220.0 * share}, {"CapVc", 95.0}, {"CapVs", 260.0}, {"CapVn", 355.0},
+                       {"Message", "No Message"}});
+        }
+    }
+}
+
+// The shear along every concrete beam of every story for two combinations at both ends and the
+// middle (kN): a uniform load's shear, larger on the lower stories.
+void BeamDesignForces(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    ExportTable& table = db.Table("Beam Design Forces");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        for (const FrameLine& line : frame.lines) {
+            if (!IsBeam(line)) continue;
+            const double w = line.kind == FrameLine::kSecondary ? 18.0 : 32.0;   // kN/m
+            for (const char* combo : {"COMB1", "COMB2"}) {
+                const double factor = combo[4] == '1' ? 1.0 : 1.15;
+                const double end = w * line.length / 2.0 * factor;
+                const double locs[] = {0.0, line.length / 2.0, line.length};
+                const double v2[] = {-end, 0.0, end};
+                for (int k = 0; k < 3; ++k)
+                    table.Row({{"Story", story.name}, {"Beam", line.label}, {"Load", combo}, {"Loc", locs[k]},
+                               {"P", 0.0}, {"V2", v2[k]}, {"V3", 0.0}, {"T", 0.0}, {"M2", 0.0},
+                               {"M3", k == 1 ? w * line.length * line.length / 8.0 * factor : -w * line.length * line.length / 12.0}});
+            }
+        }
+    }
+}
+
+// The column forces at the foot and the head of every column for two combinations (kN).
+void ColumnForces(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    ExportTable& table = db.Table("Column Forces");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        const double share = ShareAbove(plan, story);
+        int n = 0;
+        for (const FrameLine& line : frame.lines) {
+            if (line.kind != FrameLine::kColumn) continue;
+            const double v = (35.0 + 3.0 * (n++ % 4)) * share;
+            for (const char* combo : {"COMB1", "COMB3"}) {
+                const double sign = combo[4] == '1' ? 1.0 : -1.4;
+                for (double loc : {0.0, story.height})
+                    table.Row({{"Story", story.name}, {"Column", line.label}, {"Load", combo}, {"Loc", loc},
+                               {"P", -2400.0 * share}, {"V2", v * sign}, {"V3", 0.6 * v}, {"T", 0.0},
+                               {"M2", 0.6 * v * story.height / 2.0}, {"M3", v * sign * story.height / 2.0}});
+            }
+        }
+    }
+}
+
+// Seismic intensity 7 (0.10 g) in the response spectrum and in the static seismic cases.
+void SeismicFunctions(const BuildingPlan& plan, ExportDatabase& db)
+{
+    ExportTable& spectrum = db.Table("RS Function Chinese 2002");
+    const double periods[] = {0.0, 0.1, 0.35, 1.0, 3.0, 6.0};
+    const double alphas[] = {0.036, 0.08, 0.08, 0.031, 0.011, 0.009};
+    for (int k = 0; k < 6; ++k)
+        spectrum.Row({{"Name", "FUNC1"}, {"Period", periods[k]}, {"Alpha", alphas[k]}, {"AlphaMax", 0.08},
+                      {"DampRatio", 0.05}, {"PTDF", 1.0}, {"SI", "7"}, {"SortID", k + 1}, {"Tg", 0.35}});
+    const std::string top = plan.Stories().front().name;
+    ExportTable& cases = db.Table("Auto Seismic Chinese 2002");
+    for (const char* dir : {"X", "Y"})
+        cases.Row({{"Case", std::string("EQ") + dir}, {"Dir", dir}, {"EccRatio", 0.05}, {"EccOverrides", "No"},
+                   {"PeriodCalc", "Prog Calc"}, {"UserT1", 0.0}, {"TopStory", top}, {"BotStory", "BASE"},
+                   {"AlphaMax", 0.08}, {"DampRatio", 0.05}, {"Tg", 0.35}, {"SI", "7"}, {"PTDF", 1.0},
+                   {"ENHANCEFAC", 1.0}, {"TUsed", "0.65"}});
+}
+
+// Beams hang from their top (cardinal point 8) with their joints at the floor; columns stand at
+// their centroid without offsets.
+void FrameOffsets(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    ExportTable& table = db.Table("Frame Offset Assignments");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        for (const FrameLine& line : frame.lines) {
+            if (line.kind == FrameLine::kBrace) continue;
+            const bool beam = IsBeam(line);
+            table.Row({{"Story", story.name}, {"Line", line.label}, {"LineType", LineTypeOf(line.kind)},
+                       {"AlongLength", "Auto"}, {"LengthI", 0.0}, {"LengthJ", 0.0}, {"RZFactor", 0.0},
+                       {"CardinalPoint", beam ? 8.0 : 10.0}, {"JtOffCSys", "Global"}, {"JtOffsetXI", 0.0},
+                       {"JtOffsetYI", 0.0}, {"JtOffsetZI", 0.0}, {"JtOffsetXJ", 0.0}, {"JtOffsetYJ", 0.0},
+                       {"JtOffsetZJ", 0.0}, {"Mirror2", "No"}, {"TransStiff", "Yes"}});
+        }
+    }
+}
+
 typedef void (*TableWriter)(const BuildingPlan&, ExportDatabase&);
 
 // The tables in the order an export lists them.
@@ -663,7 +805,8 @@ const TableWriter kTableWriters[] = {
     ShellSectionProperties, PointCoordinates, Connectivity, FrameAssignments, FrameAutoMesh, FrameLocalAxes,
     FrameDistributedLoads, FramePointLoads, StaticLoadCases, LoadCombinations, SupportReactions, Joints,
     GeneralStructuralInformation, AreaAssignmentsSummary, WallAssigns, PierOverwrites, SpandrelSectionProperties,
-    ShearWallDesignPreferences, ColumnDesign, FrameDesignOverwrites, BeamDesign, SpandrelOverwrites,
+    ShearWallDesignPreferences, ColumnDesign, FrameDesignOverwrites, BeamDesign, SpandrelOverwrites, PierDesign,
+    SpandrelDesign, BeamDesignForces, ColumnForces, SeismicFunctions, FrameOffsets,
 };
 
 }  // namespace

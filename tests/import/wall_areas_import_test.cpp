@@ -130,7 +130,8 @@ TEST_F(WallAreasImport, ASpandrelAreaBecomesAPieceWithItsSection)
     ASSERT_EQ(importer->GetSpandrelPieces().GetSize(), 1);
     RbSpandrel* s = importer->GetSpandrelPieces()[0];
     EXPECT_EQ(s->GetName(), "W2");
-    EXPECT_EQ(s->GetOwner(), &Story("1F"));
+    // No piece of S1 stands on it in 2F, so the joining of the pieces moves it to its spandrel's story.
+    EXPECT_EQ(s->GetOwner(), &Story("2F"));
     EXPECT_EQ(s->m_strSpandrelLabel, "S1");
     EXPECT_EQ(s->m_strLabelStory, "2F");
     EXPECT_EQ(s->GetConcreteMat(), 35);
