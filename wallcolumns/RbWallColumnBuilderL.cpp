@@ -51,7 +51,7 @@ RbLWallColumn* RbWallColumnBuilder::BuildLWallColumn(RbWall* a, RbWall* b, int f
     RbStory* story = StoryNamed(storyName);
     if (story == nullptr)
         return nullptr;
-    double dirA = WallDirectionByFlag(*a, flagA), dirB = WallDirectionByFlag(*b, flagB);
+    double dirA = DirectionByFlag(*a, flagA), dirB = DirectionByFlag(*b, flagB);
     // wall1 lies at wall0's direction + 90°; the difference is taken as it stands, not modulo a turn.
     bool aFirst = std::fabs(NormalizeAngle(dirA + kHalfPi) - dirB) < AngleTolerance();
     RbWall* wall0 = aFirst ? a : b;
@@ -87,7 +87,7 @@ RbLWallColumn* RbWallColumnBuilder::BuildLWallColumnByRules(int tall, RbWall* wa
     element->m_size = LSizes(tall, kind, grade, Intensity(), *wall0, *wall1);
     element->m_ptPos = *pos;
     element->m_nKind = kind;
-    element->m_dAngle = WallDirectionByFlag(*wall1, flag1) + kHalfPi;
+    element->m_dAngle = DirectionByFlag(*wall1, flag1) + kHalfPi;
 
     // The first As and Asv, held while the host draws the outline; the refresh replaces them.
     const double* s = element->m_size.d;

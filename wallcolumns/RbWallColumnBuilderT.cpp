@@ -63,7 +63,7 @@ RbTWallColumn* RbWallColumnBuilder::BuildTWallColumn(RbWall* w0, RbWall* w1, RbW
     const int flags[3] = {f0, f1, f2};
     double dirs[3];
     for (int i = 0; i < 3; ++i)
-        dirs[i] = WallDirectionByFlag(*walls[i], flags[i]);
+        dirs[i] = DirectionByFlag(*walls[i], flags[i]);
     double tol = AngleTolerance();
 
     // The first parallel pair are the flanges; the third wall is the web.
@@ -123,7 +123,7 @@ RbTWallColumn* RbWallColumnBuilder::BuildTWallColumnByRules(int tall, RbWall* fl
     element->m_dAs = EdgeMinAs(tall, kind, grade, ac, element->WallsAsw(), story->IsReinforce(), element);
     double fyvs[3] = {WallStirrupFyv(*flangeA), WallStirrupFyv(*flangeB), WallStirrupFyv(*web)};
     double fyv = tall ? *std::min_element(fyvs, fyvs + 3) : *std::max_element(fyvs, fyvs + 3);
-    element->m_dAsv = EdgeAsv(tall, kind, element->WallsFc(), fyv);
+    element->m_dAsv = EdgeAsv(tall, kind, element->WallsMaxConcreteFc(), fyv);
 
     RefreshWallColumn(element);
     story->GetTWallColumnArray().Add(element);

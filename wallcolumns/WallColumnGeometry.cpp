@@ -40,12 +40,6 @@ double WallDirectionFrom(RbWall& wall, const CPoint2d& pos)
     return NormalizeAngle(LineAngle(nearEnd, farEnd, 1));
 }
 
-double WallDirectionByFlag(const RbWall& wall, int flag)
-{
-    return flag == 1 ? NormalizeAngle(LineAngle(wall.StartPoint(), wall.EndPoint(), 1))
-                     : NormalizeAngle(LineAngle(wall.EndPoint(), wall.StartPoint(), 1));
-}
-
 double EffectWallLength(RbWall& wall, const CPoint2d& pos, const CPoint2d& p1, const CPoint2d& p2)
 {
     CPoint2d nearEnd, farEnd;

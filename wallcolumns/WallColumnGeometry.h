@@ -20,9 +20,6 @@ CPoint2d WallStartOffset(RbWall& wall);
 void WallJunctionEnds(RbWall& wall, const CPoint2d& pos, bool shifted, CPoint2d& nearEnd, CPoint2d& farEnd);
 // Direction of the wall away from the junction pos, in [0, 2*pi).
 double WallDirectionFrom(RbWall& wall, const CPoint2d& pos);
-// Direction of the wall away from the junction by the generator's end flag: start to end for flag
-// 1, end to start for any other flag; in [0, 2*pi).
-double WallDirectionByFlag(const RbWall& wall, int flag);
 // LengthAlongLine of the wall's far end seen from pos, moved by the wall's global x and y offsets at
 // its end end (the fourth and fifth of its six), from p1 toward p2.
 double EffectWallLength(RbWall& wall, const CPoint2d& pos, const CPoint2d& p1, const CPoint2d& p2);

@@ -3,10 +3,8 @@
 // that finds nothing leaving its slot null), and truncated blocks refused with CArchiveException.
 #include "tests/wallcolumns/WallColumnFixture.h"
 
-#include "tests/support/ArchiveBytes.h"
-#include "tests/support/ByteImage.h"
+#include "tests/wallcolumns/ElementBlocks.h"
 
-#include "platform/CException.h"
 #include "wallcolumns/RbLWallColumn.h"
 #include "wallcolumns/RbTWallColumn.h"
 #include "wallcolumns/RbTenWallColumn.h"
@@ -178,21 +176,9 @@ TEST_F(CornerAndTeeArchive, NamesThatFindNothingLeaveNullSlots)
 
 TEST_F(CornerAndTeeArchive, TruncatedBlocksThrow)
 {
-    RbTenWallColumn ten;
-    const std::vector<BYTE> blocks[] = {SavedBytes(*l), SavedBytes(*t), SavedBytes(ten)};
-    for (int kind = 0; kind < 3; ++kind) {
-        for (size_t cut = 1; cut <= blocks[kind].size(); ++cut) {
-            SCOPED_TRACE(testing::Message() << "kind " << kind << " cut " << cut);
-            RbLWallColumn lr;
-            RbTWallColumn tr;
-            RbTenWallColumn nr;
-            RbWallColumn* elements[3] = {&lr, &tr, &nr};
-            RbWallColumn* element = elements[kind];
-            element->SetOwner(story);
-            CArchive in(blocks[kind].data(), blocks[kind].size() - cut);
-            EXPECT_THROW(element->Load(in, 2), CArchiveException);
-        }
-    }
+    ExpectEveryTruncationRefused<RbLWallColumn>(SavedBytes(*l), story);
+    ExpectEveryTruncationRefused<RbTWallColumn>(SavedBytes(*t), story);
+    ExpectEveryTruncationRefused<RbTenWallColumn>(SavedBytes(RbTenWallColumn()), story);
     // A story cut inside its elements refuses too.
     std::vector<BYTE> bytes = SavedBytes(*story);
     for (size_t cut : {size_t(1), size_t(60), bytes.size() / 2}) {
