@@ -122,6 +122,9 @@ private:
                                    LONG grade, CPoint2d* pos, RbStory* story);
     RbOTWallColumn* BuildOTByRules(int tall, RbWall* first, RbWall* second, RbWall* web, RbColumn* column,
                                    LONG webFlag, LONG kind, LONG grade, CPoint2d* pos, RbStory* story);
+    // Direction of wall away from the junction: from its start point when flag is 1, else from its
+    // end point; in [0, 2*pi).
+    static double DirectionByFlag(const RbWall& wall, LONG flag);
     // The column's extents along and across a wall of direction angle: the high half of its size
     // word runs along a wall parallel to the column's angle, the low half along any other.
     void ColumnExtents(RbColumn& column, double angle, double& along, double& across) const;

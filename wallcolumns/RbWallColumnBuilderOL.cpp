@@ -27,7 +27,7 @@ RbOLWallColumn* RbWallColumnBuilder::BuildOLWallColumn(RbWall* w0, RbWall* w1, L
     RbStory* story = StoryNamed(storyName);
     if (story == nullptr)
         return nullptr;
-    double a0 = WallDirectionByFlag(*w0, f0), a1 = WallDirectionByFlag(*w1, f1);
+    double a0 = DirectionByFlag(*w0, f0), a1 = DirectionByFlag(*w1, f1);
     bool inOrder = std::fabs(NormalizeAngle(a0 + kQuarterTurn) - a1) < AngleTolerance();
     RbWall* first = inOrder ? w0 : w1;
     RbWall* second = inOrder ? w1 : w0;
@@ -67,7 +67,7 @@ RbOLWallColumn* RbWallColumnBuilder::BuildOLByRules(int tall, RbWall* first, RbW
     element->m_dHw0 = WallLength(*first);
     element->m_dBw1 = WallThickness(*second);
     element->m_dHw1 = WallLength(*second);
-    element->m_dAngle0 = WallDirectionByFlag(*first, flag);
+    element->m_dAngle0 = DirectionByFlag(*first, flag);
     ColumnExtents(*column, element->m_dAngle0, element->m_dCol0, element->m_dCol1);
 
     RbOLWallColumn& e = *element;

@@ -30,7 +30,7 @@ RbOTWallColumn* RbWallColumnBuilder::BuildOTWallColumn(RbWall* w0, RbWall* w1, R
     if (story == nullptr)
         return nullptr;
     double tol = AngleTolerance();
-    double a0 = WallDirectionByFlag(*w0, f0), a1 = WallDirectionByFlag(*w1, f1), a2 = WallDirectionByFlag(*w2, f2);
+    double a0 = DirectionByFlag(*w0, f0), a1 = DirectionByFlag(*w1, f1), a2 = DirectionByFlag(*w2, f2);
     RbWall *web = nullptr, *p = nullptr, *q = nullptr;
     double aWeb = 0.0, aP = 0.0;
     LONG webFlag = 0;
@@ -80,7 +80,7 @@ RbOTWallColumn* RbWallColumnBuilder::BuildOTByRules(int tall, RbWall* first, RbW
     element->SetWallColType(WALLCOL_OT);
     element->m_nKind = kind;
     element->m_ptPos = *pos;
-    element->m_dAngle = WallDirectionByFlag(*web, webFlag);
+    element->m_dAngle = DirectionByFlag(*web, webFlag);
 
     double s[14] = {};
     s[OT_WALL0_THICK] = WallThickness(*first), s[OT_WALL0_LENGTH] = WallLength(*first);

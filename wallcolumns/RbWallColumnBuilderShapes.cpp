@@ -41,7 +41,7 @@ RbRectWallColumn* RbWallColumnBuilder::BuildRectWallColumn(int endFlag, RbWall* 
     element->m_dHw = WallLength(*wall);
     element->m_ptPos = pos;
     element->m_nKind = kind;
-    element->m_dAngle = WallDirectionByFlag(*wall, endFlag);
+    element->m_dAngle = DirectionByFlag(*wall, endFlag);
 
     double bw = element->m_dBw, least = std::max(bw, kMinRectLs);
     if (kind == EDGE_CONSTRAINED) {
@@ -79,7 +79,7 @@ RbOneWallColumn* RbWallColumnBuilder::BuildOneWallColumn(RbWall* wall, RbColumn*
     element->SetWallColType(WALLCOL_ONE);
     element->m_ptPos = pos;
     element->m_nKind = kind;
-    element->m_dAngle = WallDirectionByFlag(*wall, flag);
+    element->m_dAngle = DirectionByFlag(*wall, flag);
 
     tagWALLCOL_SIZE_OR size;
     ColumnExtents(*column, element->m_dAngle, size.dColAlong, size.dColAcross);
@@ -99,6 +99,12 @@ RbOneWallColumn* RbWallColumnBuilder::BuildOneWallColumn(RbWall* wall, RbColumn*
     RefreshWallColumn(element);
     story->GetOneWallColumnArray().Add(element);
     return element;
+}
+
+double RbWallColumnBuilder::DirectionByFlag(const RbWall& wall, LONG flag)
+{
+    return flag == 1 ? NormalizeAngle(LineAngle(wall.StartPoint(), wall.EndPoint(), 1))
+                     : NormalizeAngle(LineAngle(wall.EndPoint(), wall.StartPoint(), 1));
 }
 
 void RbWallColumnBuilder::ColumnExtents(RbColumn& column, double angle, double& along, double& across) const
