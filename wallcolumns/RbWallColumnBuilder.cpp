@@ -29,21 +29,33 @@ CString RbWallColumnBuilder::MakeEdgeMemberName(LONG kind)
     return name;
 }
 
+void RbWallColumnBuilder::StartElement(RbWallColumn* element, RbStory* story, LONG kind, LONG type)
+{
+    element->SetOwner(story);
+    element->SetName(MakeEdgeMemberName(kind));
+    element->SetID(m_nNameCounter);
+    element->SetWallColType(type);
+}
+
 void RbWallColumnBuilder::RefreshWallColumn(RbWallColumn* element)
 {
     if (element == nullptr)
         return;
+    DrawOutline(element);
+    element->RecalcSize();
+    element->GetOutLineVetext().RemoveAll();
+    DrawOutline(element);
+    element->CalcAs();
+    element->CalcAsv();
+}
+
+void RbWallColumnBuilder::DrawOutline(RbWallColumn* element)
+{
     tagWALLCOL_OFFSETS block;
     FillWallOffsetBlock(element, &block);
     WALLCOL_OUTLINE_PROC draw = m_pOwner != nullptr ? m_pOwner->m_pfnOutlineProc : nullptr;
     if (draw != nullptr)
         draw(element, &element->GetOutLineVetext(), &block);
-    element->RecalcSize();
-    element->GetOutLineVetext().RemoveAll();
-    if (draw != nullptr)
-        draw(element, &element->GetOutLineVetext(), &block);
-    element->CalcAs();
-    element->CalcAsv();
 }
 
 double RbWallColumnBuilder::AngleTolerance() const

@@ -2,6 +2,7 @@
 
 #include "model/kit/GeUtils.h"
 #include "model/members/RbWall.h"
+#include "platform/CString.h"
 
 double WallThickness(const RbWall& wall)
 {
@@ -37,4 +38,19 @@ double WallDirectionFrom(RbWall& wall, const CPoint2d& pos)
     CPoint2d nearEnd, farEnd;
     WallJunctionEnds(wall, pos, false, nearEnd, farEnd);
     return NormalizeAngle(LineAngle(nearEnd, farEnd, 1));
+}
+
+double EffectWallLength(RbWall& wall, const CPoint2d& pos, const CPoint2d& p1, const CPoint2d& p2)
+{
+    CPoint2d nearEnd, farEnd;
+    WallJunctionEnds(wall, pos, false, nearEnd, farEnd);
+    double x1, y1, z1, x2, y2, z2;
+    wall.GetGlobalOffset(x1, y1, z1, x2, y2, z2);
+    farEnd += CPoint2d(x2, y2);
+    return LengthAlongLine(&farEnd, &p1, &p2);
+}
+
+bool IsSameWallName(RbWall* a, RbWall* b)
+{
+    return a != nullptr && b != nullptr && _mbscmp(a->GetName(), b->GetName()) == 0;
 }

@@ -20,3 +20,9 @@ CPoint2d WallStartOffset(RbWall& wall);
 void WallJunctionEnds(RbWall& wall, const CPoint2d& pos, bool shifted, CPoint2d& nearEnd, CPoint2d& farEnd);
 // Direction of the wall away from the junction pos, in [0, 2*pi).
 double WallDirectionFrom(RbWall& wall, const CPoint2d& pos);
+// LengthAlongLine of the wall's far end seen from pos, moved by the wall's global x and y offsets at
+// its end end (the fourth and fifth of its six), from p1 toward p2.
+double EffectWallLength(RbWall& wall, const CPoint2d& pos, const CPoint2d& p1, const CPoint2d& p2);
+// Whether both walls are given and bear the same name exactly (case-sensitive): how the elements
+// tell which of their arms a wall is.
+bool IsSameWallName(RbWall* a, RbWall* b);

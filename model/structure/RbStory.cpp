@@ -431,13 +431,17 @@ void RbStory::LoadVersion1(CArchive& ar, WORD version)
     LoadElements(ar, version, m_arSpandrels, this);
     LoadElements(ar, version, m_arWallsForReifBrief, this);
     LoadElements(ar, version, m_arRect, this);
-    LoadNoElements(ar, "L");
-    LoadNoElements(ar, "T");
+    LoadElements(ar, version, m_arL, this);
+    LoadElements(ar, version, m_arT, this);
     LoadElements(ar, version, m_arOne, this);
-    LoadNoElements(ar, "OL");
+    LoadElements(ar, version, m_arOL, this);
     LoadElements(ar, version, m_arShen, this);
-    for (const char* kind : {"OT", "Ten", "OTen", "XL", "XT", "overlapped"})
-        LoadNoElements(ar, kind);
+    LoadElements(ar, version, m_arOT, this);
+    LoadElements(ar, version, m_arTen, this);
+    LoadElements(ar, version, m_arOTen, this);
+    LoadElements(ar, version, m_arXL, this);
+    LoadElements(ar, version, m_arXT, this);
+    LoadNoElements(ar, "overlapped");
     LoadElements(ar, version, m_arDistributedLoads, this);
     LoadElements(ar, version, m_arPointLoads, this);
     LoadElements(ar, version, m_arEtabsBeamSpans, this);

@@ -80,11 +80,11 @@ TEST_F(ModelTest, StoryHeadAndLevelBlockSurviveTheArchive)
     EXPECT_EQ(SavedBytes(loaded), bytes);
 }
 
-// The L, T, OL, OT, Ten, OTen, XL and XT shapes and the overlapped groups (blocks 10, 11, 13 and
-// 15 to 20) cannot be made yet: an archive holding any must not load as if it held none.
+// The overlapped groups (block 20) cannot be made yet: an archive holding any must not load as if
+// it held none.
 TEST_F(ModelTest, StoryRefusesElementsItCannotMake)
 {
-    const int refused[] = {10, 11, 13, 15, 16, 17, 18, 19, 20};
+    const int refused[] = {20};
     for (int index : refused) {
         SCOPED_TRACE(index);
         RbStory story(nullptr);
