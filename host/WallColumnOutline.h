@@ -32,5 +32,10 @@ struct tagWALLCOL_OFFSETS;
 //         strip's end, 14, 1 where it meets the column, 2, 3, 8, 13 the column's corners (2, 3 on
 //         the face away from the web), 4, 7 and 5, 6 the wall1 strip, 9, 12 and 10, 11 the web's.
 //         Constructional: the column's rectangle alone.
+//   XL, XT: each arm of the wall's thickness, its faces meeting the next arm's at a corner and its
+//         free end ls beyond the farther of its two corners. XL: 0 the outer corner, 1, 2 the
+//         wall0 arm's end, 3 the inner corner, 4, 5 the wall1 arm's end. XT: 0 the corner between
+//         wall0 and wall1, 1, 2 the wall1 arm's end, 3 the corner between wall1 and the web, 4, 5
+//         the web's end, 6 the corner between the web and wall0, 7, 8 the wall0 arm's end.
 void WallColumnOutline(RbWallColumn* element, CArray<CPoint2d, const CPoint2d&>* outline,
                        tagWALLCOL_OFFSETS* offsets);

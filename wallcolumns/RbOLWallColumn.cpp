@@ -70,16 +70,7 @@ double RbOLWallColumn::GetLc(RbWall* wall)
 
 void RbOLWallColumn::GetColPolygon(CWallColOutline& out)
 {
-    out.RemoveAll();
-    const CWallColOutline& outline = RecalVertext();
-    if (m_nKind != EDGE_CONSTRAINED) {
-        out.Copy(outline);
-        return;
-    }
-    if (!HasVertex(11))
-        return;
-    for (LONG i : kColumnVertices)
-        out.Add(outline[i]);
+    ColumnCorners(out, m_nKind == EDGE_CONSTRAINED, kColumnVertices, 12);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -132,10 +123,7 @@ void RbOLWallColumn::RecalcSize()
 CPoint2d RbOLWallColumn::ReleaseVertex(LONG i, double dist, CPoint2d* pts)
 {
     RbWall* wall = i == kWall1End || i == kWall1EndOther ? m_pWall1 : m_pWall0;
-    if (wall == nullptr || (pts == nullptr && !HasVertex(i)))
-        return CPoint2d(0.0, 0.0);
-    const CPoint2d& old = pts != nullptr ? pts[i] : GetOutline()[i];
-    return MoveReleased(old, WallDirectionFrom(*wall, m_ptPos), dist, pts != nullptr ? &pts[i] : nullptr);
+    return ReleaseAlongWall(wall, m_ptPos, i, dist, pts);
 }
 
 CPoint2d* RbOLWallColumn::ReleaseWall(RbWall* wall, double dist, CPoint2d* outPts, LONG* outCount, CPoint2d* pts)
@@ -153,22 +141,14 @@ CPoint2d* RbOLWallColumn::ReleaseWall(RbWall* wall, double dist, CPoint2d* outPt
     } else {
         return CopyReleased(none, none, outPts, outCount);
     }
-    if (pts != nullptr) {
-        CPoint2d nearEnd, farEnd;
-        WallJunctionEnds(*arm, m_ptPos, true, nearEnd, farEnd);
-        dist = std::min(dist, AbsLengthAlongLine(&GetOutline()[first], &farEnd, &nearEnd));
-    }
-    CPoint2d r0 = ReleaseVertex(first, dist, pts);
-    CPoint2d r1 = ReleaseVertex(second, dist, pts);
-    return CopyReleased(r0, r1, outPts, outCount);
+    return ReleaseArm(*arm, m_ptPos, first, second, dist, outPts, outCount, pts);
 }
 
 double RbOLWallColumn::GetEffectWallLength(RbWall* wall, CPoint2d p1, CPoint2d p2)
 {
     if (wall == nullptr)
         return 0.0;
-    CPoint2d farEnd = WallFarEndAtEndOffset(*wall, m_ptPos);
-    return LengthAlongLine(&farEnd, &p1, &p2);
+    return EffectWallLength(*wall, m_ptPos, p1, p2);
 }
 
 // ---------------------------------------------------------------------------------------------

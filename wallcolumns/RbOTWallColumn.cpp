@@ -75,16 +75,7 @@ double RbOTWallColumn::GetLc(RbWall* wall)
 
 void RbOTWallColumn::GetColPolygon(CWallColOutline& out)
 {
-    out.RemoveAll();
-    const CWallColOutline& outline = RecalVertext();
-    if (m_nKind != EDGE_CONSTRAINED) {
-        out.Copy(outline);
-        return;
-    }
-    if (!HasVertex(15))
-        return;
-    for (LONG i : kColumnVertices)
-        out.Add(outline[i]);
+    ColumnCorners(out, m_nKind == EDGE_CONSTRAINED, kColumnVertices, 16);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -141,10 +132,7 @@ CPoint2d RbOTWallColumn::ReleaseVertex(LONG i, double dist, CPoint2d* pts)
     RbWall* wall = i == kWall0End || i == kWall0EndOther ? m_pWall0
                    : i == kWall1End || i == kWall1EndOther ? m_pWall1
                                                            : m_pWall2;
-    if (wall == nullptr || (pts == nullptr && !HasVertex(i)))
-        return CPoint2d(0.0, 0.0);
-    const CPoint2d& old = pts != nullptr ? pts[i] : GetOutline()[i];
-    return MoveReleased(old, WallDirectionFrom(*wall, m_ptPos), dist, pts != nullptr ? &pts[i] : nullptr);
+    return ReleaseAlongWall(wall, m_ptPos, i, dist, pts);
 }
 
 CPoint2d* RbOTWallColumn::ReleaseWall(RbWall* wall, double dist, CPoint2d* outPts, LONG* outCount, CPoint2d* pts)
@@ -163,22 +151,14 @@ CPoint2d* RbOTWallColumn::ReleaseWall(RbWall* wall, double dist, CPoint2d* outPt
         arm = m_pWall2, first = kWebEnd, second = kWebEndOther;
     else
         return CopyReleased(none, none, outPts, outCount);
-    if (pts != nullptr) {
-        CPoint2d nearEnd, farEnd;
-        WallJunctionEnds(*arm, m_ptPos, true, nearEnd, farEnd);
-        dist = std::min(dist, AbsLengthAlongLine(&GetOutline()[first], &farEnd, &nearEnd));
-    }
-    CPoint2d r0 = ReleaseVertex(first, dist, pts);
-    CPoint2d r1 = ReleaseVertex(second, dist, pts);
-    return CopyReleased(r0, r1, outPts, outCount);
+    return ReleaseArm(*arm, m_ptPos, first, second, dist, outPts, outCount, pts);
 }
 
 double RbOTWallColumn::GetEffectWallLength(RbWall* wall, CPoint2d p1, CPoint2d p2)
 {
     if (wall == nullptr)
         return 0.0;
-    CPoint2d farEnd = WallFarEndAtEndOffset(*wall, m_ptPos);
-    return LengthAlongLine(&farEnd, &p1, &p2);
+    return EffectWallLength(*wall, m_ptPos, p1, p2);
 }
 
 // ---------------------------------------------------------------------------------------------

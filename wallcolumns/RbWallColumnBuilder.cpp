@@ -234,14 +234,6 @@ RbWallColumn* RbWallColumnBuilder::FormThreeWallColumn(WallList& walls, RbColumn
     return BuildTWallColumn(w0, w1, w2, f0, f1, f2, kind, story->GetName(), *pos, grade);
 }
 
-// The skewed shapes (XL, XT) have no builder in this build: such a junction, and two walls in line,
-// make no element.
-RbWallColumn* RbWallColumnBuilder::FormCrossWallColumns(WallList& walls, RbColumn* column, CPoint2d* pos, LONG kind,
-                                                        LONG grade, RbStory* story)
-{
-    return nullptr;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Names and refresh
 
@@ -265,17 +257,21 @@ void RbWallColumnBuilder::RefreshWallColumn(RbWallColumn* element)
 {
     if (element == nullptr)
         return;
+    DrawOutline(element);
+    element->RecalcSize();
+    element->GetOutLineVetext().RemoveAll();
+    DrawOutline(element);
+    element->CalcAs();
+    element->CalcAsv();
+}
+
+void RbWallColumnBuilder::DrawOutline(RbWallColumn* element)
+{
     tagWALLCOL_OFFSETS block;
     FillWallOffsetBlock(element, &block);
     WALLCOL_OUTLINE_PROC draw = m_pOwner != nullptr ? m_pOwner->m_pfnOutlineProc : nullptr;
     if (draw != nullptr)
         draw(element, &element->GetOutLineVetext(), &block);
-    element->RecalcSize();
-    element->GetOutLineVetext().RemoveAll();
-    if (draw != nullptr)
-        draw(element, &element->GetOutLineVetext(), &block);
-    element->CalcAs();
-    element->CalcAsv();
 }
 
 double RbWallColumnBuilder::AngleTolerance() const

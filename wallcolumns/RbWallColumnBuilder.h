@@ -20,6 +20,8 @@ class RbStory;
 class RbTWallColumn;
 class RbWall;
 class RbWallColumn;
+class RbXLWallColumn;
+class RbXTWallColumn;
 
 class RbWallColumnBuilder
 {
@@ -50,9 +52,6 @@ public:
     // index of the walls' most severe seismic grade.
     RbWallColumn* FormWallColumns(WallList& walls, RbColumn* column, CPoint2d* pos, LONG kind, LONG grade,
                                   RbStory* story);
-    // Walls meeting at other angles than square, or two walls in line.
-    RbWallColumn* FormCrossWallColumns(WallList& walls, RbColumn* column, CPoint2d* pos, LONG kind, LONG grade,
-                                       RbStory* story);
     // How many of the count walls run parallel or square to each other, counting from the first.
     LONG CountAlignedWalls(RbWall** walls, LONG count);
     // out becomes first and every wall of walls square or parallel to all walls already in out (a
@@ -86,26 +85,6 @@ public:
     RbOneWallColumn* BuildOneWallColumn(RbWall* wall, RbColumn* column, int flag, LONG kind, CString storyName,
                                         CPoint2d pos, LONG grade);
 
-    // L and T elements (RbWallColumnBuilderL.cpp, RbWallColumnBuilderT.cpp). flag 1: the wall's
-    // start point lies at the junction pos, else its end point. The element goes to the first story
-    // bearing storyName (ignoring case). The KZ and GG forms apply rule set KZ or GG.
-    // Two walls at a right angle: the one at the other's direction + 90° becomes wall1.
-    RbLWallColumn* BuildLWallColumn(RbWall* a, RbWall* b, int flagA, int flagB, LONG kind, CString storyName,
-                                    CPoint2d pos, LONG grade);
-    // flag1: wall1's end flag.
-    RbLWallColumn* BuildLWallColumnKZ(RbWall* wall0, RbWall* wall1, LONG grade, LONG kind, const CPoint2d* pos,
-                                      int flag1, RbStory* story);
-    RbLWallColumn* BuildLWallColumnGG(RbWall* wall0, RbWall* wall1, LONG grade, LONG kind, const CPoint2d* pos,
-                                      int flag1, RbStory* story);
-    // Three walls in a T: the first parallel pair (w0, w1), (w1, w2), (w0, w2) are the flanges, the
-    // flange at the web's direction + 90° becomes wall0; null when no pair is parallel.
-    RbTWallColumn* BuildTWallColumn(RbWall* w0, RbWall* w1, RbWall* w2, int f0, int f1, int f2, LONG kind,
-                                    CString storyName, CPoint2d pos, LONG grade);
-    // webFlag: the web's end flag.
-    RbTWallColumn* BuildTWallColumnKZ(RbWall* flangeA, RbWall* flangeB, RbWall* web, int webFlag, LONG kind,
-                                      LONG grade, const CPoint2d* pos, RbStory* story);
-    RbTWallColumn* BuildTWallColumnGG(RbWall* flangeA, RbWall* flangeB, RbWall* web, int webFlag, LONG kind,
-                                      LONG grade, const CPoint2d* pos, RbStory* story);
     // Two perpendicular walls ending at a column: orders them so that wall1 lies a quarter turn
     // counter-clockwise of wall0 and builds by the rule set. f0, f1: 1 when pos is that wall's start
     // point, else 2. The element goes to the story named (ignoring case).
@@ -126,6 +105,34 @@ public:
     RbOTWallColumn* BuildOTWallColumnGG(RbWall* first, RbWall* second, RbWall* web, RbColumn* column,
                                         LONG webFlag, LONG kind, LONG grade, CPoint2d* pos, RbStory* story);
 
+    // L and T elements (RbWallColumnBuilderL.cpp, RbWallColumnBuilderT.cpp). flag 1: the wall's
+    // start point lies at the junction pos, else its end point. The element goes to the first story
+    // bearing storyName (ignoring case). The KZ and GG forms apply rule set KZ or GG.
+    // Two walls at a right angle: the one at the other's direction + 90° becomes wall1.
+    RbLWallColumn* BuildLWallColumn(RbWall* a, RbWall* b, int flagA, int flagB, LONG kind, CString storyName,
+                                    CPoint2d pos, LONG grade);
+    // flag1: wall1's end flag.
+    RbLWallColumn* BuildLWallColumnKZ(RbWall* wall0, RbWall* wall1, LONG grade, LONG kind, const CPoint2d* pos,
+                                      int flag1, RbStory* story);
+    RbLWallColumn* BuildLWallColumnGG(RbWall* wall0, RbWall* wall1, LONG grade, LONG kind, const CPoint2d* pos,
+                                      int flag1, RbStory* story);
+    // Three walls in a T: the first parallel pair (w0, w1), (w1, w2), (w0, w2) are the flanges, the
+    // flange at the web's direction + 90° becomes wall0; null when no pair is parallel.
+    RbTWallColumn* BuildTWallColumn(RbWall* w0, RbWall* w1, RbWall* w2, int f0, int f1, int f2, LONG kind,
+                                    CString storyName, CPoint2d pos, LONG grade);
+    // webFlag: the web's end flag.
+    RbTWallColumn* BuildTWallColumnKZ(RbWall* flangeA, RbWall* flangeB, RbWall* web, int webFlag, LONG kind,
+                                      LONG grade, const CPoint2d* pos, RbStory* story);
+    RbTWallColumn* BuildTWallColumnGG(RbWall* flangeA, RbWall* flangeB, RbWall* web, int webFlag, LONG kind,
+                                      LONG grade, const CPoint2d* pos, RbStory* story);
+
+    // Walls that form neither an L nor a T (RbWallColumnBuilderX.cpp): two walls at an oblique
+    // angle or in one line make an XL element, three an XT element. Null where a column stands, for
+    // another wall count, for in-line walls (or, of three, in-line flanges) of unequal thickness, or
+    // for three walls in which no web can be told. grade is not read.
+    RbWallColumn* FormCrossWallColumns(CArray<RbWall*, RbWall*>& walls, RbColumn* column, CPoint2d* pos, LONG kind,
+                                       LONG grade, RbStory* story);
+
 private:
     // The steps common to both kinds of junction: the grade test, the kind, then the shape.
     RbWallColumn* BuildJunction(RbStory* story, WallList& walls, RbColumn* column, CPoint2d pos);
@@ -134,6 +141,11 @@ private:
     RbWallColumn* FormThreeWallColumn(WallList& walls, RbColumn* column, CPoint2d* pos, LONG kind, LONG grade,
                                       RbStory* story);
 
+    RbXLWallColumn* FormXLWallColumn(RbWall* first, RbWall* second, CPoint2d* pos, LONG kind, RbStory* story);
+    RbXTWallColumn* FormXTWallColumn(RbWall* first, RbWall* second, RbWall* third, CPoint2d* pos, LONG kind,
+                                     RbStory* story);
+    // Has the host's outline procedure draw the element's outline, as every builder does.
+    void DrawOutline(RbWallColumn* element);
     // The one body of each pair of rule-set builders; tall chooses rule set GG.
     RbOLWallColumn* BuildOLByRules(int tall, RbWall* first, RbWall* second, RbColumn* column, LONG flag, LONG kind,
                                    LONG grade, CPoint2d* pos, RbStory* story);
@@ -141,7 +153,7 @@ private:
                                    LONG webFlag, LONG kind, LONG grade, CPoint2d* pos, RbStory* story);
     // Direction of wall away from the junction: from its start point when flag is 1, else from its
     // end point; in [0, 2*pi).
-    static double DirectionByFlag(RbWall& wall, LONG flag);
+    static double DirectionByFlag(const RbWall& wall, LONG flag);
     // The column's extents along and across a wall of direction angle: the high half of its size
     // word runs along a wall parallel to the column's angle, the low half along any other.
     void ColumnExtents(RbColumn& column, double angle, double& along, double& across) const;

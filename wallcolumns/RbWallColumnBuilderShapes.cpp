@@ -101,7 +101,7 @@ RbOneWallColumn* RbWallColumnBuilder::BuildOneWallColumn(RbWall* wall, RbColumn*
     return element;
 }
 
-double RbWallColumnBuilder::DirectionByFlag(RbWall& wall, LONG flag)
+double RbWallColumnBuilder::DirectionByFlag(const RbWall& wall, LONG flag)
 {
     return flag == 1 ? NormalizeAngle(LineAngle(wall.StartPoint(), wall.EndPoint(), 1))
                      : NormalizeAngle(LineAngle(wall.EndPoint(), wall.StartPoint(), 1));

@@ -42,17 +42,12 @@ double WallDirectionFrom(RbWall& wall, const CPoint2d& pos)
 
 double EffectWallLength(RbWall& wall, const CPoint2d& pos, const CPoint2d& p1, const CPoint2d& p2)
 {
-    CPoint2d farEnd = WallFarEndAtEndOffset(wall, pos);
-    return LengthAlongLine(&farEnd, &p1, &p2);
-}
-
-CPoint2d WallFarEndAtEndOffset(RbWall& wall, const CPoint2d& pos)
-{
     CPoint2d nearEnd, farEnd;
     WallJunctionEnds(wall, pos, false, nearEnd, farEnd);
     double x1, y1, z1, x2, y2, z2;
     wall.GetGlobalOffset(x1, y1, z1, x2, y2, z2);
-    return CPoint2d(farEnd.x + x2, farEnd.y + y2);
+    farEnd += CPoint2d(x2, y2);
+    return LengthAlongLine(&farEnd, &p1, &p2);
 }
 
 bool IsSameWallName(RbWall* a, RbWall* b)

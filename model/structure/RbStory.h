@@ -83,8 +83,7 @@ public:
     // behind its count. Load reads one layout for every version; it clears the story first. A short
     // or damaged archive throws CArchiveException; the story keeps what it read, every element it
     // made is owned by its array (entries not yet read are null). Boundary elements find their walls
-    // and columns by name as they load; an archive holding elements of a kind this build cannot
-    // make (XL, XT) is refused.
+    // and columns by name as they load, overlap groups their members.
     virtual void Save(CArchive& ar) const;
     virtual void Load(CArchive& ar, WORD version);
 

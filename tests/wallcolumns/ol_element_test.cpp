@@ -240,3 +240,16 @@ TEST_F(OLElement, ArchiveBlockAndStoryRoundTrip)
     orphan.SetWall01(nullptr, nullptr);   // a null argument leaves its slot as it was
     EXPECT_EQ(orphan.WallItem(0), wall0);
 }
+
+TEST_F(OLElement, StoryNamesDifferingInCaseFindTheFirst)
+{
+    RbStory* later = AddStory("1f");
+    column = AddNamedColumn(*later, "KZ1", CPoint2d(0, 0), 500, 600, 0.0);
+    wall0 = AddBriefWall(*later, "Q1", CPoint2d(0, 0), CPoint2d(4000, 0));
+    wall1 = AddBriefWall(*later, "Q2", CPoint2d(0, 0), CPoint2d(0, 3000));
+    RbOLWallColumn* element = builder.BuildOLWallColumn(wall0, wall1, 1, 1, column, 1, "1f", CPoint2d(0, 0), 1);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->GetOwner(), story);
+    EXPECT_EQ(story->GetOLWallColumnArray().GetSize(), 1);
+    EXPECT_EQ(later->GetOLWallColumnArray().GetSize(), 0);
+}

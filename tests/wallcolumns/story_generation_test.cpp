@@ -99,19 +99,22 @@ TEST_F(JunctionStory, NonSeismicWallsMakeNoElementAndSaySo)
     data.setNotification(nullptr);
 }
 
-// Junctions the model has no shape for build nothing and never fail.
-TEST_F(WallColumnTest, JunctionsWithoutAShapeBuildNothing)
+// Walls that are not all square or parallel go to the skewed shapes; junctions the model has no
+// shape for build nothing and never fail.
+TEST_F(WallColumnTest, JunctionsGoToTheSkewedShapesOrBuildNothing)
 {
     struct Case
     {
         const char* what;
         std::vector<CPoint2d> farEnds;   // each wall runs from (0, 0) to one of these
+        LONG code;                       // 0: no element
     };
     const Case cases[] = {
-        {"a cross of four walls", {CPoint2d(2000, 0), CPoint2d(0, 2000), CPoint2d(-2000, 0), CPoint2d(0, -2000)}},
-        {"two walls in line", {CPoint2d(2000, 0), CPoint2d(-2000, 0)}},
-        {"two walls at 45 degrees", {CPoint2d(2000, 0), CPoint2d(2000, 2000)}},
-        {"three walls at skewed angles", {CPoint2d(2000, 0), CPoint2d(2000, 2000), CPoint2d(-2000, 1000)}},
+        {"a cross of four walls", {CPoint2d(2000, 0), CPoint2d(0, 2000), CPoint2d(-2000, 0), CPoint2d(0, -2000)}, 0},
+        {"three walls in line", {CPoint2d(2000, 0), CPoint2d(-2000, 0), CPoint2d(3000, 0)}, 0},
+        {"two walls in line", {CPoint2d(2000, 0), CPoint2d(-2000, 0)}, WALLCOL_XL},
+        {"two walls at 45 degrees", {CPoint2d(2000, 0), CPoint2d(2000, 2000)}, WALLCOL_XL},
+        {"three walls at skewed angles", {CPoint2d(2000, 0), CPoint2d(-2000, 2000), CPoint2d(-2000, -2000)}, WALLCOL_XT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -123,8 +126,15 @@ TEST_F(WallColumnTest, JunctionsWithoutAShapeBuildNothing)
             AddBriefWall(*s, name, CPoint2d(0, 0), end);
         }
         RbWallColumnBuilder builder(&data, 0);
-        EXPECT_EQ(builder.RebuildWallColumns(s, CPoint2d(0, 0)), nullptr);
-        EXPECT_EQ(s->GetWallColSize(), 0);
+        RbWallColumn* element = builder.RebuildWallColumns(s, CPoint2d(0, 0));
+        if (c.code == 0) {
+            EXPECT_EQ(element, nullptr);
+            EXPECT_EQ(s->GetWallColSize(), 0);
+        } else {
+            ASSERT_NE(element, nullptr);
+            EXPECT_EQ(element->GetWallColType(), c.code);
+            EXPECT_EQ(s->GetWallColSize(), 1);
+        }
     }
 }
 
