@@ -2,6 +2,7 @@
 // byte, a round trip through the story with walls and columns relinked by name (a name that finds
 // nothing leaves the link null), and damaged or truncated blocks refused with CArchiveException.
 #include "tests/wallcolumns/WallColumnFixture.h"
+#include "tests/wallcolumns/ElementBlocks.h"
 
 #include "tests/support/ArchiveBytes.h"
 #include "tests/support/ByteImage.h"
@@ -15,41 +16,6 @@
 #include <memory>
 
 namespace {
-
-// The member block of an element: its name and id, nothing else set.
-ByteImage MemberBlock(const std::string& name, int id)
-{
-    ByteImage image;
-    image.Text(name).I32(id).I32(0);
-    for (int i = 0; i < 4 + 3; ++i)   // two offsets, three nodes
-        image.I32(0);
-    image.I32(0).I32(0);              // no reinforcement values
-    image.U16(5).I32(1);
-    for (int i = 0; i < 5; ++i)
-        image.F64(0.0);
-    return image;
-}
-
-ByteImage BaseBlock(const std::string& name, int id, int type, int deleted, int overlapped, int modified,
-                    std::initializer_list<CPoint2d> outline)
-{
-    ByteImage image = MemberBlock(name, id);
-    image.I32(type).I32(deleted).I32(overlapped).I32(modified).I32(static_cast<int>(outline.size()));
-    for (const CPoint2d& pt : outline)
-        image.F64(pt.x).F64(pt.y);
-    return image;
-}
-
-// Every shorter prefix of a block is refused and leaves a fresh element loadable.
-template <class T>
-void ExpectEveryTruncationRefused(const std::vector<BYTE>& bytes, RbStory* owner)
-{
-    for (size_t cut = 1; cut <= bytes.size(); ++cut) {
-        T element;
-        element.SetOwner(owner);
-        EXPECT_THROW(LoadFromBytes(element, Truncated(bytes, cut), 2), CArchiveException) << "cut " << cut;
-    }
-}
 
 class ElementArchive : public WallColumnTest
 {
