@@ -30,6 +30,16 @@ public:
     // Removes every record; the reserved word stays.
     void RemoveAll() { m_arRecords.RemoveAll(); }
     int GetSize() const { return m_arRecords.GetSize(); }
+
+    // Replaces the record with exactly this from and to, or appends one.
+    void SetRange(int from, int to, double tolerance);
+    // Whether a new range may be stored: true for a stored range of the same ends and for one that
+    // neither end of falls inside a stored range (it may enclose one).
+    bool CanAddRange(int from, int to) const;
+    // Record i; 1, or 0 with the outputs untouched for an index outside the table.
+    int GetRange(int i, int& from, int& to, double& tolerance) const;
+    // Index of the first record with exactly this from and to; -1 when none.
+    int FindRange(int from, int to) const;
     // Exchanges the records and the reserved word with other.
     void Swap(RbMergeData& other);
 

@@ -31,7 +31,11 @@ CEtabsImporter::CEtabsImporter(RbDataObj* owner)
 {
 }
 
-CEtabsImporter::~CEtabsImporter() { DeleteLoadCases(); }
+CEtabsImporter::~CEtabsImporter()
+{
+    DeleteLoadCases();
+    DeleteUnplacedSpandrelPieces();
+}
 
 void CEtabsImporter::DeleteLoadCases()
 {
@@ -57,6 +61,7 @@ void CEtabsImporter::ResetImporter()
     m_arWallTemplates.DeleteAll();
     m_arShellSections.DeleteAll();
     m_arWallConnectivity.RemoveAll();
+    m_designLists.RemoveAll();
     m_wLengthCode = 1;
     m_nGradeSwitch = 0;
 }

@@ -4,7 +4,11 @@
 // and the host's notification sink. RbDataObj::ReadData builds it on its stack and lets it go.
 #pragma once
 
+#include "import/CDesignImportLists.h"
 #include "import/CModelImportContext.h"
+#include "import/CPierReinfResult.h"
+#include "import/CSpandrelFlexureResult.h"
+#include "import/CSpandrelShearResult.h"
 #include "import/ModelTableSteps.h"
 #include "import/tagStoryLevelData.h"
 #include "model/kit/CMyArray.h"
@@ -18,12 +22,14 @@
 #include <vector>
 
 class CADODataBase;
+class CAreaAssignmentsSummarySet;
 class CNotification;
 class CSectionRecord;
 class RbBeamSpan;
 class RbColumn;
 class RbDataObj;
 class RbSpandrel;
+class RbStory;
 class RbWall;
 
 class CEtabsImporter
@@ -44,10 +50,43 @@ public:
     // The model tables of <folder>/<modelName>.mdb into the owner: 1 when every step ran, 0 when the
     // import stopped (it has said why, except after the user's own Yes); what was read stays.
     int ReadModel(const char* folder, const char* modelName);
-    // The design results; the import ignores the result.
+    // The design results of <folder>/<modelName>.mdb into the members: 1 when every step ran, 0 when
+    // the database did not open or raised an error (shown in a box); the import ignores the result.
     int ReadDesignResults(const char* folder, const char* modelName);
-    // The ground story of the ".$et" preferences; the import ignores the result.
+    // The ground story of <folder>/<modelName>.$et into the options: 0 when the file does not open
+    // or cannot be read, else 1; no message. The import ignores the result.
     int ReadEtPreferences(const char* folder, const char* modelName);
+    // The span's test points replaced by one record per station: the station, then value i of each
+    // of the five kinds (top, bottom, longitudinal torsion, transverse torsion, shear).
+    static void StoreBeamTestPoints(RbBeamSpan* span, const CArray<int, int>& stations,
+                                    const CArray<double, double> values[5]);
+
+    // Story roles (ground, transfer and tall-building items of the general structural information)
+    // Reads the roles, sets the structure type (1 with a transfer story among the levels, 2
+    // without) and puts the top story of the strengthened zone into out by the tall-building rule
+    // (tall not 0) or the standard rule; out is left as it is when the rule finds no story. 1.
+    int ReadStoryRoles(CADODataBase* pDatabase, int tall, CString* out);
+    // Unless the answer is "yes" (any case), clears the structure's tall-building check when more
+    // than 28 m or ten or more stories stand above the ground story, or when the ground story is
+    // no story of the building. Always 1.
+    int CheckTallBuilding(CString groundStory, CString tallBuilding);
+    // The zone rules over the story levels in height order; out unchanged when no story fits. 1.
+    int GetReinforceTopStoryTall(CString groundStory, CString transferStory, CString* out);
+    int GetReinforceTopStory(CString groundStory, CString transferStory, CString* out);
+    // The elevation (mm) of the first story level named so, ignoring case; 0.0 when none is.
+    double GetStoryElevation(CString name) const;
+    // The highest level (at least 0) above the top of the ground story's level record; the record
+    // counts as 0 high at elevation 0 when no level bears the name exactly.
+    double GetHeightAboveGround(CString groundStory) const;
+    // 1 when a story level bears exactly this name.
+    int HasStoryLevel(CString name) const;
+
+    // Seismic grades and sections of the walls already in the stories
+    // The pier overwrite grades, then the shear-wall preference grade for every wall still
+    // without one (or with "ProgCalc").
+    void ReadPierSeisGrades(CADODataBase* pDatabase);
+    // The wall section names of "[Wall/Slab/Deck/Opening Assigns]".
+    void ReadWallSections(CADODataBase* pDatabase);
 
     // The member templates, shell sections and per-import records go, the length code is 1 again
     // and the grade switch 0; the brace templates, materials, spandrel pieces and force code stay.
@@ -74,6 +113,16 @@ public:
     template <class T>
     static void DeleteAtIndices(CMyArray<T*, T*>* array, CArray<int, int>* indices);
 
+    // What the wall step leaves for the design steps: the spandrel pieces (see m_arSpandrelPieces)
+    // and one placeholder per wall area in each list, in the order of the areas.
+    const CQuilArray<RbSpandrel*, RbSpandrel*>& GetSpandrelPieces() const { return m_arSpandrelPieces; }
+    const CArray<CPierReinfResult, const CPierReinfResult&>& GetPierPieces() const { return m_arPierPieces; }
+    const CArray<CSpandrelFlexureResult, const CSpandrelFlexureResult&>& GetFlexurePieces() const
+    {
+        return m_arFlexurePieces;
+    }
+    const CArray<CSpandrelShearResult, const CSpandrelShearResult&>& GetShearPieces() const { return m_arShearPieces; }
+
     // Units of the database, as the control parameters set them
     WORD GetLengthCode() const { return m_wLengthCode; }   // mm per database length unit
     WORD GetForceCode() const { return m_wForceCode; }     // N per database force unit
@@ -96,9 +145,32 @@ private:
     int ReadLoadCasesAndSections(CADODataBase& db);
     int ReadPointsAndFrameMembers(CADODataBase& db);
     int ReadWallsAndSpandrelPieces(CADODataBase& db);
+    // Steps 15 to 18 one by one.
+    void ReadStoryRolesStep(CADODataBase& db);
+    void ReadWallAreas(CADODataBase& db);
+    void PlaceWallArea(const CAreaAssignmentsSummarySet& row, bool& errorShown);
+    void AddWallPlaceholders(RbStory* story, const CAreaAssignmentsSummarySet& row, const RbWall& wall);
+    void ReadSpandrelSections(CADODataBase& db);
     int ReadMeshAxesAndLoads(CADODataBase& db);
     int ReadPierAndSpandrelDesign(CADODataBase& db);
     int ReadLateTables(CADODataBase& db);
+    // Step 27: spandrels joined and given their messages, wall end points ordered, wall sections,
+    // the walls of the reinforcement brief with their pier messages.
+    void FinishSpandrelsAndWalls(CADODataBase& db);
+
+    // Design results (CEtabsImporterDesignResults.cpp), in the order ReadDesignResults runs them.
+    // A row naming a story or member the model lacks is skipped with a warning to the sink.
+    void ReadDesignResultSteps(CADODataBase& db);
+    // The number of distinct columns that received results.
+    int ReadColumnDesign(CADODataBase& db);
+    // Compares the concrete columns with the columns met, then sets reinforcement values 0 to 2 of
+    // every column from its station records.
+    void SetColumnTotals(int columnsMet);
+    void ReadFrameOverwrites(CADODataBase& db);
+    void ReadBeamDesign(CADODataBase& db);
+    void ReadSpandrelSeisGrades(CADODataBase& db);
+    // Non-prismatic beams (CEtabsImporterNonprismatic.cpp): flagged and set apart in every story.
+    void FindNonprismaticBeams(CADODataBase& db);
 
     // What the model steps work with over db: the owner's structure, the sink and the units.
     CModelImportContext StepContext(CADODataBase& db) const;
@@ -116,12 +188,15 @@ private:
     CMyArray<RbColumn*, RbColumn*> m_arBraceTemplates;       // one per brace connectivity row
     CMyArray<RbBeamSpan*, RbBeamSpan*> m_arBeamTemplates;    // one per beam connectivity row
     CMyArray<RbWall*, RbWall*> m_arWallTemplates;            // one per wall connectivity row
-    CQuilArray<RbSpandrel*, RbSpandrel*> m_arSpandrelPieces; // not owned: the stories own them
+    // The spandrel pieces of the wall areas, until the spandrel steps hand them to their stories
+    // (a step that deletes a piece takes it out of this list). A piece that no story holds when
+    // the importer goes is deleted with it.
+    CQuilArray<RbSpandrel*, RbSpandrel*> m_arSpandrelPieces;
     int m_nGradeSwitch;   // while 0 the import sets the options' seismic grade byte
     CArray<tagMaterialData, const tagMaterialData&> m_arMaterials;   // one per material row
     CArray<tagWallConnectivityData, const tagWallConnectivityData&> m_arWallConnectivity;
-    // The records of the design-value steps take their places here, in the order the steps read
-    // them, as those steps are built.
+    // The spandrel results and design messages of the pier and spandrel design steps.
+    CDesignImportLists m_designLists;
     CMyArray<CSectionRecord*, CSectionRecord*> m_arShellSections;
     WORD m_wLengthCode;
     WORD m_wForceCode;
@@ -132,6 +207,18 @@ private:
     // point and end-node look-ups of the frame steps.
     CArray<tagLoadCaseData*, tagLoadCaseData*> m_arLoadCases;
     CFrameImportLists m_frameLists;
+    // One placeholder per wall area of the wall step, pieces of spandrels included, for the pier
+    // and spandrel design steps: story, area name and label ("*" for none).
+    CArray<CPierReinfResult, const CPierReinfResult&> m_arPierPieces;
+    CArray<CSpandrelFlexureResult, const CSpandrelFlexureResult&> m_arFlexurePieces;
+    CArray<CSpandrelShearResult, const CSpandrelShearResult&> m_arShearPieces;
+
+    // The Data of the "Ground Story", "Transfer Story" and "Tall Building" items into roles[0..2]
+    // (a later row overwrites an earlier one); the warning when the table is missing or empty.
+    void ReadRoleTexts(CADODataBase* pDatabase, CString (&roles)[3]) const;
+    // levels = the structure's story levels in height order (the lowest first).
+    void LevelsInHeightOrder(CArray<tagStoryLevelData, const tagStoryLevelData&>& levels) const;
+    void DeleteUnplacedSpandrelPieces();
 };
 
 template <class T>

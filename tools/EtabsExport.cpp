@@ -1,5 +1,6 @@
 #include "tools/EtabsExport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -361,6 +362,118 @@ void FramePointLoads(const BuildingPlan& plan, ExportDatabase& db)
     }
 }
 
+// The concrete design of the frame, as ETABS's Chinese 2002 design gives it in kN and m: areas in m2,
+// areas per length in m2/m. The lower stories carry more, so their columns are more heavily loaded.
+double StoryLoadShare(const BuildingPlan& plan, const PlanStory& story)
+{
+    const double top = plan.Stories().front().elevation;
+    return top > 0.0 ? 1.0 - story.elevation / top : 0.0;
+}
+
+bool IsCornerPoint(const BuildingPlan& plan, const std::string& label)
+{
+    const size_t nx = plan.GridX().size(), ny = plan.GridY().size();
+    for (size_t corner : {size_t(1), nx, nx * (ny - 1) + 1, nx * ny})
+        if (label == std::to_string(corner)) return true;
+    return false;
+}
+
+// Three stations per column and story: the foot, the middle and the soffit of the beams.
+void ColumnDesign(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    ExportTable& table = db.Table("Concrete Design 1 - Column Summary Data - Chinese2002");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        const double share = StoryLoadShare(plan, story);
+        const double stations[] = {0.0, story.height / 2.0, story.height - 0.65};
+        for (const FrameLine& line : frame.lines) {
+            if (line.kind != FrameLine::kColumn) continue;
+            const bool corner = IsCornerPoint(plan, line.i);
+            for (int k = 0; k < 3; ++k) {
+                const double end = k == 1 ? 0.8 : 1.0;   // the ends are designed for the larger moments
+                const double as = std::max(0.00216, 0.0045 * share * end);
+                table.Row({{"Story", story.name}, {"ColLine", line.label}, {"StnLoc", stations[k]},
+                           {"SecID", line.section}, {"DesignOpt", "Design"}, {"Status", "No Message"},
+                           {"As", as}, {"AsMin", 0.00216}, {"CornerRebarAs", corner ? 0.000491 : 0.000314},
+                           {"MidRebarAs", as / 4.0 - 0.000314}, {"PMMCombo", "DCON2"}, {"PMMRatio", 0.45 + 0.4 * share},
+                           {"N/fc*A", 0.2 + 0.5 * share}, {"N/fc*AMsg", "No Message"}, {"VMajCombo", "DCON5"},
+                           {"VMajRebar", 0.0008 * end}, {"VMinCombo", "DCON7"}, {"VMinRebar", 0.00075 * end},
+                           {"rhoVMajor", 0.0067}, {"rhoVMinor", 0.0067}, {"LambdaMajor", story.height / 1.2},
+                           {"LambdaMinor", story.height / 1.2}, {"WarnMsg", "No Message"}, {"ErrMsg", "No Message"}});
+            }
+        }
+    }
+}
+
+// Five stations per beam and story; hogging steel at the supports, sagging steel at midspan.
+void BeamDesign(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    ExportTable& table = db.Table("Concrete Design 2 - Beam Summary Data - Chinese2002");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        for (const FrameLine& line : frame.lines) {
+            if (line.kind != FrameLine::kBeam && line.kind != FrameLine::kSecondary) continue;
+            const double scale = line.kind == FrameLine::kBeam ? 1.0 : 0.5;
+            for (int k = 0; k <= 4; ++k) {
+                const bool support = k == 0 || k == 4;
+                const bool middle = k == 2;
+                table.Row({{"Story", story.name}, {"BayID", line.label}, {"StnLoc", line.length * k / 4.0},
+                           {"SecID", line.section}, {"Status", "No Message"}, {"ErrMsg", "No Message"},
+                           {"WarnMsg", "No Message"}, {"AsTop", scale * (support ? 0.0014 : middle ? 0.0004 : 0.0007)},
+                           {"AsTopCombo", "DCON5"}, {"AsMinTop", 0.0004}, {"AsBot", scale * (middle ? 0.0011 : 0.0006)},
+                           {"AsBotCombo", "DCON2"}, {"AsMinBot", 0.0004}, {"VRebar", scale * (support ? 0.0006 : 0.0003)},
+                           {"VCombo", "DCON5"}, {"rhoV", 0.0019}, {"TLngRebar", 0.0}, {"TLngCombo", "DCON1"},
+                           {"TTrnRebar", 0.0}, {"TTrnCombo", "DCON1"}, {"Lambda", line.length / 2.0 / 0.65}});
+            }
+        }
+    }
+}
+
+// Grade II throughout, the corner columns marked; no transfer members.
+void FrameDesignOverwrites(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    ExportTable& table = db.TableAs("CFrameDesignOverwritesSet");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        for (const FrameLine& line : frame.lines) {
+            if (line.kind == FrameLine::kBrace) continue;
+            const bool column = line.kind == FrameLine::kColumn;
+            const char* location = !column ? "" : IsCornerPoint(plan, line.i) ? "Corner Column" : "Middle Column";
+            table.Row({{"Story", story.name}, {"Line", line.label}, {"LineType", column ? "Column" : "Beam"},
+                       {"DesignSec", line.section}, {"SDGrade", "Grade II"}, {"DualSMF", 1.0}, {"MMF", 1.0},
+                       {"SMF", 1.0}, {"AFMF", 1.0}, {"ColLoc", location}, {"TransObj", "No"},
+                       {"CornerCol", column && IsCornerPoint(plan, line.i) ? "Yes" : "No"}, {"BmGravFact", 1.0},
+                       {"LMajor", 1.0}, {"LMinor", 1.0}, {"KMajor", 1.0}, {"KMinor", 1.0}, {"KMajorGrav", 1.0},
+                       {"KMinorGrav", 1.0}, {"TorsionMF", 0.4}, {"TorsZeta", 1.2}, {"TorsCover", 0.03}});
+        }
+    }
+}
+
+// The core's door lintels carry the spandrel label S1 on every story.
+void SpandrelOverwrites(const BuildingPlan& plan, ExportDatabase& db)
+{
+    if (!plan.Size().core) return;
+    ExportTable& table = db.Table("Spandrel Overwrites - Chinese 2002");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        table.Row({{"Story", story.name}, {"SpandLbl", "S1"}, {"DsgnActive", "Yes"}, {"SeisGrade", "ProgCalc"},
+                   {"SMF", 1.0}, {"Length", 1.0}, {"ThkLeft", 0.25}, {"DepthLeft", 0.6}, {"ThkRt", 0.25},
+                   {"DepthRt", 0.6}, {"CovBotLeft", 0.03}, {"CovBotRt", 0.03}, {"CovTopLeft", 0.03}, {"CovTopRt", 0.03}});
+    }
+}
+
+void ShearWallDesignPreferences(const BuildingPlan&, ExportDatabase& db)
+{
+    db.Table("Preferences - Shear Wall Design - Chinese 2002")
+        .Row({{"ImpFactor", 1.0}, {"SeisGrade", "Grade II"}, {"VDRebarRatio", 0.0025}, {"VDBarSize", "12d"},
+              {"IP-Max", 0.04}, {"IP-Min", 0.0025}, {"EdMbPT-Max", 0.06}, {"EdMbPC-Max", 0.04},
+              {"RebarAUnits", "mm^2"}, {"RebarA/LUnits", "mm^2/m"}, {"THDesign", "Envelopes"}, {"NumCurves", 24},
+              {"NumPoints", 11}, {"minEcc", "Yes"}, {"UFLimit", 0.95}});
+}
+
 void StaticLoadCases(const BuildingPlan&, ExportDatabase& db)
 {
     ExportTable& table = db.Table("Static Load Cases");
@@ -437,6 +550,253 @@ void Joints(const BuildingPlan& plan, ExportDatabase& db)
                        {"GlobalX", point.x}, {"GlobalY", point.y}, {"GlobalZ", story.elevation}});
 }
 
+void GeneralStructuralInformation(const BuildingPlan&, ExportDatabase& db)
+{
+    db.Table("Preferences - General Structural Information")
+        .Row({{"Item", "Ground Story"}, {"Data", "STORY1"}})
+        .Row({{"Item", "Transfer Story"}, {"Data", "None"}})
+        .Row({{"Item", "Tall Building"}, {"Data", "No"}});
+}
+
+// The pier of a core wall: one per side of the core, whose two panels follow each other.
+std::string PierOfWall(size_t index) { return "P" + std::to_string(index / 2 + 1); }
+
+// The south side of the core has a door in its eastern half: the panel over it (the second wall)
+// is the coupling beam S1 of its story, between pier P1 and the east side.
+const size_t kSpandrelWall = 1;
+const char* const kSpandrelLabel = "S1";
+const double kSpandrelDepth = 0.6;   // m
+
+const PlanPoint& PlanPointNamed(const BuildingPlan& plan, const std::string& label)
+{
+    for (const PlanPoint& point : plan.Points())
+        if (point.label == label) return point;
+    throw std::runtime_error("no plan point " + label);
+}
+
+// The core's panels on every story, each with its pier, and the coupling beam over the door.
+void AreaAssignmentsSummary(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    if (frame.walls.empty()) return;
+    ExportTable& table = db.Table("Area Assignments Summary");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        for (size_t w = 0; w < frame.walls.size(); ++w) {
+            const FrameLine& wall = frame.walls[w];
+            const PlanPoint& a = PlanPointNamed(plan, wall.i);
+            const PlanPoint& b = PlanPointNamed(plan, wall.j);
+            double length = std::hypot(b.x - a.x, b.y - a.y);
+            double angle = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / 3.14159265358979;
+            const bool spandrel = w == kSpandrelWall;
+            table.Row({{"Area", wall.label}, {"AreaType", "Wall"}, {"AxisAngle", angle},
+                       {"CentroidX", (a.x + b.x) / 2}, {"CentroidY", (a.y + b.y) / 2},
+                       {"CentroidZ", story.elevation - story.height / 2}, {"Diaphragm", "None"},
+                       {"MassPerArea", 0.0}, {"MeshOption", "Default"}, {"NumCorners", 4.0},
+                       {"ObjectArea", length * story.height}, {"Perimeter", 2 * (length + story.height)},
+                       {"Pier", spandrel ? "" : PierOfWall(w)}, {"PolarInertia", 0.0}, {"Section", wall.section},
+                       {"SectionType", "Wall"}, {"Spandrel", spandrel ? kSpandrelLabel : ""},
+                       {"SpandStory", spandrel ? story.name : ""}, {"Springs", "None"},
+                       {"StiffMod", "None"}, {"Story", story.name}, {"TempLoad", "None"}, {"UnifLoad", "None"},
+                       {"WindPress", "None"}});
+        }
+    }
+}
+
+void WallAssigns(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    if (frame.walls.empty()) return;
+    ExportTable& table = db.Table("Wall/Slab/Deck/Opening Assigns");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        for (const FrameLine& wall : frame.walls)
+            table.Row({{"Story", story.name}, {"Area", wall.label}, {"AreaType", "Wall"}, {"SectionType", "Wall"},
+                       {"Section", wall.section}});
+    }
+}
+
+// The core's piers: grade II for the two lowest stories (the strengthened zone), the program's
+// own grade above.
+void PierOverwrites(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    if (frame.walls.empty()) return;
+    ExportTable& table = db.Table("Pier Overwrites - Chinese 2002");
+    const size_t count = plan.Stories().size() - 1;   // without BASE
+    for (size_t s = 0; s < count; ++s) {
+        const PlanStory& story = plan.Stories()[s];
+        bool zone = s + 2 >= count;
+        for (size_t w = 0; w < frame.walls.size(); w += 2)
+            table.Row({{"Story", story.name}, {"PierLbl", PierOfWall(w)}, {"DsgnActive", "Yes"},
+                       {"Design/Check", "Design"}, {"PierSecType", "Uniform Reinforcing"}, {"MZRBarLayers", "2"},
+                       {"MZVertRBarSize", "12"}, {"MZVertRBarSpcng", 0.2}, {"MZVertRBarFy", 360000.0},
+                       {"SeisGrade", zone ? "Grade II" : "ProgCalc"}, {"BotStrWall?", zone ? "Yes" : "No"},
+                       {"ShortLimbWall?", "No"}, {"CompliShrWall?", "No"}, {"MMF", 1.0}, {"SMF", 1.0}});
+    }
+}
+
+// The coupling beam over the core's door on every story.
+void SpandrelSectionProperties(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    if (frame.walls.size() <= kSpandrelWall) return;
+    const FrameLine& wall = frame.walls[kSpandrelWall];
+    const PlanPoint& a = PlanPointNamed(plan, wall.i);
+    const PlanPoint& b = PlanPointNamed(plan, wall.j);
+    ExportTable& table = db.Table("Spandrel Section Properties");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        double z = story.elevation - kSpandrelDepth / 2;
+        table.Row({{"Story", story.name}, {"Spandrel", kSpandrelLabel}, {"NumAreaObj", 1}, {"NumLineObj", 0},
+                   {"Length", std::hypot(b.x - a.x, b.y - a.y)}, {"DepthLeft", kSpandrelDepth}, {"ThickLeft", 0.25},
+                   {"DepthRight", kSpandrelDepth}, {"ThickRight", 0.25}, {"Material", "C30"}, {"CGLeftX", a.x},
+                   {"CGLeftY", a.y}, {"CGLeftZ", z}, {"CGRightX", b.x}, {"CGRightY", b.y}, {"CGRightZ", z}});
+    }
+}
+
+// How much of the building stands above a story (0 to 1): the design values grow towards the base.
+double ShareAbove(const BuildingPlan& plan, const PlanStory& story)
+{
+    const double top = plan.Stories().front().elevation;
+    return top > 0.0 ? (top - story.elevation + story.height) / top : 1.0;
+}
+
+// The core's piers at their top and bottom stations: edge steel (m2), shear steel (m2/m), the
+// shear-zone lengths (m) and the stirrup ratios of a design in grade II.
+void PierDesign(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    if (frame.walls.empty()) return;
+    ExportTable& table = db.Table("Shearwalls - UM/HC Symm Reinf Pier Data - Chinese 2002");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        const double share = ShareAbove(plan, story);
+        for (size_t w = 0; w < frame.walls.size(); w += 2) {
+            const char* stations[] = {"Top", "Bottom"};
+            for (int k = 0; k < 2; ++k) {
+                const double as = 0.0006 + 0.0018 * share + 0.0002 * k;   // more at the bottom station
+                table.Row({{"Story", story.name}, {"PierLbl", PierOfWall(w)}, {"LegLbl", "Leg 1"},
+                           {"StnLoc", stations[k]}, {"EdgeMembLeft", 0.5}, {"EdgeMembRt", 0.5}, {"AsLeft", as},
+                           {"AsRt", as * 0.9}, {"AvShear", 0.00025 + 0.0003 * share}, {"Rho_vLeft", 0.0025},
+                           {"Rho_vRt", 0.0025}, {"ShrZoneLeft", 0.4 + 0.2 * share},
+                           {"ShrZoneRt", 0.4 + 0.2 * share}, {"Message", "No Message"}});
+            }
+        }
+    }
+}
+
+// The coupling beam over the core's door at its left and right ends: flexural steel (m2) and
+// vertical shear steel (m2/m).
+void SpandrelDesign(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    if (frame.walls.size() <= kSpandrelWall) return;
+    ExportTable& flexure = db.Table("Shearwalls - Spandrel Flexure Data - Chinese 2002");
+    ExportTable& shear = db.Table("Shearwalls - Spandrel Shear Data - Chinese 2002");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        const double share = ShareAbove(plan, story);
+        for (const char* station : {"Left", "Right"}) {
+            const double steel = 0.0003 + 0.0006 * share;
+            flexure.Row({{"Story", story.name}, {"SpandLbl", kSpandrelLabel}, {"StnLoc", station},
+                         {"TopSteel", steel}, {"TopStlRatio", steel / (0.25 * 0.55)}, {"TopStlCombo", "COMB2"},
+                         {"MuTop", -180.0 * share}, {"BotSteel", steel * 0.8}, {"BotStlRatio", steel * 0.8 / (0.25 * 0.55)},
+                         {"BotStlCombo", "COMB3"}, {"MuBot", 150.0 * share}, {"Message", "No Message"}});
+            shear.Row({{"Story", story.name}, {"SpandLbl", kSpandrelLabel}, {"StnLoc", station},
+                       {"AVert", 0.0004 + 0.0008 * share}, {"AHorz", 0.0}, {"ShearCombo", "COMB3"},
+                       {"Vu", 220.0 * share}, {"CapVc", 95.0}, {"CapVs", 260.0}, {"CapVn", 355.0},
+                       {"Message", "No Message"}});
+        }
+    }
+}
+
+// The shear along every concrete beam of every story for two combinations at both ends and the
+// middle (kN): a uniform load's shear, larger on the lower stories.
+void BeamDesignForces(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    ExportTable& table = db.Table("Beam Design Forces");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        for (const FrameLine& line : frame.lines) {
+            if (!IsBeam(line)) continue;
+            const double w = line.kind == FrameLine::kSecondary ? 18.0 : 32.0;   // kN/m
+            for (const char* combo : {"COMB1", "COMB2"}) {
+                const double factor = combo[4] == '1' ? 1.0 : 1.15;
+                const double end = w * line.length / 2.0 * factor;
+                const double locs[] = {0.0, line.length / 2.0, line.length};
+                const double v2[] = {-end, 0.0, end};
+                for (int k = 0; k < 3; ++k)
+                    table.Row({{"Story", story.name}, {"Beam", line.label}, {"Load", combo}, {"Loc", locs[k]},
+                               {"P", 0.0}, {"V2", v2[k]}, {"V3", 0.0}, {"T", 0.0}, {"M2", 0.0},
+                               {"M3", k == 1 ? w * line.length * line.length / 8.0 * factor : -w * line.length * line.length / 12.0}});
+            }
+        }
+    }
+}
+
+// The column forces at the foot and the head of every column for two combinations (kN).
+void ColumnForces(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    ExportTable& table = db.Table("Column Forces");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        const double share = ShareAbove(plan, story);
+        int n = 0;
+        for (const FrameLine& line : frame.lines) {
+            if (line.kind != FrameLine::kColumn) continue;
+            const double v = (35.0 + 3.0 * (n++ % 4)) * share;
+            for (const char* combo : {"COMB1", "COMB3"}) {
+                const double sign = combo[4] == '1' ? 1.0 : -1.4;
+                for (double loc : {0.0, story.height})
+                    table.Row({{"Story", story.name}, {"Column", line.label}, {"Load", combo}, {"Loc", loc},
+                               {"P", -2400.0 * share}, {"V2", v * sign}, {"V3", 0.6 * v}, {"T", 0.0},
+                               {"M2", 0.6 * v * story.height / 2.0}, {"M3", v * sign * story.height / 2.0}});
+            }
+        }
+    }
+}
+
+// Seismic intensity 7 (0.10 g) in the response spectrum and in the static seismic cases.
+void SeismicFunctions(const BuildingPlan& plan, ExportDatabase& db)
+{
+    ExportTable& spectrum = db.Table("RS Function Chinese 2002");
+    const double periods[] = {0.0, 0.1, 0.35, 1.0, 3.0, 6.0};
+    const double alphas[] = {0.036, 0.08, 0.08, 0.031, 0.011, 0.009};
+    for (int k = 0; k < 6; ++k)
+        spectrum.Row({{"Name", "FUNC1"}, {"Period", periods[k]}, {"Alpha", alphas[k]}, {"AlphaMax", 0.08},
+                      {"DampRatio", 0.05}, {"PTDF", 1.0}, {"SI", "7"}, {"SortID", k + 1}, {"Tg", 0.35}});
+    const std::string top = plan.Stories().front().name;
+    ExportTable& cases = db.Table("Auto Seismic Chinese 2002");
+    for (const char* dir : {"X", "Y"})
+        cases.Row({{"Case", std::string("EQ") + dir}, {"Dir", dir}, {"EccRatio", 0.05}, {"EccOverrides", "No"},
+                   {"PeriodCalc", "Prog Calc"}, {"UserT1", 0.0}, {"TopStory", top}, {"BotStory", "BASE"},
+                   {"AlphaMax", 0.08}, {"DampRatio", 0.05}, {"Tg", 0.35}, {"SI", "7"}, {"PTDF", 1.0},
+                   {"ENHANCEFAC", 1.0}, {"TUsed", "0.65"}});
+}
+
+// Beams hang from their top (cardinal point 8) with their joints at the floor; columns stand at
+// their centroid without offsets.
+void FrameOffsets(const BuildingPlan& plan, ExportDatabase& db)
+{
+    const FramePlan frame = FrameLines(plan);
+    ExportTable& table = db.Table("Frame Offset Assignments");
+    for (const PlanStory& story : plan.Stories()) {
+        if (story.name == "BASE") continue;
+        for (const FrameLine& line : frame.lines) {
+            if (line.kind == FrameLine::kBrace) continue;
+            const bool beam = IsBeam(line);
+            table.Row({{"Story", story.name}, {"Line", line.label}, {"LineType", LineTypeOf(line.kind)},
+                       {"AlongLength", "Auto"}, {"LengthI", 0.0}, {"LengthJ", 0.0}, {"RZFactor", 0.0},
+                       {"CardinalPoint", beam ? 8.0 : 10.0}, {"JtOffCSys", "Global"}, {"JtOffsetXI", 0.0},
+                       {"JtOffsetYI", 0.0}, {"JtOffsetZI", 0.0}, {"JtOffsetXJ", 0.0}, {"JtOffsetYJ", 0.0},
+                       {"JtOffsetZJ", 0.0}, {"Mirror2", "No"}, {"TransStiff", "Yes"}});
+        }
+    }
+}
+
 typedef void (*TableWriter)(const BuildingPlan&, ExportDatabase&);
 
 // The tables in the order an export lists them.
@@ -444,6 +804,9 @@ const TableWriter kTableWriters[] = {
     ControlParameters, StoryData, Grids, MaterialProperties, FrameSectionProperties, ConcreteProperties,
     ShellSectionProperties, PointCoordinates, Connectivity, FrameAssignments, FrameAutoMesh, FrameLocalAxes,
     FrameDistributedLoads, FramePointLoads, StaticLoadCases, LoadCombinations, SupportReactions, Joints,
+    GeneralStructuralInformation, AreaAssignmentsSummary, WallAssigns, PierOverwrites, SpandrelSectionProperties,
+    ShearWallDesignPreferences, ColumnDesign, FrameDesignOverwrites, BeamDesign, SpandrelOverwrites, PierDesign,
+    SpandrelDesign, BeamDesignForces, ColumnForces, SeismicFunctions, FrameOffsets,
 };
 
 }  // namespace

@@ -119,6 +119,17 @@ void RbBasic::AllocRein(int)
         m_pRein.reset();
 }
 
+void RbBasic::ResetValueArrays(int reinCount, short vCount)
+{
+    m_nReinCount = reinCount > 0 ? reinCount : 0;
+    AllocRein(0);
+    m_nVCount = vCount > 0 ? vCount : 0;
+    if (m_nVCount > 0)
+        m_pV = ZeroValues(m_nVCount);
+    else
+        m_pV.reset();
+}
+
 bool RbBasic::KindOf(CString name) const
 {
     if (name.IsEmpty())

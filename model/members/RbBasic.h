@@ -72,6 +72,8 @@ public:
     // Value arrays. Reads outside the array (or of an array the member does not have) give 0.0;
     // writes there are ignored.
     bool HasRein() const { return m_pRein != nullptr; }
+    // The reinforcement count as recorded (also when the archive held the count without values).
+    int GetReinValueCount() const { return m_nReinCount; }
     double GetRein(int i) const;
     void SetRein(int i, double value);
     double GetV() const { return GetV(0); }
@@ -86,6 +88,9 @@ protected:
 
     // Replaces the reinforcement array with one of the recorded count, all 0 (the argument is unused).
     void AllocRein(int unused);
+    // Replaces both value arrays with zeroed ones of these counts; a count of 0 leaves no array.
+    // For members whose number of values follows their contents (the merges).
+    void ResetValueArrays(int reinCount, short vCount);
 
 private:
     enum { kDefaultVCount = 5, kNodeCount = 3, kOffsetCount = 2 };

@@ -70,6 +70,8 @@ void RbStructure::Empty()
     m_pOptions->Reset();
     m_arFrameSectionAssigns.RemoveAll();
     m_arPointCoordinates.RemoveAll();
+    // The records point at the stories just deleted.
+    m_arPierResults.RemoveAll();
 }
 
 // ---------------------------------------------------------------------------------------------

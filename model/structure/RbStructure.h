@@ -4,6 +4,7 @@
 // import use them directly.
 #pragma once
 
+#include "import/CPierReinfResult.h"
 #include "import/CSupportReactionStore.h"
 #include "import/tagStoryLevelData.h"
 #include "model/kit/CMyArray.h"
@@ -90,8 +91,9 @@ public:
     CArray<CFrameSectionAssignData, const CFrameSectionAssignData&> m_arFrameSectionAssigns;
     CArray<CPointCoordinatesData, const CPointCoordinatesData&> m_arPointCoordinates;
     CSupportReactionStore m_supportReactions;
-    // The pier design results of the import take their place here, beside the story levels, when
-    // the pier import is built; like the levels they are not archived.
+    // The pier design results of the import, one per story and pier once the import has reduced
+    // them; not archived.
+    CArray<CPierReinfResult, const CPierReinfResult&> m_arPierResults;
     // One record per story row of the export, written by the import; not archived.
     CArray<tagStoryLevelData, const tagStoryLevelData&> m_arStoryLevels;
 

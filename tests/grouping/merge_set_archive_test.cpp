@@ -1,86 +1,193 @@
-// The merge set's archive in its two layouts while it holds no merge: four merge counts, the two
-// range tables, and (second layout) the two counts of non-concrete merges; a merge in the archive is
-// refused with the set unchanged.
-#include "grouping/RbMergeSet.h"
-#include "model/structure/RbStructure.h"
+// The merge set's archive: the bytes of a small set, every kind of merge through both layouts and
+// through the data object's Save and Load, patterns, and damaged or short archives refused with the
+// set as it was.
+#include "model/structure/RbDataObj.h"
 #include "platform/CException.h"
+#include "tests/grouping/GroupingFixture.h"
 #include "tests/support/ArchiveBytes.h"
 #include "tests/support/ByteImage.h"
 
-#include <gtest/gtest.h>
-
 namespace {
 
-ByteImage Layout(const ByteImage& beamRanges, const ByteImage& spandrelRanges, bool second)
+// The member block of a merge as it is made: a name and an id, no size, offsets or nodes, no
+// reinforcement values, five zero values.
+ByteImage FreshMemberBlock(const std::string& name, int id)
 {
     ByteImage image;
-    image.I32(0).I32(0).I32(0).I32(0);
-    image.Append(beamRanges).Append(spandrelRanges);
+    image.Text(name).I32(id).I32(0);
+    for (int i = 0; i < 4 + 3; ++i)
+        image.I32(0);
+    image.I32(0).I32(0);          // reinforcement count, no values
+    image.U16(5).I32(1);          // five values
+    for (int i = 0; i < 5; ++i)
+        image.F64(0.0);
+    return image;
+}
+
+ByteImage EmptyTail(bool second)
+{
+    ByteImage image;
+    image.I32(0).I32(0).I32(0).I32(0);   // both range tables
     if (second)
         image.I32(0).I32(0);
     return image;
 }
 
-ByteImage NoRanges()
-{
-    ByteImage image;
-    image.I32(0).I32(0);
-    return image;
-}
-
-ByteImage TwoRanges()
-{
-    ByteImage image;
-    image.I32(2).I32(0).I32(3).F64(0.1).I32(4).I32(9).F64(0.25).I32(5);
-    return image;
-}
-
-class MergeSetArchive : public ::testing::Test
+// Two stories, each with a frame beam, a spandrel (type 0), a steel beam, two concrete columns
+// and a steel column; every kind of merge is made from them.
+class MergeSetArchive : public GroupingTest
 {
 protected:
-    RbStructure building;
-    RbMergeSet set{building};
+    void BuildEveryKind()
+    {
+        for (int s = 0; s < 2; ++s) {
+            RbStory* story = AddStory(s == 0 ? "1F" : "2F");
+            AddChain(*story, 1, 0.0, 2);
+            AddChain(*story, 2, 6000.0, 1, 0);
+            RbBeamGroup* steel = AddChain(*story, 3, 12000.0, 1);
+            RbBeamGroup::SpanList spans;
+            steel->GetBeams(&spans);
+            spans[0]->SetSize(0);
+            AddColumnAt(*story, 30000.0, 0.0)->SetSize(0);
+            SetSpanRein(*story->GetBeamGroupArray()[0], 0, 100.0 + s);
+        }
+        ASSERT_TRUE(set.MergeBeams(0, 1, 0.1, 1));
+        ASSERT_TRUE(set.MergeSpandrels(0, 1, 0.1, 1));
+        ASSERT_TRUE(set.MergeColumn(0.1));
+        RbWallColumnMerge* wall = new RbWallColumnMerge(&set);
+        wall->SetName("YBZ1");
+        wall->AddMerge(9, RbColumnMerge::PackRange(0, 2));
+        wall->SetReinCount(1);   // a pattern list with no entry: no values per story
+        set.AddMerge(wall);
+        RbBeamMerge* patterned = set.GetBeamMergeSet()[0];
+        patterned->SetPattern(3, "2C25");
+        ASSERT_EQ(set.GetNonConcreteBeamMerges().GetSize(), 2);
+        ASSERT_EQ(set.GetNonConcreteColumnMerges().GetSize(), 2);
+    }
 };
 
 }  // namespace
 
-TEST_F(MergeSetArchive, EmptySetWritesTheSecondLayout)
+TEST_F(MergeSetArchive, OneBeamMergeAsBytes)
 {
-    EXPECT_EQ(SavedBytes(set), Layout(NoRanges(), NoRanges(), true).Bytes());
+    AddStory("1F");
+    RbBeamMerge* merge = new RbBeamMerge(&set);
+    merge->SetName("KL1(1)");
+    merge->AddMerge(5, 2);
+    set.AddMerge(merge);
+
+    ByteImage expected;
+    expected.I32(1).Append(FreshMemberBlock("KL1(1)", 1));
+    expected.I32(1).U16(2).U16(0).I32(5);   // one item: floor, padding, member id
+    expected.I32(0);                        // no patterns
+    expected.I32(1);                        // merge mode
+    expected.I32(0).I32(0).I32(0);          // column, wall-column and spandrel merges
+    expected.Append(EmptyTail(true));
+    EXPECT_EQ(SavedBytes(set), expected.Bytes());
+
+    RbMergeSet second(data);
+    LoadFromBytes(second, expected.Bytes(), 2);
+    EXPECT_EQ(SavedBytes(second), expected.Bytes());
+    ASSERT_EQ(second.GetBeamMergeSet().GetSize(), 1);
+    EXPECT_EQ(second.GetBeamMergeSet()[0]->GetOwner(), &second);
+    EXPECT_FALSE(second.GetBeamMergeSet()[0]->HasPatterns());
+
+    RbMergeSet first(data);
+    std::vector<BYTE> firstLayout = Truncated(expected.Bytes(), 8);
+    LoadFromBytes(first, firstLayout, 1);
+    EXPECT_EQ(SavedBytes(first), expected.Bytes());
+
+    // An item count or a pattern count that the bytes cannot hold is refused.
+    const size_t items = 4 + FreshMemberBlock("KL1(1)", 1).Bytes().size();
+    for (size_t at : {items, items + 4 + 8}) {
+        for (BYTE high : {BYTE(0x7F), BYTE(0xFF)}) {
+            std::vector<BYTE> damaged = expected.Bytes();
+            damaged[at + 3] = high;
+            EXPECT_THROW(LoadFromBytes(second, damaged, 2), CArchiveException) << at;
+            EXPECT_EQ(SavedBytes(second), expected.Bytes());
+        }
+    }
 }
 
-TEST_F(MergeSetArchive, RangeTablesSurviveBothLayouts)
+TEST_F(MergeSetArchive, EveryKindSurvivesTheSecondLayout)
 {
-    std::vector<BYTE> second = Layout(TwoRanges(), NoRanges(), true).Bytes();
-    LoadFromBytes(set, second, 2);
-    EXPECT_EQ(SavedBytes(set), second);
+    BuildEveryKind();
+    const std::vector<BYTE> bytes = SavedBytes(set);
+    RbMergeSet loaded(data);
+    LoadFromBytes(loaded, bytes, 2);
+    EXPECT_EQ(SavedBytes(loaded), bytes);
+    EXPECT_EQ(loaded.IsOK(MERGE_ALL), 1);
+    EXPECT_EQ(loaded.GetNonConcreteColumnMerges().GetSize(), 2);
 
-    RbMergeSet other(building);
-    LoadFromBytes(other, Layout(NoRanges(), TwoRanges(), false).Bytes(), 1);
-    EXPECT_EQ(SavedBytes(other), Layout(NoRanges(), TwoRanges(), true).Bytes());
-
-    // Emptying a kind clears its records; the table's reserved word stays.
-    other.Empty(MERGE_SPANDREL);
-    ByteImage cleared;
-    cleared.I32(0).I32(5);
-    EXPECT_EQ(SavedBytes(other), Layout(NoRanges(), cleared, true).Bytes());
+    RbBeamMerge& beam = *loaded.GetBeamMergeSet()[0];
+    EXPECT_EQ(beam.GetOwner(), &loaded);
+    EXPECT_EQ(beam.GetMember(0), data.m_arStories[0]->GetBeamGroupArray()[0]);
+    ASSERT_TRUE(beam.HasPatterns());
+    EXPECT_STREQ(beam.GetPattern(3).c_str(), "2C25");
+    EXPECT_STREQ(beam.GetPattern(2).c_str(), "");
+    RbMerge* wall = nullptr;
+    ASSERT_EQ(loaded.GetMerge(MERGE_WALLCOLUMN, 1, 9, wall), 1);
+    EXPECT_STREQ(wall->GetName().c_str(), "YBZ1");
 }
 
-TEST_F(MergeSetArchive, MergesAndShortArchivesAreRefusedWithTheSetUnchanged)
+TEST_F(MergeSetArchive, TheFirstLayoutKeepsTheNonConcreteMergesAndTheSecondReplacesThem)
 {
-    std::vector<BYTE> held = Layout(TwoRanges(), NoRanges(), true).Bytes();
-    LoadFromBytes(set, held, 2);
+    BuildEveryKind();
+    RbStructure other;
+    RbMergeSet small(other);
+    RbBeamMerge* merge = new RbBeamMerge(&small);
+    merge->AddMerge(1, 0);
+    small.AddMerge(merge);
+    const std::vector<BYTE> smallBytes = SavedBytes(small);
 
-    std::vector<BYTE> good = Layout(NoRanges(), TwoRanges(), true).Bytes();
-    const size_t mergeCounts[] = {0, 4, 8, 12, good.size() - 8, good.size() - 4};
-    for (size_t at : mergeCounts) {
-        std::vector<BYTE> bytes = good;
-        bytes[at] = 1;
-        EXPECT_THROW(LoadFromBytes(set, bytes, 2), CArchiveException) << at;
-        EXPECT_EQ(SavedBytes(set), held);
+    LoadFromBytes(set, Truncated(smallBytes, 8), 1);
+    EXPECT_EQ(set.GetBeamMergeSet().GetSize(), 1);
+    EXPECT_EQ(set.IsOK(MERGE_COLUMN), 0);
+    EXPECT_EQ(set.GetNonConcreteBeamMerges().GetSize(), 2);
+    EXPECT_EQ(set.GetNonConcreteColumnMerges().GetSize(), 2);
+
+    LoadFromBytes(set, smallBytes, 2);
+    EXPECT_EQ(set.GetNonConcreteBeamMerges().GetSize(), 0);
+    EXPECT_EQ(set.GetNonConcreteColumnMerges().GetSize(), 0);
+    EXPECT_EQ(SavedBytes(set), smallBytes);
+}
+
+TEST_F(MergeSetArchive, TheDataObjectSavesAndLoadsItsMergesLast)
+{
+    BuildEveryKind();
+    const std::vector<BYTE> bytes = SavedBytes(data);
+    const std::vector<BYTE> mergeBytes = SavedBytes(set);
+    ASSERT_GT(bytes.size(), mergeBytes.size());
+    EXPECT_TRUE(std::equal(mergeBytes.begin(), mergeBytes.end(), bytes.end() - mergeBytes.size()));
+
+    RbDataObj loaded;
+    LoadFromBytes(loaded, bytes, 2);
+    EXPECT_EQ(SavedBytes(loaded.GetMergeSet()), mergeBytes);
+    RbMerge* column = nullptr;
+    ASSERT_EQ(loaded.GetMergeSet().GetMerge(MERGE_COLUMN, 1, NodeAt(0.0, 0.0), column), 1);
+    RbBasic* bottom = nullptr;
+    ASSERT_EQ(column->GetElement(0, &bottom), 1);
+    EXPECT_EQ(bottom, loaded.m_arStories[0]->GetColumnArray()[0]);
+}
+
+TEST_F(MergeSetArchive, ShortOrDamagedArchivesAreRefusedWithTheSetAsItWas)
+{
+    BuildEveryKind();
+    const std::vector<BYTE> held = SavedBytes(set);
+    RbStructure other;
+    RbMergeSet source(other);
+    LoadFromBytes(source, held, 2);
+    for (size_t cut = 1; cut <= held.size(); ++cut) {
+        EXPECT_THROW(LoadFromBytes(set, Truncated(held, cut), 2), CArchiveException) << cut;
+        ASSERT_EQ(SavedBytes(set), held) << cut;
     }
-    for (size_t cut = 1; cut <= good.size(); ++cut) {
-        EXPECT_THROW(LoadFromBytes(set, Truncated(good, cut), 2), CArchiveException) << cut;
-        EXPECT_EQ(SavedBytes(set), held);
-    }
+
+    // Absurd counts of merges: more than the bytes can hold, and negative.
+    std::vector<BYTE> damaged = held;
+    damaged[3] = 0x7F;
+    EXPECT_THROW(LoadFromBytes(set, damaged, 2), CArchiveException);
+    damaged = held;
+    damaged[0] = 0xFF; damaged[1] = 0xFF; damaged[2] = 0xFF; damaged[3] = 0xFF;
+    EXPECT_THROW(LoadFromBytes(set, damaged, 2), CArchiveException);
+    EXPECT_EQ(SavedBytes(set), held);
 }

@@ -84,9 +84,8 @@ TEST_F(DamagedArchive, HugeStoryCountIsRefused)
     EXPECT_TRUE(Refused(data, bytes));
 }
 
-// A model that holds a merge, or a boundary element, cannot be read by this build: refused, not
-// read as empty.
-TEST_F(DamagedArchive, MergesAreRefused)
+// A merge count that the bytes left cannot hold is refused, not read as empty.
+TEST_F(DamagedArchive, MergeCountsBeyondTheArchiveAreRefused)
 {
     std::vector<BYTE> bytes = emptyModel;
     size_t mergeSet = bytes.size() - 40;

@@ -1,0 +1,3 @@
+#include "grouping/RbSpandrelMerge.h"
+
+IMPLEMENT_DYNCREATE(RbSpandrelMerge, RbBeamMerge)

@@ -1,0 +1,3 @@
+#include "grouping/RbWallColumnMerge.h"
+
+IMPLEMENT_DYNCREATE(RbWallColumnMerge, RbMerge)

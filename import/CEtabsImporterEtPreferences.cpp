@@ -1,0 +1,80 @@
+// The ".$et" preferences: the ground story named in the general design preferences of the ETABS
+// text file beside the database. The concrete design preferences are read past; nothing of them
+// is kept.
+#include "import/CEtabsImporter.h"
+
+#include "model/kit/COptions.h"
+#include "model/structure/RbDataObj.h"
+#include "platform/CException.h"
+#include "platform/CStdioFile.h"
+#include "platform/Path.h"
+
+namespace {
+
+// Reads lines until one contains marker; FALSE at the end of the file.
+BOOL SkipToBlock(CStdioFile& file, const char* marker)
+{
+    CString line;
+    while (file.ReadString(line)) {
+        if (line.Find(marker) >= 0)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+// The text between the first two double quotes after the keyword's first occurrence, as it stands.
+// FALSE when the line does not quote a value there: such a line names nothing.
+BOOL QuotedValueAfter(const CString& line, const char* keyword, CString& value)
+{
+    const int at = line.Find(keyword);
+    if (at < 0)
+        return FALSE;
+    const int open = line.Find('"', at + static_cast<int>(strlen(keyword)));
+    if (open < 0)
+        return FALSE;
+    const int close = line.Find('"', open + 1);
+    if (close < 0)
+        return FALSE;
+    value = line.Mid(open + 1, close - open - 1);
+    return TRUE;
+}
+
+}  // namespace
+
+int CEtabsImporter::ReadEtPreferences(const char* folder, const char* modelName)
+{
+    const CString path = JoinModelPath(folder ? folder : "", CString(modelName ? modelName : "") + ".$et");
+    CStdioFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeText | CFile::shareDenyWrite))
+        return 0;
+    try {
+        if (SkipToBlock(file, "$ GENERAL DESIGN PREFERENCES")) {
+            CString line;
+            // At the end of the file the line read is empty, which ends the block.
+            while (file.ReadString(line), line.Find("GENERALPREFERENCE") >= 0) {
+                CString ground;
+                if (!QuotedValueAfter(line, "GROUNDSTORY", ground))
+                    continue;
+                const LONG index = m_pOwner->GetStoryIndexByName(ground);
+                if (index == RbStructure::kNoStory)
+                    continue;
+                COptions* options = m_pOwner->GetOptions();
+                options->m_wGroundStory1 = static_cast<WORD>(index);
+                options->m_wGroundStory2 = static_cast<WORD>(index);
+            }
+        }
+        file.SeekToBegin();
+        if (SkipToBlock(file, "$ CONCRETE DESIGN PREFERENCES")) {
+            CString line;
+            while (file.ReadString(line), line.Find("CONCRETEPREFERENCE") >= 0) {
+            }
+        }
+    } catch (const CFileException&) {
+        file.Close();
+        return 0;
+    } catch (...) {
+        // What was set before the failure stays.
+    }
+    file.Close();
+    return 1;
+}

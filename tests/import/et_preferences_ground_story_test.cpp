@@ -1,0 +1,114 @@
+// The ground story of the ".$et" general design preferences: CRLF lines, names matched without
+// case, later lines overriding earlier ones, lines that quote no name, blocks that end at the end
+// of the file or at a Ctrl-Z, and a missing file.
+#include "import/CEtabsImporter.h"
+#include "model/kit/COptions.h"
+#include "model/structure/RbDataObj.h"
+#include "model/structure/RbStory.h"
+#include "tests/import/ImportTestFixture.h"
+#include "tests/support/RecordingNotification.h"
+
+#include <string>
+
+namespace {
+
+class EtPreferences : public ImportTest
+{
+protected:
+    EtPreferences()
+    {
+        for (const char* name : {"STORY1", "STORY2", "STORY3"}) {
+            RbStory* story = new RbStory(&data);
+            story->SetName(name);
+            data.m_arStories.Add(story);
+        }
+        Ground(9);
+    }
+    void Ground(WORD index)
+    {
+        data.GetOptions()->m_wGroundStory1 = index;
+        data.GetOptions()->m_wGroundStory2 = index;
+    }
+    // ReadEtPreferences over the file text; the two ground-story fields must agree.
+    int Read(const std::string& text, const char* model = "MODEL")
+    {
+        fx.EtText(text);
+        std::string folder = fx.Write("MODEL");
+        CEtabsImporter importer(&data);
+        importer.setNotification(&sink);
+        int result = importer.ReadEtPreferences(folder.c_str(), model);
+        EXPECT_EQ(data.GetOptions()->m_wGroundStory1, data.GetOptions()->m_wGroundStory2);
+        return result;
+    }
+    WORD GroundStory() const { return data.GetOptions()->m_wGroundStory1; }
+
+    RbDataObj data;
+    RecordingNotification sink;
+};
+
+struct EtCase
+{
+    const char* what;
+    std::string text;
+    WORD ground;   // 9: unchanged
+};
+
+TEST_F(EtPreferences, GeneralPreferencesSetTheGroundStory)
+{
+    const EtCase cases[] = {
+        {"CRLF lines, the name without case",
+         "$ PROGRAM INFORMATION\r\n  PROGRAM  \"ETABS\"\r\n\r\n$ GENERAL DESIGN PREFERENCES\r\n"
+         "  GENERALPREFERENCE  CONSIDERPDELTA \"Yes\"\r\n  GENERALPREFERENCE  GROUNDSTORY \"story2\"\r\n\r\n"
+         "$ CONCRETE DESIGN PREFERENCES\r\n  CONCRETEPREFERENCE  SEISMICGRADE \"II\"\r\n",
+         1},
+        {"a later line overrides", "$ GENERAL DESIGN PREFERENCES\n  GENERALPREFERENCE  GROUNDSTORY \"STORY1\"\n"
+                                   "  GENERALPREFERENCE  GROUNDSTORY \"STORY3\"\n", 2},
+        {"a name no story bears keeps the earlier one",
+         "$ GENERAL DESIGN PREFERENCES\n  GENERALPREFERENCE  GROUNDSTORY \"STORY2\"\n"
+         "  GENERALPREFERENCE  GROUNDSTORY \"NOSUCH\"\n", 1},
+        {"the value is not trimmed", "$ GENERAL DESIGN PREFERENCES\n  GENERALPREFERENCE  GROUNDSTORY \" STORY2\"\n", 9},
+        {"a line that quotes no name is passed over",
+         "$ GENERAL DESIGN PREFERENCES\n  GENERALPREFERENCE  GROUNDSTORY \"STORY3\"\n"
+         "  GENERALPREFERENCE  GROUNDSTORY STORY1\n  GENERALPREFERENCE  GROUNDSTORY \"STORY1\n", 2},
+        {"the block ends at the first other line",
+         "$ GENERAL DESIGN PREFERENCES\n\n  GENERALPREFERENCE  GROUNDSTORY \"STORY3\"\n", 9},
+        {"the block may end the file, without a line end",
+         "$ GENERAL DESIGN PREFERENCES\r\n  GENERALPREFERENCE  GROUNDSTORY \"STORY3\"", 2},
+        {"a Ctrl-Z ends the file", "$ GENERAL DESIGN PREFERENCES\n\x1a  GENERALPREFERENCE  GROUNDSTORY \"STORY3\"\n", 9},
+        {"no general block", "$ CONCRETE DESIGN PREFERENCES\n  CONCRETEPREFERENCE  SEISMICGRADE \"II\"\n", 9},
+        {"an empty file", "", 9},
+    };
+    for (const EtCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ground(9);
+        EXPECT_EQ(Read(c.text), 1);
+        EXPECT_EQ(GroundStory(), c.ground);
+    }
+    EXPECT_TRUE(sink.calls.empty());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(EtPreferences, AMissingFileGivesZeroAndNoMessage)
+{
+    EXPECT_EQ(Read("$ GENERAL DESIGN PREFERENCES\n  GENERALPREFERENCE  GROUNDSTORY \"STORY2\"\n", "OTHER"), 0);
+    EXPECT_EQ(GroundStory(), 9);
+    EXPECT_TRUE(sink.calls.empty());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(EtPreferences, TheImportRoadTakesTheGroundStoryOfTheSampleFile)
+{
+    ExportWithoutStories();
+    AddStory("STORY3", 3000.0, 9000.0);
+    AddStory("STORY2", 3000.0, 6000.0);
+    AddStory("STORY1", 3000.0, 3000.0);
+    AddStory("BASE", 0.0, 0.0);
+    fx.EtText("$ GENERAL DESIGN PREFERENCES\r\n  GENERALPREFERENCE  GROUNDSTORY \"Story2\"\r\n");
+    std::string folder = fx.Write("MODEL");
+    RbDataObj imported;
+    ASSERT_EQ(imported.ReadData(folder.c_str(), "MODEL", 1), 1);
+    EXPECT_EQ(imported.GetOptions()->m_wGroundStory1, 1);
+    EXPECT_EQ(imported.GetOptions()->m_wGroundStory2, 1);
+}
+
+}  // namespace
