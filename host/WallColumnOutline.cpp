@@ -2,9 +2,13 @@
 
 #include "model/members/RbWall.h"
 #include "wallcolumns/RbLWallColumn.h"
+#include "wallcolumns/RbOLWallColumn.h"
+#include "wallcolumns/RbOTWallColumn.h"
 #include "wallcolumns/RbOneWallColumn.h"
 #include "wallcolumns/RbRectWallColumn.h"
 #include "wallcolumns/RbTWallColumn.h"
+#include "wallcolumns/RbXLWallColumn.h"
+#include "wallcolumns/RbXTWallColumn.h"
 #include "wallcolumns/WallColumnGeometry.h"
 
 #include <algorithm>
@@ -60,6 +64,44 @@ void DrawOne(RbOneWallColumn& element, Outline& outline)
     outline.Add(frame.At(a, b));
 }
 
+// u along wall0 (angle0), v along wall1; the column col0 along u by col1 along v.
+void DrawOL(RbOLWallColumn& element, Outline& outline)
+{
+    ArmFrame frame(*element.GetPos(), element.GetAngle0());
+    double a = element.GetColumnAlong(0) / 2.0, b = element.GetColumnAlong(1) / 2.0;
+    if (element.GetType() != EDGE_CONSTRAINED) {
+        for (const CPoint2d& pt : {frame.At(-a, b), frame.At(-a, -b), frame.At(a, -b), frame.At(a, b)})
+            outline.Add(pt);
+        return;
+    }
+    double h0 = element.GetWallThick(0) / 2.0, h1 = element.GetWallThick(1) / 2.0;
+    double end0 = a + element.GetArmLs(0), end1 = b + element.GetArmLs(1);
+    for (const CPoint2d& pt : {frame.At(-h1, end1), frame.At(-h1, b), frame.At(-a, b), frame.At(-a, -b),
+                               frame.At(a, -b), frame.At(a, -h0), frame.At(end0, -h0), frame.At(end0, h0),
+                               frame.At(a, h0), frame.At(a, b), frame.At(h1, b), frame.At(h1, end1)})
+        outline.Add(pt);
+}
+
+// u along the web (the element's angle), v along wall0; the column size 12 along u by 13 along v.
+void DrawOT(RbOTWallColumn& element, Outline& outline)
+{
+    const double* s = element.GetSize()->dValues;
+    ArmFrame frame(*element.GetPos(), element.GetAngle());
+    double a = s[OT_COL_ALONG_WEB] / 2.0, b = s[OT_COL_ALONG_FLANGES] / 2.0;
+    if (element.GetType() != EDGE_CONSTRAINED) {
+        for (const CPoint2d& pt : {frame.At(-a, b), frame.At(-a, -b), frame.At(a, -b), frame.At(a, b)})
+            outline.Add(pt);
+        return;
+    }
+    double h0 = s[OT_WALL0_THICK] / 2.0, h1 = s[OT_WALL1_THICK] / 2.0, h2 = s[OT_WEB_THICK] / 2.0;
+    double end0 = b + s[OT_WALL0_LS], end1 = b + s[OT_WALL1_LS], end2 = a + s[OT_WEB_LS];
+    for (const CPoint2d& pt : {frame.At(-h0, end0), frame.At(-h0, b), frame.At(-a, b), frame.At(-a, -b),
+                               frame.At(-h1, -b), frame.At(-h1, -end1), frame.At(h1, -end1), frame.At(h1, -b),
+                               frame.At(a, -b), frame.At(a, -h2), frame.At(end2, -h2), frame.At(end2, h2),
+                               frame.At(a, h2), frame.At(a, b), frame.At(h0, b), frame.At(h0, end0)})
+        outline.Add(pt);
+}
+
 // The L: u along wall0, v along wall1 (wall0's direction + 90°); each arm reaches ls beyond the
 // other wall's face.
 void DrawL(RbLWallColumn& element, Outline& outline)
@@ -99,6 +141,62 @@ void DrawT(RbTWallColumn& element, Outline& outline)
     outline.Add(frame.At(-hf, end0));
 }
 
+// One arm of an oblique junction: its direction away from the junction, half its thickness and its
+// ls beyond the farther of its two corners.
+struct Arm
+{
+    double angle, half, ls;
+};
+
+// The corner between arm a and the next arm b counter-clockwise: where a's left face meets b's
+// right face (relative to the junction); on the junction's cross-section when the faces run parallel.
+CPoint2d ArmCorner(const Arm& a, const Arm& b)
+{
+    double n1x = -std::sin(a.angle), n1y = std::cos(a.angle), c1 = a.half;     // a's left face
+    double n2x = std::sin(b.angle), n2y = -std::cos(b.angle), c2 = b.half;     // b's right face
+    double det = n1x * n2y - n1y * n2x;
+    if (std::fabs(det) < 1e-12)
+        return CPoint2d((n1x * c1 + n2x * c2) / 2.0, (n1y * c1 + n2y * c2) / 2.0);
+    return CPoint2d((c1 * n2y - c2 * n1y) / det, (n1x * c2 - n2x * c1) / det);
+}
+
+// Arms in counter-clockwise order. For each arm: the corner with the arm before it, then the two
+// corners of its free end, right face first.
+void DrawArms(const CPoint2d& pos, const Arm* arms, int count, Outline& outline)
+{
+    for (int i = 0; i < count; ++i) {
+        const Arm& arm = arms[i];
+        CPoint2d before = ArmCorner(arms[(i + count - 1) % count], arm);
+        CPoint2d after = ArmCorner(arm, arms[(i + 1) % count]);
+        ArmFrame frame(CPoint2d(0, 0), arm.angle);
+        auto along = [&](const CPoint2d& p) { return p.x * frame.ux + p.y * frame.uy; };
+        double end = std::max(along(before), along(after)) + arm.ls;
+        outline.Add(CPoint2d(pos.x + before.x, pos.y + before.y));
+        outline.Add(frame.At(end, -arm.half) + pos);
+        outline.Add(frame.At(end, arm.half) + pos);
+    }
+}
+
+// The XL: wall0, then wall1 the wall angle counter-clockwise of it.
+void DrawXL(RbXLWallColumn& element, Outline& outline)
+{
+    const double* s = element.GetSize()->d;
+    const Arm arms[2] = {{element.GetAngle(), s[0] / 2.0, s[2]},
+                         {element.GetAngle() + element.GetWallAngle(), s[4] / 2.0, s[7]}};
+    DrawArms(*element.GetPos(), arms, 2, outline);
+}
+
+// The XT: wall1, the web, wall0, counter-clockwise.
+void DrawXT(RbXTWallColumn& element, Outline& outline)
+{
+    const double* s = element.GetSize()->d;
+    double web = element.GetAngle();
+    const Arm arms[3] = {{web - element.GetWebToWall1Angle(), s[4] / 2.0, s[6]},
+                         {web, s[8] / 2.0, s[11]},
+                         {web + element.GetWebToWall0Angle(), s[0] / 2.0, s[2]}};
+    DrawArms(*element.GetPos(), arms, 3, outline);
+}
+
 // One drawing per shape type code; a shape gains its drawing here.
 void DrawShape(RbWallColumn& element, Outline& outline)
 {
@@ -111,6 +209,14 @@ void DrawShape(RbWallColumn& element, Outline& outline)
         if (auto* one = dynamic_cast<RbOneWallColumn*>(&element))
             DrawOne(*one, outline);
         break;
+    case WALLCOL_OL:
+        if (auto* ol = dynamic_cast<RbOLWallColumn*>(&element))
+            DrawOL(*ol, outline);
+        break;
+    case WALLCOL_OT:
+        if (auto* ot = dynamic_cast<RbOTWallColumn*>(&element))
+            DrawOT(*ot, outline);
+        break;
     case WALLCOL_L:
         if (auto* l = dynamic_cast<RbLWallColumn*>(&element))
             DrawL(*l, outline);
@@ -118,6 +224,14 @@ void DrawShape(RbWallColumn& element, Outline& outline)
     case WALLCOL_T:
         if (auto* t = dynamic_cast<RbTWallColumn*>(&element))
             DrawT(*t, outline);
+        break;
+    case WALLCOL_XL:
+        if (auto* xl = dynamic_cast<RbXLWallColumn*>(&element))
+            DrawXL(*xl, outline);
+        break;
+    case WALLCOL_XT:
+        if (auto* xt = dynamic_cast<RbXTWallColumn*>(&element))
+            DrawXT(*xt, outline);
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 // spandrel seismic grades, and the non-prismatic beams. Read once the spans are cut at their
 // supports, from a second opening of the export's database.
 #include "import/CEtabsImporter.h"
+#include "import/DesignValueSteps.h"
 
 #include "import/CModelImportContext.h"
 #include "import/ImportMessages.h"
@@ -409,18 +410,8 @@ void CEtabsImporter::ReadFrameOverwrites(CADODataBase& db)
 void CEtabsImporter::StoreBeamTestPoints(RbBeamSpan* span, const CArray<int, int>& stations,
                                          const CArray<double, double> values[5])
 {
-    RbBeamSpan::TestPointArray& points = span->GetTpdArray();
-    points.RemoveAll();
-    for (int i = 0; i < stations.GetSize(); ++i) {
-        tagTestPointData point;
-        point.station = stations[i];
-        point.topSteel = values[0][i];
-        point.bottomSteel = values[1][i];
-        point.torsionLong = values[2][i];
-        point.torsionTrans = values[3][i];
-        point.shear = values[4][i];
-        points.Add(point);
-    }
+    const CArray<double, double>* const columns[5] = {&values[0], &values[1], &values[2], &values[3], &values[4]};
+    FillBeamTestPoints(span, stations, columns);
 }
 
 namespace {

@@ -91,7 +91,8 @@ void ReadBeamDesignForces(const CModelImportContext& context,
                           const CArray<tagMaterialData, const tagMaterialData&>& materials);
 // The span's test points replaced by one per station: the station, then entry i of each of the five
 // lists (each must hold at least as many entries as stations).
-void FillBeamTestPoints(RbBeamSpan* span, const CArray<int, int>& stations, CArray<double, double>* values[5]);
+void FillBeamTestPoints(RbBeamSpan* span, const CArray<int, int>& stations,
+                        const CArray<double, double>* const values[5]);
 
 // Step 29: every column's V value 0 becomes its signed V2 of largest magnitude, in N.
 void ReadColumnForces(const CModelImportContext& context);

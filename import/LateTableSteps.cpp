@@ -269,7 +269,8 @@ void ReadBeamDesignForces(const CModelImportContext& context,
     }
 }
 
-void FillBeamTestPoints(RbBeamSpan* span, const CArray<int, int>& stations, CArray<double, double>* values[5])
+void FillBeamTestPoints(RbBeamSpan* span, const CArray<int, int>& stations,
+                        const CArray<double, double>* const values[5])
 {
     if (span == nullptr) return;
     RbBeamSpan::TestPointArray& points = span->GetTpdArray();

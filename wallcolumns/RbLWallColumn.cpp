@@ -49,12 +49,9 @@ void RbLWallColumn::SetWall01(RbWall* wall0, RbWall* wall1)
 
 int RbLWallColumn::ArmOf(RbWall* wall) const
 {
-    if (wall == nullptr)
-        return -1;
-    CString name = wall->GetName();
-    if (m_pWall0 != nullptr && _mbscmp(name, m_pWall0->GetName()) == 0)
+    if (IsSameWallName(wall, m_pWall0))
         return 0;
-    if (m_pWall1 != nullptr && _mbscmp(name, m_pWall1->GetName()) == 0)
+    if (IsSameWallName(wall, m_pWall1))
         return 1;
     return -1;
 }
@@ -103,11 +100,10 @@ double RbLWallColumn::WallsAsw() const
     return asw;
 }
 
-double RbLWallColumn::WallsAsv(int tall) const
+double RbLWallColumn::WallsAsv(int tall)
 {
     RbWall* concrete = m_pWall0->GetConcreteMat() > m_pWall1->GetConcreteMat() ? m_pWall0 : m_pWall1;
-    double fyv = std::min(WallStirrupFyv(*m_pWall0), WallStirrupFyv(*m_pWall1));
-    return EdgeAsv(tall, m_nKind, WallConcreteFc(*concrete), fyv);
+    return EdgeAsv(tall, m_nKind, WallConcreteFc(*concrete), WallsMinStirrupFyv());
 }
 
 double RbLWallColumn::FromFarEnd(int arm, LONG v)
@@ -136,10 +132,7 @@ void RbLWallColumn::RecalcSize()
 CPoint2d RbLWallColumn::ReleaseVertex(LONG index, double dist, CPoint2d* pts)
 {
     RbWall* wall = index == kArm0End || index == kArm0EndOther ? m_pWall0 : m_pWall1;
-    if (wall == nullptr || (pts == nullptr && !HasVertex(index)))
-        return CPoint2d(0.0, 0.0);
-    const CPoint2d& old = pts != nullptr ? pts[index] : GetOutline()[index];
-    return MoveReleased(old, WallDirectionFrom(*wall, m_ptPos), dist, pts != nullptr ? &pts[index] : nullptr);
+    return ReleaseAlongWall(wall, m_ptPos, index, dist, pts);
 }
 
 CPoint2d* RbLWallColumn::ReleaseWall(RbWall* wall, double dist, CPoint2d* outPts, LONG* outCount, CPoint2d* pts)
@@ -148,15 +141,7 @@ CPoint2d* RbLWallColumn::ReleaseWall(RbWall* wall, double dist, CPoint2d* outPts
     if (arm < 0 || !HasVertex(kOutlineVertices - 1))
         return CopyReleased(CPoint2d(0.0, 0.0), CPoint2d(0.0, 0.0), outPts, outCount);
     LONG first = arm == 0 ? kArm0End : kArm1End;
-    if (pts != nullptr) {
-        // The released corners go no further than the wall's far end.
-        CPoint2d nearEnd, farEnd;
-        WallJunctionEnds(*ArmWall(arm), m_ptPos, true, nearEnd, farEnd);
-        dist = std::min(dist, AbsLengthAlongLine(&GetOutline()[first], &farEnd, &nearEnd));
-    }
-    CPoint2d r0 = ReleaseVertex(first, dist, pts);
-    CPoint2d r1 = ReleaseVertex(first + 1, dist, pts);
-    return CopyReleased(r0, r1, outPts, outCount);
+    return ReleaseArm(*ArmWall(arm), m_ptPos, first, first + 1, dist, outPts, outCount, pts);
 }
 
 // ---------------------------------------------------------------------------------------------

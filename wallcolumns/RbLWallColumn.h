@@ -88,7 +88,7 @@ protected:
     // The walls' Asw summed in single precision, and the stirrup ratio of the rule set tall picks
     // (fc of the wall of the higher concrete grade, wall1 on a tie; the lower fyv). Both walls set.
     double WallsAsw() const;
-    double WallsAsv(int tall) const;
+    double WallsAsv(int tall);
     // LengthAlongLine of outline vertex v from the arm wall's shifted far end toward its near end.
     double FromFarEnd(int arm, LONG v);
 

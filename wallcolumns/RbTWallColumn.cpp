@@ -86,11 +86,11 @@ int RbTWallColumn::ArmOf(RbWall* wall) const
             return StartSideIsArm0() ? kArm1 : kArm0;
         return kWeb;
     }
-    if (_mbscmp(name, m_pWall0->GetName()) == 0)
+    if (IsSameWallName(wall, m_pWall0))
         return kArm0;
-    if (_mbscmp(name, m_pWall1->GetName()) == 0)
+    if (IsSameWallName(wall, m_pWall1))
         return kArm1;
-    if (_mbscmp(name, m_pWall2->GetName()) == 0)
+    if (IsSameWallName(wall, m_pWall2))
         return kWeb;
     return kNoArm;
 }
@@ -98,8 +98,7 @@ int RbTWallColumn::ArmOf(RbWall* wall) const
 void RbTWallColumn::ArmEnds(int arm, bool shifted, CPoint2d& farEnd, CPoint2d& nearEnd) const
 {
     if (arm == kWeb || !Is2WallT()) {
-        RbWall* wall = arm == kArm0 ? m_pWall0 : arm == kArm1 ? m_pWall1 : m_pWall2;
-        WallJunctionEnds(*wall, m_ptPos, shifted, nearEnd, farEnd);
+        WallJunctionEnds(*ArmWall(arm), m_ptPos, shifted, nearEnd, farEnd);
         return;
     }
     // The arm of the through wall reaches toward the end on its side.
@@ -176,15 +175,9 @@ double RbTWallColumn::WallsAsw() const
     return asw;
 }
 
-double RbTWallColumn::WallsFc() const
+double RbTWallColumn::WallsAsv(int tall)
 {
-    return std::max({WallConcreteFc(*m_pWall0), WallConcreteFc(*m_pWall1), WallConcreteFc(*m_pWall2)});
-}
-
-double RbTWallColumn::WallsAsv(int tall) const
-{
-    double fyv = std::min({WallStirrupFyv(*m_pWall0), WallStirrupFyv(*m_pWall1), WallStirrupFyv(*m_pWall2)});
-    return EdgeAsv(tall, m_nKind, WallsFc(), fyv);
+    return EdgeAsv(tall, m_nKind, WallsMaxConcreteFc(), WallsMinStirrupFyv());
 }
 
 double RbTWallColumn::CalcAs()
@@ -245,12 +238,9 @@ CPoint2d* RbTWallColumn::ReleaseWall(RbWall* wall, double dist, CPoint2d* outPts
     if (arm == kNoArm || !HasVertex(kLastVertex))
         return CopyReleased(CPoint2d(0.0, 0.0), CPoint2d(0.0, 0.0), outPts, outCount);
     LONG first = arm == kArm0 ? kArm0End : arm == kArm1 ? kArm1Outer : kWebEnd;
-    if (pts != nullptr && !Is2WallT()) {
-        // The released corners go no further than the wall's far end.
-        CPoint2d farEnd, nearEnd;
-        ArmEnds(arm, true, farEnd, nearEnd);
-        dist = std::min(dist, AbsLengthAlongLine(&GetOutline()[first], &farEnd, &nearEnd));
-    }
+    if (!Is2WallT())
+        return ReleaseArm(*ArmWall(arm), m_ptPos, first, first + 1, dist, outPts, outCount, pts);
+    // The arms of a through wall are released without a limit.
     CPoint2d r0 = ReleaseVertex(first, dist, pts);
     CPoint2d r1 = ReleaseVertex(first + 1, dist, pts);
     return CopyReleased(r0, r1, outPts, outCount);

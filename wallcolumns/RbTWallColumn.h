@@ -101,6 +101,7 @@ protected:
     bool HasVertex(LONG i) const { return i >= 0 && i < GetOutline().GetSize(); }
     // The arm a wall argument names (by wall, or by selector on a 2-wall T); kNoArm without walls.
     int ArmOf(RbWall* wall) const;
+    RbWall* ArmWall(int arm) const { return arm == kArm0 ? m_pWall0 : arm == kArm1 ? m_pWall1 : m_pWall2; }
     // On a 2-wall T: whether the through wall's start side is the wall0 arm.
     bool StartSideIsArm0() const;
     // The arm's far end F and the end N the measures run toward, shifted by the offsets the arm's
@@ -113,8 +114,7 @@ protected:
     // The walls' Asw (wall1 + wall0 in single precision, then the web; a through wall once) and
     // the stirrup ratio of the rule set tall picks with fc the highest and fyv the lowest of the walls.
     double WallsAsw() const;
-    double WallsAsv(int tall) const;
-    double WallsFc() const;
+    double WallsAsv(int tall);
 
     tagWALLCOL_SIZE_T m_size;
     double m_dAs;

@@ -94,6 +94,43 @@ CPoint2d RbWallColumn::MoveReleased(const CPoint2d& old, double angle, double di
     return point;
 }
 
+void RbWallColumn::ColumnCorners(CWallColOutline& out, bool constrained, const LONG (&corners)[4], LONG vertexCount)
+{
+    out.RemoveAll();
+    const CWallColOutline& outline = RecalVertext();
+    if (!constrained) {
+        out.Copy(outline);
+        return;
+    }
+    if (outline.GetSize() < vertexCount)
+        return;
+    for (LONG i : corners)
+        out.Add(outline[i]);
+}
+
+CPoint2d RbWallColumn::ReleaseAlongWall(RbWall* wall, const CPoint2d& pos, LONG i, double dist, CPoint2d* pts)
+{
+    if (wall == nullptr || (pts == nullptr && (i < 0 || i >= m_arOutline.GetSize())))
+        return CPoint2d(0.0, 0.0);
+    const CPoint2d& old = pts != nullptr ? pts[i] : m_arOutline[i];
+    return MoveReleased(old, WallDirectionFrom(*wall, pos), dist, pts != nullptr ? &pts[i] : nullptr);
+}
+
+CPoint2d* RbWallColumn::ReleaseArm(RbWall& wall, const CPoint2d& pos, LONG first, LONG second, double dist,
+                                   CPoint2d* outPts, LONG* outCount, CPoint2d* pts)
+{
+    if (pts != nullptr && first >= 0 && first < m_arOutline.GetSize()) {
+        // The released corners go no further than the wall's far end, measured on the element's
+        // own outline whatever list is moved.
+        CPoint2d nearEnd, farEnd;
+        WallJunctionEnds(wall, pos, true, nearEnd, farEnd);
+        dist = std::min(dist, AbsLengthAlongLine(&m_arOutline[first], &farEnd, &nearEnd));
+    }
+    CPoint2d r0 = ReleaseVertex(first, dist, pts);
+    CPoint2d r1 = ReleaseVertex(second, dist, pts);
+    return CopyReleased(r0, r1, outPts, outCount);
+}
+
 CPoint2d* RbWallColumn::CopyReleased(const CPoint2d& r0, const CPoint2d& r1, CPoint2d* outPts, LONG* outCount)
 {
     if (outPts == nullptr || outCount == nullptr)
@@ -219,4 +256,20 @@ void RbWallColumn::LoadVersion1(CArchive& ar, WORD version)
     m_bOverlapped = overlapped;
     m_bModified = modified;
     m_arOutline.Copy(outline);
+}
+
+double RbWallColumn::WallsMaxConcreteFc()
+{
+    double fc = -1.0;
+    for (LONG i = 0; RbWall* wall = WallItem(i); ++i)
+        fc = i == 0 ? WallConcreteFc(*wall) : std::max(fc, WallConcreteFc(*wall));
+    return fc;
+}
+
+double RbWallColumn::WallsMinStirrupFyv()
+{
+    double fyv = -1.0;
+    for (LONG i = 0; RbWall* wall = WallItem(i); ++i)
+        fyv = i == 0 ? WallStirrupFyv(*wall) : std::min(fyv, WallStirrupFyv(*wall));
+    return fyv;
 }

@@ -124,6 +124,22 @@ protected:
     // The end of every shape's ReleaseWall: copies the first min(*outCount, 2) of r0, r1 to outPts
     // and sets *outCount to that number (nothing without outPts or outCount). Returns outPts.
     static CPoint2d* CopyReleased(const CPoint2d& r0, const CPoint2d& r1, CPoint2d* outPts, LONG* outCount);
+    // ReleaseVertex of an arm on wall, seen from the junction pos: the point i of pts (or of the
+    // outline) moved along the wall away from the junction; (0, 0) without a wall or such a vertex.
+    CPoint2d ReleaseAlongWall(RbWall* wall, const CPoint2d& pos, LONG i, double dist, CPoint2d* pts);
+    // ReleaseWall of an arm on wall whose free end is vertices first and second: with pts, dist is
+    // capped at the wall beyond outline vertex first (the wall's far end, shifted by its start
+    // offsets); both vertices go through ReleaseVertex and are copied out as CopyReleased does.
+    CPoint2d* ReleaseArm(RbWall& wall, const CPoint2d& pos, LONG first, LONG second, double dist, CPoint2d* outPts,
+                         LONG* outCount, CPoint2d* pts);
+    // GetColPolygon of a column shape: out emptied, the outline drawn anew; a constrained element
+    // gives the four column corners at these vertices (nothing when the outline has fewer than
+    // vertexCount), any other the whole outline.
+    void ColumnCorners(CWallColOutline& out, bool constrained, const LONG (&corners)[4], LONG vertexCount);
+    // Over the element's walls WallItem(0), WallItem(1), ...: the largest concrete fc and the
+    // smallest stirrup fyv (-1.0 with no wall).
+    double WallsMaxConcreteFc();
+    double WallsMinStirrupFyv();
 
 private:
     void LoadVersion1(CArchive& ar, WORD version);

@@ -41,17 +41,21 @@ void RbWallColumnBuilder::RefreshWallColumn(RbWallColumn* element)
 {
     if (element == nullptr)
         return;
+    DrawOutline(element);
+    element->RecalcSize();
+    element->GetOutLineVetext().RemoveAll();
+    DrawOutline(element);
+    element->CalcAs();
+    element->CalcAsv();
+}
+
+void RbWallColumnBuilder::DrawOutline(RbWallColumn* element)
+{
     tagWALLCOL_OFFSETS block;
     FillWallOffsetBlock(element, &block);
     WALLCOL_OUTLINE_PROC draw = m_pOwner != nullptr ? m_pOwner->m_pfnOutlineProc : nullptr;
     if (draw != nullptr)
         draw(element, &element->GetOutLineVetext(), &block);
-    element->RecalcSize();
-    element->GetOutLineVetext().RemoveAll();
-    if (draw != nullptr)
-        draw(element, &element->GetOutLineVetext(), &block);
-    element->CalcAs();
-    element->CalcAsv();
 }
 
 double RbWallColumnBuilder::AngleTolerance() const

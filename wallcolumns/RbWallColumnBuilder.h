@@ -4,18 +4,23 @@
 #pragma once
 
 #include "model/kit/Point2d.h"
+#include "platform/CArray.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
 
 class RbColumn;
 class RbDataObj;
 class RbLWallColumn;
+class RbOLWallColumn;
+class RbOTWallColumn;
 class RbOneWallColumn;
 class RbRectWallColumn;
 class RbStory;
 class RbTWallColumn;
 class RbWall;
 class RbWallColumn;
+class RbXLWallColumn;
+class RbXTWallColumn;
 
 class RbWallColumnBuilder
 {
@@ -58,6 +63,26 @@ public:
     RbOneWallColumn* BuildOneWallColumn(RbWall* wall, RbColumn* column, int flag, LONG kind, CString storyName,
                                         CPoint2d pos, LONG grade);
 
+    // Two perpendicular walls ending at a column: orders them so that wall1 lies a quarter turn
+    // counter-clockwise of wall0 and builds by the rule set. f0, f1: 1 when pos is that wall's start
+    // point, else 2. The element goes to the story named (ignoring case).
+    RbOLWallColumn* BuildOLWallColumn(RbWall* w0, RbWall* w1, LONG f0, LONG f1, RbColumn* column, LONG kind,
+                                      CString storyName, CPoint2d pos, LONG grade);
+    // first: wall0, second: wall1 (a quarter turn counter-clockwise of it); flag: first's end flag.
+    RbOLWallColumn* BuildOLWallColumnKZ(RbWall* first, RbWall* second, RbColumn* column, LONG flag, LONG kind,
+                                        LONG grade, CPoint2d* pos, RbStory* story);
+    RbOLWallColumn* BuildOLWallColumnGG(RbWall* first, RbWall* second, RbColumn* column, LONG flag, LONG kind,
+                                        LONG grade, CPoint2d* pos, RbStory* story);
+    // Three walls in a T ending at a column: the web is the wall square to the parallel pair, wall0
+    // the flange a quarter turn counter-clockwise of the web. Flags and story as for the OL element.
+    RbOTWallColumn* BuildOTWallColumn(RbWall* w0, RbWall* w1, RbWall* w2, LONG f0, LONG f1, LONG f2,
+                                      RbColumn* column, LONG kind, CString storyName, CPoint2d pos, LONG grade);
+    // first, second: the flanges wall0 and wall1; webFlag: the web's end flag.
+    RbOTWallColumn* BuildOTWallColumnKZ(RbWall* first, RbWall* second, RbWall* web, RbColumn* column,
+                                        LONG webFlag, LONG kind, LONG grade, CPoint2d* pos, RbStory* story);
+    RbOTWallColumn* BuildOTWallColumnGG(RbWall* first, RbWall* second, RbWall* web, RbColumn* column,
+                                        LONG webFlag, LONG kind, LONG grade, CPoint2d* pos, RbStory* story);
+
     // L and T elements (RbWallColumnBuilderL.cpp, RbWallColumnBuilderT.cpp). flag 1: the wall's
     // start point lies at the junction pos, else its end point. The element goes to the first story
     // bearing storyName (ignoring case). The KZ and GG forms apply rule set KZ or GG.
@@ -79,7 +104,31 @@ public:
     RbTWallColumn* BuildTWallColumnGG(RbWall* flangeA, RbWall* flangeB, RbWall* web, int webFlag, LONG kind,
                                       LONG grade, const CPoint2d* pos, RbStory* story);
 
+    // Walls that form neither an L nor a T (RbWallColumnBuilderX.cpp): two walls at an oblique
+    // angle or in one line make an XL element, three an XT element. Null where a column stands, for
+    // another wall count, for in-line walls (or, of three, in-line flanges) of unequal thickness, or
+    // for three walls in which no web can be told. grade is not read.
+    RbWallColumn* FormCrossWallColumns(CArray<RbWall*, RbWall*>& walls, RbColumn* column, CPoint2d* pos, LONG kind,
+                                       LONG grade, RbStory* story);
+
 private:
+    RbXLWallColumn* FormXLWallColumn(RbWall* first, RbWall* second, CPoint2d* pos, LONG kind, RbStory* story);
+    RbXTWallColumn* FormXTWallColumn(RbWall* first, RbWall* second, RbWall* third, CPoint2d* pos, LONG kind,
+                                     RbStory* story);
+    // Has the host's outline procedure draw the element's outline, as every builder does.
+    void DrawOutline(RbWallColumn* element);
+    // The one body of each pair of rule-set builders; tall chooses rule set GG.
+    RbOLWallColumn* BuildOLByRules(int tall, RbWall* first, RbWall* second, RbColumn* column, LONG flag, LONG kind,
+                                   LONG grade, CPoint2d* pos, RbStory* story);
+    RbOTWallColumn* BuildOTByRules(int tall, RbWall* first, RbWall* second, RbWall* web, RbColumn* column,
+                                   LONG webFlag, LONG kind, LONG grade, CPoint2d* pos, RbStory* story);
+    // Direction of wall away from the junction: from its start point when flag is 1, else from its
+    // end point; in [0, 2*pi).
+    static double DirectionByFlag(const RbWall& wall, LONG flag);
+    // The column's extents along and across a wall of direction angle: the high half of its size
+    // word runs along a wall parallel to the column's angle, the low half along any other.
+    void ColumnExtents(RbColumn& column, double angle, double& along, double& across) const;
+
     // The live data object's angle tolerance, in radians.
     double AngleTolerance() const;
     // The options' seismic intensity (0xFF while unset).

@@ -9,19 +9,13 @@
 #include "wallcolumns/WallColumnGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 const double kHalfPi = 1.5707963267948966;
 // The least ls of an arm.
 const double kMinArmLs = 300.0;
-
-// Direction of the wall away from the junction by its end flag, in [0, 2*pi).
-double DirectionByFlag(const RbWall& wall, int flag)
-{
-    return flag == 1 ? NormalizeAngle(LineAngle(wall.StartPoint(), wall.EndPoint(), 1))
-                     : NormalizeAngle(LineAngle(wall.EndPoint(), wall.StartPoint(), 1));
-}
 
 // The first sizes of an L element by its kind: constrained arms from the flanged-wall rule,
 // constructional arms 300; any other kind none at all.

@@ -41,8 +41,7 @@ RbRectWallColumn* RbWallColumnBuilder::BuildRectWallColumn(int endFlag, RbWall* 
     element->m_dHw = WallLength(*wall);
     element->m_ptPos = pos;
     element->m_nKind = kind;
-    element->m_dAngle = endFlag == 1 ? NormalizeAngle(LineAngle(wall->StartPoint(), wall->EndPoint(), 1))
-                                     : NormalizeAngle(LineAngle(wall->EndPoint(), wall->StartPoint(), 1));
+    element->m_dAngle = DirectionByFlag(*wall, endFlag);
 
     double bw = element->m_dBw, least = std::max(bw, kMinRectLs);
     if (kind == EDGE_CONSTRAINED) {
@@ -80,15 +79,10 @@ RbOneWallColumn* RbWallColumnBuilder::BuildOneWallColumn(RbWall* wall, RbColumn*
     element->SetWallColType(WALLCOL_ONE);
     element->m_ptPos = pos;
     element->m_nKind = kind;
-    element->m_dAngle = flag == 1 ? NormalizeAngle(LineAngle(wall->StartPoint(), wall->EndPoint(), 1))
-                                  : NormalizeAngle(LineAngle(wall->EndPoint(), wall->StartPoint(), 1));
+    element->m_dAngle = DirectionByFlag(*wall, flag);
 
     tagWALLCOL_SIZE_OR size;
-    DWORD columnSize = column->GetSize();
-    double low = static_cast<double>(columnSize & 0xFFFF), high = static_cast<double>(columnSize >> 16);
-    bool parallel = AngleRelation(element->m_dAngle, column->GetAngle(), AngleTolerance()) == 2;
-    size.dColAlong = parallel ? high : low;
-    size.dColAcross = parallel ? low : high;
+    ColumnExtents(*column, element->m_dAngle, size.dColAlong, size.dColAcross);
     size.dWallThick = WallThickness(*wall);
     size.dWallLength = WallLength(*wall);
     if (kind == EDGE_CONSTRAINED) {
@@ -105,4 +99,19 @@ RbOneWallColumn* RbWallColumnBuilder::BuildOneWallColumn(RbWall* wall, RbColumn*
     RefreshWallColumn(element);
     story->GetOneWallColumnArray().Add(element);
     return element;
+}
+
+double RbWallColumnBuilder::DirectionByFlag(const RbWall& wall, LONG flag)
+{
+    return flag == 1 ? NormalizeAngle(LineAngle(wall.StartPoint(), wall.EndPoint(), 1))
+                     : NormalizeAngle(LineAngle(wall.EndPoint(), wall.StartPoint(), 1));
+}
+
+void RbWallColumnBuilder::ColumnExtents(RbColumn& column, double angle, double& along, double& across) const
+{
+    DWORD columnSize = column.GetSize();
+    double low = static_cast<double>(columnSize & 0xFFFF), high = static_cast<double>(columnSize >> 16);
+    bool parallel = AngleRelation(angle, column.GetAngle(), AngleTolerance()) == 2;
+    along = parallel ? high : low;
+    across = parallel ? low : high;
 }

@@ -17,12 +17,6 @@ const double kHalfPi = 1.5707963267948966;
 // The least ls of an arm, and the ls and lc of a constructional web.
 const double kMinArmLs = 300.0;
 
-double DirectionByFlag(const RbWall& wall, int flag)
-{
-    return flag == 1 ? NormalizeAngle(LineAngle(wall.StartPoint(), wall.EndPoint(), 1))
-                     : NormalizeAngle(LineAngle(wall.EndPoint(), wall.StartPoint(), 1));
-}
-
 // The first sizes of a T element and the area its first As rests on. Constrained: flange ls the
 // thickness (at least 300) and lc twice the thickness, the web from the two-flange rule;
 // constructional: no flange sizes, a web of 300. Any other kind: thicknesses and lengths only.
@@ -129,7 +123,7 @@ RbTWallColumn* RbWallColumnBuilder::BuildTWallColumnByRules(int tall, RbWall* fl
     element->m_dAs = EdgeMinAs(tall, kind, grade, ac, element->WallsAsw(), story->IsReinforce(), element);
     double fyvs[3] = {WallStirrupFyv(*flangeA), WallStirrupFyv(*flangeB), WallStirrupFyv(*web)};
     double fyv = tall ? *std::min_element(fyvs, fyvs + 3) : *std::max_element(fyvs, fyvs + 3);
-    element->m_dAsv = EdgeAsv(tall, kind, element->WallsFc(), fyv);
+    element->m_dAsv = EdgeAsv(tall, kind, element->WallsMaxConcreteFc(), fyv);
 
     RefreshWallColumn(element);
     story->GetTWallColumnArray().Add(element);

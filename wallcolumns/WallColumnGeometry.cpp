@@ -2,6 +2,7 @@
 
 #include "model/kit/GeUtils.h"
 #include "model/members/RbWall.h"
+#include "platform/CString.h"
 
 double WallThickness(const RbWall& wall)
 {
@@ -47,4 +48,9 @@ double EffectWallLength(RbWall& wall, const CPoint2d& pos, const CPoint2d& p1, c
     wall.GetGlobalOffset(x1, y1, z1, x2, y2, z2);
     farEnd += CPoint2d(x2, y2);
     return LengthAlongLine(&farEnd, &p1, &p2);
+}
+
+bool IsSameWallName(RbWall* a, RbWall* b)
+{
+    return a != nullptr && b != nullptr && _mbscmp(a->GetName(), b->GetName()) == 0;
 }

@@ -23,3 +23,6 @@ double WallDirectionFrom(RbWall& wall, const CPoint2d& pos);
 // LengthAlongLine of the wall's far end seen from pos, moved by the wall's global x and y offsets at
 // its end end (the fourth and fifth of its six), from p1 toward p2.
 double EffectWallLength(RbWall& wall, const CPoint2d& pos, const CPoint2d& p1, const CPoint2d& p2);
+// Whether both walls are given and bear the same name exactly (case-sensitive): how the elements
+// tell which of their arms a wall is.
+bool IsSameWallName(RbWall* a, RbWall* b);

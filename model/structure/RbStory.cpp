@@ -67,17 +67,6 @@ void LoadElements(CArchive& ar, WORD version, CArray<T*, A>& list, const RbStory
     }
 }
 
-// An array block of a boundary-element kind this build cannot make: only an empty one is accepted.
-void LoadNoElements(CArchive& ar, const char* kind)
-{
-    int count = ar.ReadArrayCount(0);
-    if (count != 0) {
-        CString text;
-        text.Format("%s boundary elements cannot be loaded", kind);
-        AfxThrowArchiveException(CArchiveException::badClass, text);
-    }
-}
-
 // Plan coordinates as whole millimetres, truncated toward zero; kept well inside the int range
 // so that moving a rectangle by them cannot overflow.
 int TruncCoord(double v)
@@ -434,12 +423,13 @@ void RbStory::LoadVersion1(CArchive& ar, WORD version)
     LoadElements(ar, version, m_arL, this);
     LoadElements(ar, version, m_arT, this);
     LoadElements(ar, version, m_arOne, this);
-    LoadNoElements(ar, "OL");
+    LoadElements(ar, version, m_arOL, this);
     LoadElements(ar, version, m_arShen, this);
-    LoadNoElements(ar, "OT");
+    LoadElements(ar, version, m_arOT, this);
     LoadElements(ar, version, m_arTen, this);
-    for (const char* kind : {"OTen", "XL", "XT"})
-        LoadNoElements(ar, kind);
+    LoadElements(ar, version, m_arOTen, this);
+    LoadElements(ar, version, m_arXL, this);
+    LoadElements(ar, version, m_arXT, this);
     // The groups come after every element kind: they find their members again by name.
     LoadElements(ar, version, m_arOverlapped, this);
     LoadElements(ar, version, m_arDistributedLoads, this);

@@ -21,21 +21,6 @@ ByteImage StoryHead(DWORD flag, const std::string& name, float rov, int reinforc
     return image;
 }
 
-// An archived story whose array blocks are all empty but the one at position index (0-based in
-// the archive's order of arrays), which claims one element.
-std::vector<BYTE> StoryWithOneElementAt(int index)
-{
-    ByteImage image = StoryHead(0, "1F", 0.0f, 0);
-    for (int i = 0; i < 8; ++i)
-        image.U8(0);
-    for (int i = 0; i < kArrayBlocks; ++i)
-        image.I32(i == index ? 1 : 0);
-    // Room enough that the count itself is plausible.
-    for (int i = 0; i < 256; ++i)
-        image.U8(0);
-    return image.Bytes();
-}
-
 }  // namespace
 
 TEST_F(ModelTest, NewStoryArchivesFlagWordAndEmptyArrays)
@@ -78,22 +63,6 @@ TEST_F(ModelTest, StoryHeadAndLevelBlockSurviveTheArchive)
     EXPECT_EQ(loaded.GetLevel().wHeight, 3000);
     EXPECT_EQ(loaded.GetLevel().byBelow, 2);
     EXPECT_EQ(SavedBytes(loaded), bytes);
-}
-
-// The L, T, OL, OT, Ten, OTen, XL and XT shapes (blocks 10, 11, 13 and 15 to 19) cannot be made
-// yet: an archive holding any must not load as if it held none.
-TEST_F(ModelTest, StoryRefusesElementsItCannotMake)
-{
-    const int refused[] = {13, 15, 17, 18, 19};
-    for (int index : refused) {
-        SCOPED_TRACE(index);
-        RbStory story(nullptr);
-        EXPECT_THROW(LoadFromBytes(story, StoryWithOneElementAt(index), 2), CArchiveException);
-        // Still whole: it clears and saves.
-        story.clear();
-        EXPECT_EQ(story.GetFlag(), 0u);
-        EXPECT_NO_THROW(SavedBytes(story));
-    }
 }
 
 TEST_F(ModelTest, ClearKeepsIdentityLevelAndEditPoints)

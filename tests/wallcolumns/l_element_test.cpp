@@ -138,6 +138,11 @@ TEST_F(LElement, FirstSteelHeldWhileDrawnThenReplacedFromTheOutline)
     // The builder's own area: lc1·t1 + lc0·t0 + t0·t1.
     EXPECT_NEAR(g_heldWhileDrawn.front().first, 0.012 * (500 * 200 + 500 * 200 + 200 * 200), 1e-9);
     EXPECT_NEAR(element->GetAs(), 0.012 * 160000, 1e-9);
+
+    // Constructional arms of 300: 300·t1 + 300·t0 + t0·t1.
+    g_heldWhileDrawn.clear();
+    RbLWallColumn* light = Build(2);
+    EXPECT_NEAR(g_heldWhileDrawn.front().first, EdgeMinAs(0, 2, 1, 160000, 0.0, 0, light), 1e-9);
 }
 
 TEST_F(LElement, StirrupRatioFromTheHigherConcreteAndTheWeakerStirrups)
