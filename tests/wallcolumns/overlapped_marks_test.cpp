@@ -175,3 +175,42 @@ TEST_F(OverlapGroupTest, ColumnPolygonsOfTheColumnMembers)
     ASSERT_EQ(points.GetSize(), 2 * column.GetSize());
     ExpectPoint(points[0], column[0].x, column[0].y);
 }
+
+TEST_F(OverlapGroupTest, FreeArmsOfATwoWallTeeAreAskedByTheirSelectors)
+{
+    // The through wall "TW" from west to east and the web "N" north of the origin; the start side
+    // is the wall0 arm (ls 302, lc 402), the end side wall1 (306, 406), the web 311 and 510.
+    RbWall* through = AddBriefWall(*story, "TW", CPoint2d(-2000, 0), CPoint2d(2000, 0));
+    RbWall* web = AddBriefWall(*story, "N", CPoint2d(0, 0), CPoint2d(0, 3000));
+    RbTWallColumn* tee = new RbTWallColumn;
+    tee->SetOwner(story);
+    tee->SetWallColType(WALLCOL_T);
+    tee->SetWall012(through, through, web);
+    CPoint2d pos(0, 0);
+    tee->SetPos(&pos);
+    tee->SetType(EDGE_CONSTRAINED);
+    tagWALLCOL_SIZE_T size;
+    const double values[12] = {200, 2000, 302, 402, 200, 2000, 306, 406, 200, 3000, 510, 311};
+    std::copy(values, values + 12, size.d);
+    tee->SetSize(&size);
+    story->GetTWallColumnArray().Add(tee);
+
+    RbOverlappedWallColumn* group = Group({tee}, {{through, tee, -1}, {through, tee, 1}, {web, tee, 0}});
+    CArray<CPoint2d, const CPoint2d&> positions;
+    CArray<double, double&> angles, ls, lc;
+    group->GetFreeWallPosAngleArray(positions, angles);
+    group->GetFreeWallLsArray(ls);
+    group->GetFreeWallLcArray(lc);
+    ASSERT_EQ(ls.GetSize(), 4);
+    EXPECT_DOUBLE_EQ(ls[0], 302);
+    EXPECT_DOUBLE_EQ(ls[1], 306);
+    EXPECT_DOUBLE_EQ(ls[2], 311);
+    EXPECT_DOUBLE_EQ(lc[0], 402);
+    EXPECT_DOUBLE_EQ(lc[2], 510);
+    ASSERT_EQ(angles.GetSize(), 4);
+    EXPECT_NEAR(angles[0], kPi, 1e-12);       // toward the through wall's start
+    EXPECT_NEAR(angles[1], 0.0, 1e-12);       // toward its end
+    EXPECT_NEAR(angles[2], kPi / 2, 1e-12);   // the web leaves the junction northward
+    // A 2-wall T never carries the mark wall itself.
+    EXPECT_EQ(group->LookupMarkWall(), nullptr);
+}
