@@ -58,6 +58,8 @@ ClipperLib::Paths UnionRings(const ClipperLib::Paths& outlines)
 
     ClipperLib::Paths rings;
     for (ClipperLib::Path& ring : united) {
+        // Where outlines meet end to end the union keeps their meeting points along a straight edge.
+        ClipperLib::CleanPolygon(ring);
         if (ring.size() < 3 || ClipperLib::Area(ring) <= 0.0)   // holes run clockwise
             continue;
         auto lowest = std::min_element(ring.begin(), ring.end(), [](const auto& a, const auto& b) {

@@ -95,6 +95,9 @@ private:
     CPoint2d ChoiceOfSelector(RbWallColumn* tee, double angle);
     // The argument that asks a member about record's wall: the selector of its end on a 2-wall T.
     RbWall* ArmArgument(const tagFREE_WALL_INFO& record, RbWall& selector);
+    // Appends measure (Ls or Lc) of each free-wall record's arm, 0.0 for a record without a member,
+    // then last.
+    void AppendArmValues(CArray<double, double&>& values, double (RbWallColumn::*measure)(RbWall*), double last);
     // Moves the 2-wall T members of cols to tees, last first.
     void SplitTees(CWallColList& cols, CWallColList& tees);
 

@@ -356,27 +356,26 @@ void RbOverlappedWallColumn::GetFreeWallPosAngleArray(CArray<CPoint2d, const CPo
     angles.Add(angle);
 }
 
-void RbOverlappedWallColumn::GetFreeWallLsArray(CArray<double, double&>& values)
+void RbOverlappedWallColumn::AppendArmValues(CArray<double, double&>& values, double (RbWallColumn::*measure)(RbWall*),
+                                             double last)
 {
     for (int i = 0; i < m_arFrees.GetSize(); ++i) {
         RbWall selector;
-        double ls = m_arFrees[i].pWallCol != nullptr
-                        ? m_arFrees[i].pWallCol->GetLs(ArmArgument(m_arFrees[i], selector)) : 0.0;
-        values.Add(ls);
+        RbWallColumn* member = m_arFrees[i].pWallCol;
+        double value = member != nullptr ? (member->*measure)(ArmArgument(m_arFrees[i], selector)) : 0.0;
+        values.Add(value);
     }
-    values.Add(ModelState().dOverlapMarkLength);
+    values.Add(last);
+}
+
+void RbOverlappedWallColumn::GetFreeWallLsArray(CArray<double, double&>& values)
+{
+    AppendArmValues(values, &RbWallColumn::GetLs, ModelState().dOverlapMarkLength);
 }
 
 void RbOverlappedWallColumn::GetFreeWallLcArray(CArray<double, double&>& values)
 {
-    for (int i = 0; i < m_arFrees.GetSize(); ++i) {
-        RbWall selector;
-        double lc = m_arFrees[i].pWallCol != nullptr
-                        ? m_arFrees[i].pWallCol->GetLc(ArmArgument(m_arFrees[i], selector)) : 0.0;
-        values.Add(lc);
-    }
-    double none = 0.0;
-    values.Add(none);
+    AppendArmValues(values, &RbWallColumn::GetLc, 0.0);
 }
 
 void RbOverlappedWallColumn::GetColPloygon(CArray<CPoint2d, const CPoint2d&>& points, CArray<int, int>& counts)

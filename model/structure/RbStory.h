@@ -199,7 +199,7 @@ public:
     // The element's outline drawn anew and pushed out by half the data object's overlapped distance
     // along each of its walls not in exclude (null: none), for the constrained elements and the
     // constructional L, Rect and XL ones; the element keeps it so until its next RecalVertext.
-    // Copies it to out and returns its size; 0 when out is null (RbStoryRelease.cpp).
+    // Copies it to out and returns its size; 0 when out or col is null (RbStoryRelease.cpp).
     long GetReleasedVertexBySetting(RbWallColumn* col, CArray<CPoint2d, const CPoint2d&>* out,
                                     CArray<RbWall*, RbWall*>* exclude);
     // rebuild: the generated elements go, generation pending again, and with them the overlap groups

@@ -34,6 +34,8 @@ bool IsReleased(RbWallColumn& col)
 long RbStory::GetReleasedVertex(RbWallColumn* col, double dist, CArray<CPoint2d, const CPoint2d&>* out,
                                 CArray<RbWall*, RbWall*>* exclude)
 {
+    if (col == nullptr)
+        return 0;
     CWallColOutline& outline = col->RecalVertext();
     if (IsReleased(*col)) {
         RbWall* wall;
