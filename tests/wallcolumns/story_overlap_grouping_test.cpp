@@ -43,6 +43,11 @@ TEST_F(ShortArmStory, SpanDataGeneratesThenGroupsOnce)
     EXPECT_EQ(group->GetElems()[0], NearEnd());   // the Rect array's walk starts first
     EXPECT_EQ(group->GetElems()[1], L());
     EXPECT_GT(group->GetOutLineVetext().GetSize(), 3);
+    // The chain ends at the long arm, whose far element does not reach the L.
+    ASSERT_EQ(group->GetFreeWalls().GetSize(), 1);
+    EXPECT_STREQ(group->GetFreeWalls()[0].pWall->GetName(), "V");
+    EXPECT_EQ(group->GetFreeWalls()[0].pWallCol, L());
+    EXPECT_EQ(group->GetFreeWalls()[0].nEnd, 0);
     EXPECT_EQ(L()->IsOverlapped(), 1);
     EXPECT_EQ(NearEnd()->IsOverlapped(), 1);
     EXPECT_EQ(FarEnd()->IsOverlapped(), 0);
