@@ -53,6 +53,8 @@ public:
     RbColumnMergeArray& GetColumnMergeSet() { return m_arColumnMerges; }
     const RbBeamMergeArray& GetNonConcreteBeamMerges() const { return m_arNonConcreteBeams; }
     const RbColumnMergeArray& GetNonConcreteColumnMerges() const { return m_arNonConcreteColumns; }
+    const RbSpandrelMergeArray& GetSpandrelMergeSet() const { return m_arSpandrelMerges; }
+    const RbWallColumnMergeArray& GetWallColumnMergeSet() const { return m_arWallColumnMerges; }
     int IsBeamMerged() const { return m_arBeamMerges.GetSize() > 0 ? 1 : 0; }
     // Kinds 1 and 4 also clear their range table; any other value empties every kind and both
     // tables. The non-concrete merges are never touched.

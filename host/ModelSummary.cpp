@@ -1,5 +1,7 @@
 #include "host/ModelSummary.h"
 
+#include "grouping/RbMergeSet.h"
+
 #include "model/kit/CUtils.h"
 #include "model/members/RbBeamGroup.h"
 #include "model/structure/RbDataObj.h"
@@ -114,6 +116,17 @@ void PrintBeamGroups(RbDataObj& model, std::ostream& out)
     }
 }
 
+Counts MergeCounts(RbDataObj& model)
+{
+    RbMergeSet& merges = model.GetMergeSet();
+    return {{"beam merges", merges.GetBeamMergeSet().GetSize()},
+            {"spandrel merges", merges.GetSpandrelMergeSet().GetSize()},
+            {"column merges", merges.GetColumnMergeSet().GetSize()},
+            {"boundary-element merges", merges.GetWallColumnMergeSet().GetSize()},
+            {"non-concrete beam merges", merges.GetNonConcreteBeamMerges().GetSize()},
+            {"non-concrete column merges", merges.GetNonConcreteColumnMerges().GetSize()}};
+}
+
 Counts RecordCounts(RbDataObj& model)
 {
     const CSupportReactionStore& reactions = model.m_supportReactions;
@@ -153,6 +166,7 @@ void PrintModelSummary(RbDataObj& model, const std::string& source, const std::v
     PrintStories(model, out);
     PrintCounts("Members:", MemberCounts(model), out);
     PrintBeamGroups(model, out);
+    PrintCounts("Merges:", MergeCounts(model), out);
     PrintCounts("Records:", RecordCounts(model), out);
     PrintProblems(problems, out);
 }

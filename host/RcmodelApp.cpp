@@ -1,5 +1,6 @@
 #include "host/RcmodelApp.h"
 
+#include "grouping/RbMergeSet.h"
 #include "host/ModelSummary.h"
 #include "host/TerminalMessageBox.h"
 #include "host/TerminalNotification.h"
@@ -108,6 +109,23 @@ void BuildWallColumns(RbDataObj& model)
         model.GetWallColSpanData(i, 1);
 }
 
+// The grouping of like members across floors, after an import: every story in one range; members are
+// drawn alike when their spans, supports and support widths agree (merge mode 0), and a merge is split
+// where its members' steel differs by more than a tenth. The settings go into the archive with the
+// model as the host's merge options.
+const double kReinforcementTolerance = 0.1;
+const int kMergeMode = 0;
+
+void BuildMerges(RbDataObj& model)
+{
+    if (model.m_arStories.GetSize() == 0) return;
+    RbMergeSet& merges = model.GetMergeSet();
+    merges.MergeBeams(0, -1, kReinforcementTolerance, kMergeMode);
+    merges.MergeSpandrels(0, -1, kReinforcementTolerance, kMergeMode);
+    merges.MergeColumn(kReinforcementTolerance);
+    model.SetMergeOptions(kReinforcementTolerance, kMergeMode, 0.0, 0.0);
+}
+
 int Run(RbDataObj& model, const CommandLine& line, const HostStreams& streams, TerminalNotification& notification,
         TerminalMessageBox& box)
 {
@@ -115,7 +133,10 @@ int Run(RbDataObj& model, const CommandLine& line, const HostStreams& streams, T
     int status = loading ? Load(model, line.loadFile, streams) : Import(model, line, streams, notification, box);
     notification.Finish();
     if (status != 0) return status;
-    if (!loading) BuildWallColumns(model);
+    if (!loading) {
+        BuildWallColumns(model);
+        BuildMerges(model);
+    }
     if (!line.saveFile.empty() && Save(model, line.saveFile, streams) != 0) return 1;
     std::string source = loading ? "archive " + line.loadFile : line.folder + "/" + line.model;
     PrintModelSummary(model, source, Problems(notification, box), streams.out);

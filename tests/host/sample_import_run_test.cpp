@@ -39,6 +39,10 @@ TEST(SampleImportRun, TheGeneratedSampleImportsAndItsArchiveLoadsToTheSameSummar
     EXPECT_NE(imported.out.find("Beam groups: 84\n"), std::string::npos) << imported.out;
     EXPECT_NE(imported.out.find(u8"  L 非框架梁"), std::string::npos) << imported.out;
     EXPECT_NE(imported.err.find(u8"导入数据完成."), std::string::npos) << imported.err;
+    // The like beams and column stacks of the six stories are grouped after the import, and the
+    // merges travel with the archive (the loaded summary below must match).
+    EXPECT_NE(imported.out.find("  beam merges                                   9\n"), std::string::npos) << imported.out;
+    EXPECT_NE(imported.out.find("  column merges                                 2\n"), std::string::npos) << imported.out;
 
     HostRunResult loaded = RunJob({"--load", archive.c_str()});
     ASSERT_EQ(loaded.status, 0) << loaded.err;
