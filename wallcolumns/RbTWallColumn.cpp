@@ -170,9 +170,9 @@ double RbTWallColumn::GetEffectWallLength(RbWall* wall, CPoint2d p1, CPoint2d p2
 double RbTWallColumn::WallsAsw() const
 {
     // The through wall of a 2-wall T fills both flange slots; its Asw counts once.
+    // The flange pair is summed in single precision, the web's share added in double.
     float flanges = Is2WallT() ? m_pWall0->GetAswValue() : m_pWall1->GetAswValue() + m_pWall0->GetAswValue();
-    float asw = flanges + m_pWall2->GetAswValue();
-    return asw;
+    return static_cast<double>(flanges) + m_pWall2->GetAswValue();
 }
 
 double RbTWallColumn::WallsAsv(int tall)

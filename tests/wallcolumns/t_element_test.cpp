@@ -189,6 +189,21 @@ TEST_F(TElement, AsCountsEveryWallsAsw)
     EXPECT_NEAR(Build(1)->GetAs(), 3500.0, 1e-9);
 }
 
+// Only the flange pair is rounded to single precision: the web's Asw is added in double.
+TEST_F(TElement, AsAddsTheWebsAswToTheFlangePairInDouble)
+{
+    WallSpec flange, webSpec;
+    flange.asw = 0.001f;
+    webSpec.asw = 20000.0f;
+    AddWalls(flange, webSpec);
+    float flanges = flange.asw + flange.asw;
+    double expected = static_cast<double>(flanges) + static_cast<double>(webSpec.asw);
+    ASSERT_NE(expected, static_cast<double>(flanges + webSpec.asw));
+    RbTWallColumn* element = Build(1);
+    EXPECT_DOUBLE_EQ(element->GetAs(), expected);
+    EXPECT_DOUBLE_EQ(element->CalcAs(), expected);
+}
+
 TEST_F(TElement, RecalcSizeKeepsTheArmsWithinTheOutline)
 {
     // The west flange reaches 200 beyond the web's face: its ls and lc become 200.
