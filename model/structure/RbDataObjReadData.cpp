@@ -1,6 +1,6 @@
 // The import road: the data object emptied, the export's model read, the spans kept as exported and
 // cut at their supports, the design results and preferences read, every story normalised
-// (RbStructureNormalize.cpp).
+// (RbStructure::NormalizeConstruct, below).
 #include "model/structure/RbDataObj.h"
 
 #include "import/CEtabsImporter.h"
