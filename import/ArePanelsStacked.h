@@ -11,3 +11,10 @@
 // one, and the two panels stand on one line in plan, overlapping along it by more than 5.0.
 bool ArePanelsStacked(CPoint3d c1, CPoint3d c2, CPoint3d c3, CPoint3d c4, CPoint3d c5, CPoint3d c6, CPoint3d c7,
                       CPoint3d c8);
+
+// The same test under the name the spandrel steps of the import know it by.
+inline bool MatchWallPanels(CPoint3d c1, CPoint3d c2, CPoint3d c3, CPoint3d c4, CPoint3d c5, CPoint3d c6, CPoint3d c7,
+                            CPoint3d c8)
+{
+    return ArePanelsStacked(c1, c2, c3, c4, c5, c6, c7, c8);
+}

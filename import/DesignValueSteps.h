@@ -76,6 +76,8 @@ void JoinSameNamedSpandrels(RbStructure& structure, SpandrelPieceList* pieces);
 void AttachSpandrelMessages(RbStructure& structure, const CArray<tagSpandrelMessage, const tagSpandrelMessage&>& messages);
 // The two points swap unless first.x <= second.x and first.y <= second.y.
 void OrderEndPoints(CPoint2d* first, CPoint2d* second);
+// The same ordering under the name the wall steps of the import know it by.
+inline void SortPointPair(CPoint2d* first, CPoint2d* second) { OrderEndPoints(first, second); }
 // Every wall's start and end point put in that order.
 void OrderWallEndPoints(RbStructure& structure);
 // Each story's brief walls replaced by copies of its walls.
