@@ -57,8 +57,6 @@ void RbSpandrel::SetSeisGrade(CString text, int flag)
         SetV(1, static_cast<double>(SeisGradeIndex(text)));
 }
 
-// ---- Elevations and offsets ----
-
 // ---- Local axes ----
 
 double RbSpandrel::Axis1Angle() const

@@ -93,12 +93,12 @@ RbBasic* RbDataObj::GetComponentPtr(int storyIndex, int id, int kind)
 // ---------------------------------------------------------------------------------------------
 // Boundary elements
 
-long RbDataObj::GetWallColSpanData(int storyIndex, int withGroups)
+LONG RbDataObj::GetWallColSpanData(int storyIndex, int withGroups)
 {
     RbStory* story = StoryAt(storyIndex);
     if (story == nullptr)
         return 0;
-    long result = 0;
+    LONG result = 0;
     if (story->GetFlag() & STORY_WALLCOL_BUILD_PENDING) {
         RbWallColumnBuilder builder(this, 0);
         builder.BuildStoryWallColumns(story);
@@ -107,7 +107,7 @@ long RbDataObj::GetWallColSpanData(int storyIndex, int withGroups)
     }
     if (withGroups == 0)
         return result;
-    long firstGroupId = story->GetWallColSize();
+    LONG firstGroupId = story->GetWallColSize();
     if ((story->GetFlag() & STORY_WALLCOL_GROUP_PENDING) == 0)
         return result;
     story->OverlappedWallCol(firstGroupId);

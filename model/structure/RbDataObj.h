@@ -73,7 +73,7 @@ public:
     // Boundary elements of a story
     // Builds the story's elements when they are pending (1), then, with withGroups, its overlap
     // groups when they are pending (2); 0 when nothing was pending or the index is outside.
-    long GetWallColSpanData(int storyIndex, int withGroups);
+    LONG GetWallColSpanData(int storyIndex, int withGroups);
     // Generation and grouping pending again on every story (the argument is not used).
     void RecalWallcolData(int unused);
     void RecalWallcolData(RbStory* story, int rebuild, int regroup);
