@@ -80,7 +80,7 @@ public:
     // 1 when a free-wall record's wall bears wall's name (exact), else 0.
     int IsFreeWall(RbWall* wall);
     // Appends each member once per wall item of wall's name (exact); the array's size.
-    long GetWallCol(CWallColList& elements, RbWall* wall);
+    LONG GetWallCol(CWallColList& elements, RbWall* wall);
     // 1 for a T member two of whose three wall items bear the same name (exact).
     int Is2WallT(RbWallColumn* element);
 

@@ -103,7 +103,7 @@ int RbOverlappedWallColumn::IsFreeWall(RbWall* wall)
     return 0;
 }
 
-long RbOverlappedWallColumn::GetWallCol(CWallColList& elements, RbWall* wall)
+LONG RbOverlappedWallColumn::GetWallCol(CWallColList& elements, RbWall* wall)
 {
     for (int i = 0; i < m_arElems.GetSize(); ++i) {
         RbWallColumn* member = m_arElems[i];

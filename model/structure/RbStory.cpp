@@ -307,9 +307,9 @@ RbBasic* RbStory::GetComponentPtr(int id, int kind)
 // ---------------------------------------------------------------------------------------------
 // Boundary-element passes and edits
 
-long RbStory::GetWallColSize() const
+LONG RbStory::GetWallColSize() const
 {
-    long size = 0;
+    LONG size = 0;
     ForEachGeneratedList(*this, [&size](const auto& list) { size += list.GetSize(); });
     return size;
 }

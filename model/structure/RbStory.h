@@ -177,30 +177,30 @@ public:
     // Counters
     // The number of generated elements: the L, Rect, T, One, OL, OT, XL and XT arrays together,
     // deleted ones included.
-    long GetWallColSize() const;
+    LONG GetWallColSize() const;
     // A process-wide number for the names and ids of edited elements and groups: the first call
     // answers this story's GetWallColSize() plus its groups plus 101, every later call on any story
     // one more.
-    long GetAllWallcolSize();
+    LONG GetAllWallcolSize();
 
     // Overlap grouping (RbStoryOverlap.cpp)
     // Groups the story's elements whose released outlines cross along shared walls, the 2-wall T
     // elements first; the groups made get the ids startId + 1, startId + 2, ... Changes no flag bit.
     // Returns the size of the overlapped array.
-    long OverlappedWallCol(long startId);
+    LONG OverlappedWallCol(LONG startId);
     // The group that starts at col, with the id id + 1: 1 when one was made, 0 when col stands alone
     // (its grouped mark is then cleared).
-    long OverlappedWallCol(RbWallColumn* col, long id);
+    LONG OverlappedWallCol(RbWallColumn* col, LONG id);
     // The first element, other than col, that carries wall (by name, ignoring case); end -1 or 1
     // asks for one standing at the wall's start or end point. Null when none.
-    RbWallColumn* FindOtherWallCol(RbWallColumn* col, RbWall* wall, long end);
+    RbWallColumn* FindOtherWallCol(RbWallColumn* col, RbWall* wall, LONG end);
     // A T element whose first two wall items bear one name: a wall running through the junction.
     BOOL Is2WallT(RbWallColumn* col);
     // The element's outline drawn anew and pushed out by half the data object's overlapped distance
     // along each of its walls not in exclude (null: none), for the constrained elements and the
     // constructional L, Rect and XL ones; the element keeps it so until its next RecalVertext.
     // Copies it to out and returns its size; 0 when out or col is null (RbStoryRelease.cpp).
-    long GetReleasedVertexBySetting(RbWallColumn* col, CArray<CPoint2d, const CPoint2d&>* out,
+    LONG GetReleasedVertexBySetting(RbWallColumn* col, CArray<CPoint2d, const CPoint2d&>* out,
                                     CArray<RbWall*, RbWall*>* exclude);
     // rebuild: the generated elements go, generation pending again, and with them the overlap groups
     // that point at them; regroup: the overlap groups go, grouping pending again, the elements kept.
@@ -212,29 +212,29 @@ public:
     // else the point is dropped. Append2RecalcList answers the index stored at, 0 when dropped.
     void Append2RemoveList(CPoint2d pt) { AppendEditPoint(m_arRemovePoints, pt); }
     void Append2RebuildList(CPoint2d pt) { AppendEditPoint(m_arRebuildPoints, pt); }
-    long Append2RecalcList(CPoint2d pt) { return AppendEditPoint(m_arRecalcPoints, pt); }
+    LONG Append2RecalcList(CPoint2d pt) { return AppendEditPoint(m_arRecalcPoints, pt); }
     const PointList& GetRemoveList() const { return m_arRemovePoints; }
     const PointList& GetRebuildList() const { return m_arRebuildPoints; }
     const PointList& GetRecalcList() const { return m_arRecalcPoints; }
     // Deletes every element at each remove point, with the groups holding it; empties the list and
     // returns the number of groups and elements deleted.
-    long ExecuteRemoveWallcol();
+    LONG ExecuteRemoveWallcol();
     // Generates the element at each rebuild point anew (the old one is not removed) and groups each
     // new element not grouped yet; empties the list and returns the new elements that are not
     // 2-wall T elements.
-    long ExecuteRebuildWallcol();
+    LONG ExecuteRebuildWallcol();
     // Resizes and recomputes the element at each recalculate point, then regroups the story; the
     // list is kept. Returns the elements recalculated.
-    long ExecuteRecalcWallcol();
+    LONG ExecuteRecalcWallcol();
     // The first generated element (deleted ones included) whose position is pt; null when none.
     RbWallColumn* FindWallColByPos(CPoint2d pt);
     // out gets each element once for every wall item named name (exactly); an empty name answers 0
     // and leaves out alone. Returns out's size.
-    long GetWallArrayColByWallName(CString name, WallColList& out);
+    LONG GetWallArrayColByWallName(CString name, WallColList& out);
     // The 2-wall T elements standing on wall (ends included); positions appended to out when given.
-    long Find2WallTPts(RbWall* wall, PointList* out);
+    LONG Find2WallTPts(RbWall* wall, PointList* out);
     // The brief walls square to wall with an end on it; that end appended to out when given.
-    long Find2WallTPts2(RbWall* wall, PointList* out);
+    LONG Find2WallTPts2(RbWall* wall, PointList* out);
 
     // Walls are not merged: nothing happens and the result is 0.
     int MergeWall() { return 0; }
@@ -257,7 +257,7 @@ public:
     // number of groups, or -1, with nothing changed, while the structure is not marked OK.
     int MergeBeamSpan();
     // Moves the non-prismatic spans, last first, to their own list; the size of that list.
-    long FilterNonprismaticBeamspan();
+    LONG FilterNonprismaticBeamspan();
 private:
     struct SpanLookup;
     void OrientBeamSpans();
@@ -285,18 +285,18 @@ private:
     void VisitWallColArray(LONG code, F visit);
     // The elements of the arrays of the type codes, in that order.
     void ListWallCols(std::initializer_list<LONG> codes, WallColList& out);
-    long AppendEditPoint(PointList& list, const CPoint2d& pt);
+    LONG AppendEditPoint(PointList& list, const CPoint2d& pt);
 
 protected:
     // The walk of one group from col, depth first over shared walls; the number of elements in
     // elems, or 1 with nothing added when col is already grouped.
-    long FindOverlappedWallCol(WallColList& elems, FreeWallList& frees, RbWallColumn* col);
-    long GetReleasedVertex(RbWallColumn* col, double dist, CArray<CPoint2d, const CPoint2d&>* out,
+    LONG FindOverlappedWallCol(WallColList& elems, FreeWallList& frees, RbWallColumn* col);
+    LONG GetReleasedVertex(RbWallColumn* col, double dist, CArray<CPoint2d, const CPoint2d&>* out,
                            CArray<RbWall*, RbWall*>* exclude);
     // Deletes the groups holding e (by name); the number deleted, their names appended to names.
-    long RemoveOverlapped(RbWallColumn* e, CStringArray* names);
+    LONG RemoveOverlapped(RbWallColumn* e, CStringArray* names);
     // Deletes every generated element named as e, e itself included; the number deleted.
-    long RemoveSingle(RbWallColumn* e, CStringArray* names);
+    LONG RemoveSingle(RbWallColumn* e, CStringArray* names);
 
 private:
     // The free-wall record of w, unless the element's kind and shape leave that wall out.

@@ -36,21 +36,21 @@ double WallDirection(RbWall& wall)
 // ---------------------------------------------------------------------------------------------
 // The edit lists
 
-long RbStory::AppendEditPoint(PointList& list, const CPoint2d& pt)
+LONG RbStory::AppendEditPoint(PointList& list, const CPoint2d& pt)
 {
     if ((m_dwFlag & STORY_WALLCOL_BUILT) && !(m_dwFlag & STORY_WALLCOL_BUILD_PENDING))
         return list.Add(pt);
     return 0;
 }
 
-long RbStory::ExecuteRemoveWallcol()
+LONG RbStory::ExecuteRemoveWallcol()
 {
-    long count = 0;
+    LONG count = 0;
     for (int i = 0; i < m_arRemovePoints.GetSize(); ++i) {
         RbWallColumn* e;
         while ((e = FindWallColByPos(m_arRemovePoints[i])) != nullptr) {
             count += RemoveOverlapped(e, nullptr);
-            long removed = RemoveSingle(e, nullptr);
+            LONG removed = RemoveSingle(e, nullptr);
             count += removed;
             if (removed == 0)
                 break;
@@ -60,12 +60,12 @@ long RbStory::ExecuteRemoveWallcol()
     return count;
 }
 
-long RbStory::RemoveOverlapped(RbWallColumn* e, CStringArray* names)
+LONG RbStory::RemoveOverlapped(RbWallColumn* e, CStringArray* names)
 {
     if (e == nullptr)
         return 0;
     CString name = e->GetName();
-    long count = 0;
+    LONG count = 0;
     for (int i = m_arOverlapped.GetSize() - 1; i >= 0; --i) {
         RbOverlappedWallColumn* group = m_arOverlapped[i];
         if (group == nullptr)
@@ -90,12 +90,12 @@ long RbStory::RemoveOverlapped(RbWallColumn* e, CStringArray* names)
     return count;
 }
 
-long RbStory::RemoveSingle(RbWallColumn* e, CStringArray* names)
+LONG RbStory::RemoveSingle(RbWallColumn* e, CStringArray* names)
 {
     if (e == nullptr)
         return 0;
     CString name = e->GetName();   // e itself goes below
-    long count = 0;
+    LONG count = 0;
     for (LONG code : kRemoveOrder) {
         VisitWallColArray(code, [&](auto& list) {
             for (int i = list.GetSize() - 1; i >= 0; --i) {
@@ -113,7 +113,7 @@ long RbStory::RemoveSingle(RbWallColumn* e, CStringArray* names)
     return count;
 }
 
-long RbStory::ExecuteRebuildWallcol()
+LONG RbStory::ExecuteRebuildWallcol()
 {
     RbDataObj* data = dynamic_cast<RbDataObj*>(m_pOwner);
     WallColList tees, others;
@@ -133,9 +133,9 @@ long RbStory::ExecuteRebuildWallcol()
     return others.GetSize();
 }
 
-long RbStory::ExecuteRecalcWallcol()
+LONG RbStory::ExecuteRecalcWallcol()
 {
-    long count = 0;
+    LONG count = 0;
     for (int i = 0; i < m_arRecalcPoints.GetSize(); ++i) {
         RbWallColumn* e = FindWallColByPos(m_arRecalcPoints[i]);
         if (e == nullptr)
@@ -169,7 +169,7 @@ RbWallColumn* RbStory::FindWallColByPos(CPoint2d pt)
     return nullptr;
 }
 
-long RbStory::GetWallArrayColByWallName(CString name, WallColList& out)
+LONG RbStory::GetWallArrayColByWallName(CString name, WallColList& out)
 {
     if (name.IsEmpty())
         return 0;
@@ -186,11 +186,11 @@ long RbStory::GetWallArrayColByWallName(CString name, WallColList& out)
     return out.GetSize();
 }
 
-long RbStory::Find2WallTPts(RbWall* wall, PointList* out)
+LONG RbStory::Find2WallTPts(RbWall* wall, PointList* out)
 {
     if (wall == nullptr)
         return 0;
-    long count = 0;
+    LONG count = 0;
     for (int i = 0; i < m_arT.GetSize(); ++i) {
         RbTWallColumn* tee = m_arT[i];
         const CPoint2d* pos = tee != nullptr && Is2WallT(tee) ? tee->GetPos() : nullptr;
@@ -203,13 +203,13 @@ long RbStory::Find2WallTPts(RbWall* wall, PointList* out)
     return count;
 }
 
-long RbStory::Find2WallTPts2(RbWall* wall, PointList* out)
+LONG RbStory::Find2WallTPts2(RbWall* wall, PointList* out)
 {
     if (wall == nullptr)
         return 0;
     double tol = AngleToleranceRadians();
     double direction = WallDirection(*wall);
-    long count = 0;
+    LONG count = 0;
     for (int i = 0; i < m_arWallsForReifBrief.GetSize(); ++i) {
         RbWall* w = m_arWallsForReifBrief[i];
         if (w == nullptr || _mbscmp(w->GetName(), wall->GetName()) == 0 ||

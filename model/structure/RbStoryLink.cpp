@@ -439,7 +439,7 @@ void RbStory::SetGroupSupports(RbBeamGroup& group)
 // ---------------------------------------------------------------------------------------------
 // Non-prismatic spans
 
-long RbStory::FilterNonprismaticBeamspan()
+LONG RbStory::FilterNonprismaticBeamspan()
 {
     for (int i = m_arBeamSpans.GetSize() - 1; i >= 0; --i) {
         RbBeamSpan* span = m_arBeamSpans[i];

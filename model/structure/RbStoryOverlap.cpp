@@ -46,7 +46,7 @@ void RbStory::ListWallCols(std::initializer_list<LONG> codes, WallColList& out)
     }
 }
 
-long RbStory::GetAllWallcolSize()
+LONG RbStory::GetAllWallcolSize()
 {
     RbModelState& state = ModelState();
     if (state.byAllWallcolStarted == 0) {
@@ -61,7 +61,7 @@ long RbStory::GetAllWallcolSize()
 // ---------------------------------------------------------------------------------------------
 // Grouping
 
-long RbStory::OverlappedWallCol(long startId)
+LONG RbStory::OverlappedWallCol(LONG startId)
 {
     WallColList ordered, others;
     ListWallCols(kGroupOrder, others);
@@ -80,7 +80,7 @@ long RbStory::OverlappedWallCol(long startId)
         }
     }
     ordered.Append(others);
-    long id = startId;
+    LONG id = startId;
     for (int i = 0; i < ordered.GetSize(); ++i) {
         if (!ordered[i]->IsOverlapped())
             id += OverlappedWallCol(ordered[i], id);
@@ -90,7 +90,7 @@ long RbStory::OverlappedWallCol(long startId)
     return m_arOverlapped.GetSize();
 }
 
-long RbStory::OverlappedWallCol(RbWallColumn* col, long id)
+LONG RbStory::OverlappedWallCol(RbWallColumn* col, LONG id)
 {
     if (col == nullptr)
         return 0;
@@ -127,7 +127,7 @@ long RbStory::OverlappedWallCol(RbWallColumn* col, long id)
     return 1;
 }
 
-long RbStory::FindOverlappedWallCol(WallColList& elems, FreeWallList& frees, RbWallColumn* col)
+LONG RbStory::FindOverlappedWallCol(WallColList& elems, FreeWallList& frees, RbWallColumn* col)
 {
     if (col->IsOverlapped())
         return 1;
@@ -174,7 +174,7 @@ bool RbStory::IsExemptFreeWall(RbWallColumn* col, RbWall* w)
     }
 }
 
-RbWallColumn* RbStory::FindOtherWallCol(RbWallColumn* col, RbWall* wall, long end)
+RbWallColumn* RbStory::FindOtherWallCol(RbWallColumn* col, RbWall* wall, LONG end)
 {
     if (col == nullptr || wall == nullptr)
         return nullptr;

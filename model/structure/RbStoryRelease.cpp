@@ -31,7 +31,7 @@ bool IsReleased(RbWallColumn& col)
 
 }  // namespace
 
-long RbStory::GetReleasedVertex(RbWallColumn* col, double dist, CArray<CPoint2d, const CPoint2d&>* out,
+LONG RbStory::GetReleasedVertex(RbWallColumn* col, double dist, CArray<CPoint2d, const CPoint2d&>* out,
                                 CArray<RbWall*, RbWall*>* exclude)
 {
     if (col == nullptr)
@@ -50,7 +50,7 @@ long RbStory::GetReleasedVertex(RbWallColumn* col, double dist, CArray<CPoint2d,
     return out->GetSize();
 }
 
-long RbStory::GetReleasedVertexBySetting(RbWallColumn* col, CArray<CPoint2d, const CPoint2d&>* out,
+LONG RbStory::GetReleasedVertexBySetting(RbWallColumn* col, CArray<CPoint2d, const CPoint2d&>* out,
                                          CArray<RbWall*, RbWall*>* exclude)
 {
     const RbDataObj* data = dynamic_cast<const RbDataObj*>(GetOwner());
