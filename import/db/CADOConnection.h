@@ -1,5 +1,5 @@
 // CADOConnection: the connection object that a CADODataBase holds and its row sets share. It is
-// open while it has a store (the in-memory database of one file or seed script).
+// open while it has a store (the in-memory database of one file or one SQL text).
 #pragma once
 
 #include "platform/CString.h"
@@ -18,7 +18,7 @@ public:
 
     // Opens the file at a file-system path (UTF-8). Throws CADOException.
     void OpenFile(const std::string& path);
-    // Opens a database built from a seed script (UTF-8). Throws CADOException.
+    // Opens a database built from SQL statements (UTF-8). Throws CADOException.
     void OpenScript(const std::string& script);
     bool IsOpen() const { return static_cast<bool>(m_store); }
     void Close() { m_store.reset(); }

@@ -23,7 +23,7 @@ public:
     // a text without it is taken as the path). An empty text reuses the stored one; an open
     // database is closed first. TRUE on success; a missing or unreadable file raises CADOException.
     BOOL Open(const CString& connect, const CString& user = CString(), const CString& password = CString());
-    // Opens a database built from a seed script (GBK) of CREATE TABLE and INSERT statements whose
+    // Opens a database built from SQL text (GBK) of CREATE TABLE and INSERT statements whose
     // declared types are the Access types. Raises CADOException.
     BOOL OpenFromScript(const CString& script);
     BOOL IsOpen() const;

@@ -17,7 +17,7 @@ public:
     // The store of a file (an Access or an SQLite database, told apart by its first bytes); while
     // a CADOTableCacheScope lives, the same unchanged file gives the same store. Throws CADOException.
     static std::shared_ptr<CADOStore> OpenFile(const std::string& path);
-    // A store built by running a seed script (UTF-8) of CREATE TABLE and INSERT statements, with
+    // A store built by running SQL text (UTF-8) of CREATE TABLE and INSERT statements, with
     // the same declared types as a copied file. Throws CADOException.
     static std::shared_ptr<CADOStore> FromScript(const std::string& script);
 

@@ -1,5 +1,5 @@
 // The row set's cursor, marks and field readers, and the row base's open and moves, on small
-// databases built from seed scripts with the Access declared types.
+// databases built from SQL statements with the Access declared types.
 #include "import/db/CADOCommand.h"
 #include "import/db/CADOConnection.h"
 #include "import/db/CADODataBase.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-const char kSeed[] =
+const char kTables[] =
     "CREATE TABLE [Story Data] (Story TEXT COLLATE NOCASE, Height SINGLE, Elevation SINGLE, SimilarTo TEXT COLLATE NOCASE);"
     "INSERT INTO [Story Data] VALUES ('1F', 3000, 3000, 'None'), ('3F', 3000, 9000, '2F'), ('2f', 3000, 6000, NULL);"
     "CREATE TABLE Kinds (Name TEXT COLLATE NOCASE, D DOUBLE, S SINGLE, L LONG, B BOOLEAN, T DATETIME, C CURRENCY, N NUMERIC);"
@@ -22,10 +22,10 @@ const char kSeed[] =
     "                         ('no', NULL, NULL, NULL, 0, NULL, -0.25, NULL);"
     "CREATE TABLE Empty (Story TEXT COLLATE NOCASE);";
 
-class SeededDatabase : public ::testing::Test
+class StatementBuiltDatabase : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_db.OpenFromScript(kSeed)); }
+    void SetUp() override { ASSERT_TRUE(m_db.OpenFromScript(kTables)); }
     CADODataBase m_db;
 };
 
@@ -43,7 +43,7 @@ public:
     float Elevation = 0.0f;
 };
 
-TEST_F(SeededDatabase, SourceWithLeadingBlanksOpensAndIsStoredWithoutThem)
+TEST_F(StatementBuiltDatabase, SourceWithLeadingBlanksOpensAndIsStoredWithoutThem)
 {
     CADORecordset rs(&m_db);
     ASSERT_TRUE(rs.Open(m_db.GetConnection(), "  \t SELECT * FROM [Story Data] ORDER BY Elevation DESC"));
@@ -73,7 +73,7 @@ TEST(RecordsetOptions, OptionsThreeAndAboveReturnFalseWithoutAQuery)
 {
     auto connection = std::make_shared<CountingConnection>();
     CADODataBase db(connection);
-    ASSERT_TRUE(db.OpenFromScript(kSeed));
+    ASSERT_TRUE(db.OpenFromScript(kTables));
     CADORecordset rs(&db);
     EXPECT_FALSE(rs.Open(db.GetConnection(), "[Story Data]", 4));
     EXPECT_FALSE(rs.Open(db.GetConnection(), "[Story Data]", 3));
@@ -84,7 +84,7 @@ TEST(RecordsetOptions, OptionsThreeAndAboveReturnFalseWithoutAQuery)
     EXPECT_EQ(connection->queries, 2);
 }
 
-TEST_F(SeededDatabase, FloatReaderTakesOnlySinglesAndNullsGiveZero)
+TEST_F(StatementBuiltDatabase, FloatReaderTakesOnlySinglesAndNullsGiveZero)
 {
     CADORecordset rs(&m_db);
     ASSERT_TRUE(rs.Open(m_db.GetConnection(), "SELECT *, MAX(L) AS MaxL FROM Kinds GROUP BY Name ORDER BY Name DESC"));
@@ -107,7 +107,7 @@ TEST_F(SeededDatabase, FloatReaderTakesOnlySinglesAndNullsGiveZero)
     EXPECT_EQ(l, 0);
 }
 
-TEST_F(SeededDatabase, TextReaderFormatsEachKind)
+TEST_F(StatementBuiltDatabase, TextReaderFormatsEachKind)
 {
     CADORecordset rs(&m_db);
     ASSERT_TRUE(rs.Open(m_db.GetConnection(), "SELECT * FROM Kinds WHERE Name = 'YES' OR Name = 'no' ORDER BY Name DESC"));
@@ -143,7 +143,7 @@ TEST_F(SeededDatabase, TextReaderFormatsEachKind)
     EXPECT_EQ(text, "-0.25");
 }
 
-TEST_F(SeededDatabase, UnknownColumnRaisesAndLeavesTheTarget)
+TEST_F(StatementBuiltDatabase, UnknownColumnRaisesAndLeavesTheTarget)
 {
     CADORecordset rs(&m_db);
     ASSERT_TRUE(rs.Open(m_db.GetConnection(), "[Story Data]"));
@@ -157,7 +157,7 @@ TEST_F(SeededDatabase, UnknownColumnRaisesAndLeavesTheTarget)
     EXPECT_EQ(text, "kept");
 }
 
-TEST_F(SeededDatabase, MovesOnAClosedSetOrPastAMarkRaiseThePlatformError)
+TEST_F(StatementBuiltDatabase, MovesOnAClosedSetOrPastAMarkRaiseThePlatformError)
 {
     CADORecordset rs(&m_db);
     EXPECT_THROW(rs.MoveNext(), CADOPlatformError);
@@ -176,7 +176,7 @@ TEST_F(SeededDatabase, MovesOnAClosedSetOrPastAMarkRaiseThePlatformError)
     EXPECT_THROW(rs.GetRecordCount(), CADOPlatformError);
 }
 
-TEST_F(SeededDatabase, RowBaseReadsForwardBackwardAndKeepsTheLastRowAtTheEnd)
+TEST_F(StatementBuiltDatabase, RowBaseReadsForwardBackwardAndKeepsTheLastRowAtTheEnd)
 {
     CStoryProbeSet set(&m_db);
     ASSERT_TRUE(set.Open("SELECT * FROM [Story Data] ORDER BY Elevation"));
@@ -196,7 +196,7 @@ TEST_F(SeededDatabase, RowBaseReadsForwardBackwardAndKeepsTheLastRowAtTheEnd)
     EXPECT_EQ(set.GetRecordCount(), 3);
 }
 
-TEST_F(SeededDatabase, EmptyTableEndsClosedAndMissingTableRaises)
+TEST_F(StatementBuiltDatabase, EmptyTableEndsClosedAndMissingTableRaises)
 {
     CStoryProbeSet set(&m_db);
     EXPECT_FALSE(set.Open("SELECT * FROM Empty"));
@@ -205,14 +205,14 @@ TEST_F(SeededDatabase, EmptyTableEndsClosedAndMissingTableRaises)
     EXPECT_THROW(set.Open("SELECT Story FROM [Story Data]"), CADOException) << "a listed column that the result lacks";
 }
 
-TEST_F(SeededDatabase, JetTextComparisonsIgnoreCase)
+TEST_F(StatementBuiltDatabase, JetTextComparisonsIgnoreCase)
 {
     CADORecordset rs(&m_db);
     ASSERT_TRUE(rs.Open(m_db.GetConnection(), "SELECT Story, COUNT(*) AS N FROM [Story Data] WHERE Story = '2F' OR Story = '1f' GROUP BY Story"));
     EXPECT_EQ(rs.GetRecordCount(), 2);
 }
 
-TEST_F(SeededDatabase, CommandRunsThroughTheRowSet)
+TEST_F(StatementBuiltDatabase, CommandRunsThroughTheRowSet)
 {
     CADOCommand command(&m_db, "SELECT * FROM [Story Data] WHERE Elevation > 5000", CADOCommand::adCmdText);
     CADORecordset rs(&m_db);
@@ -248,7 +248,7 @@ public:
 TEST(UnknownRowCount, IsCountedBySteppingAndTheFirstRowIsCurrentAgain)
 {
     CADODataBase db(std::make_shared<CountlessConnection>());
-    ASSERT_TRUE(db.OpenFromScript(kSeed));
+    ASSERT_TRUE(db.OpenFromScript(kTables));
     CADORecordset rs(&db);
     ASSERT_TRUE(rs.Open(db.GetConnection(), "SELECT * FROM [Story Data] ORDER BY Elevation"));
     rs.MoveNext();

@@ -34,7 +34,7 @@ public:
 
     // Writes <folder>/<model>.mdb (SQLite) and <folder>/<model>.$et; returns the folder.
     std::string Write(const std::string& model = "MODEL");
-    // The whole database as one seed script (GBK), for CADODataBase::OpenFromScript.
+    // The whole database as one SQL text (GBK), for CADODataBase::OpenFromScript.
     std::string Script() const { return m_database.Script(); }
 
     const std::string& Folder() const { return m_folder; }
