@@ -1,15 +1,17 @@
 #include "host/RcmodelApp.h"
 
 #include "grouping/RbMergeSet.h"
+#include "host/ArchiveFile.h"
 #include "host/ModelSummary.h"
 #include "host/TerminalMessageBox.h"
 #include "host/TerminalNotification.h"
 #include "host/WallColumnOutline.h"
 #include "model/structure/RbDataObj.h"
-#include "platform/CArchive.h"
 #include "platform/CException.h"
 #include "platform/Encoding.h"
 #include "platform/MessageBox.h"
+#include "platform/Path.h"
+#include "platform/RegularFile.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -39,6 +41,12 @@ std::string ExceptionText(const CException& e)
     return e.GetText().IsEmpty() ? std::string("unknown error") : GbkToUtf8(e.GetText().c_str());
 }
 
+// Why a file failed, for a message that names the file itself (in the terminal's own spelling).
+std::string FileErrorReason(const CFileException& e)
+{
+    return e.GetReason().IsEmpty() ? ExceptionText(e) : GbkToUtf8(e.GetReason().c_str());
+}
+
 // What the notification and the boxes reported, in that order.
 std::vector<std::string> Problems(const TerminalNotification& notification, const TerminalMessageBox& box)
 {
@@ -62,12 +70,45 @@ int ImportExport(RbDataObj& model, const CommandLine& line)
     return model.ReadData(folder.c_str(), modelName.c_str(), 1);
 }
 
+const char* const kExportExtensions[] = {".mdb", ".$et"};
+
+// The file of the export with that extension, as the library finds it (the name in any case).
+std::string ExportFile(const CommandLine& line, const char* extension)
+{
+    CString path = JoinModelPath(Utf8ToGbk(line.folder), Utf8ToGbk(line.model + extension));
+    std::string found = ResolveModelFile(path);
+    return found.empty() ? ToFileSystemPath(path) : found;
+}
+
+// The names reach the library as GBK: one that GBK cannot hold would name another file.
+int CheckExportNames(const CommandLine& line, const HostStreams& streams)
+{
+    if (!IsRepresentableInGbk(line.folder))
+        return Fail(streams, "the folder name " + line.folder + " cannot be represented in GBK", {});
+    if (!IsRepresentableInGbk(line.model))
+        return Fail(streams, "the model name " + line.model + " cannot be represented in GBK", {});
+    return 0;
+}
+
+// A FIFO or a device where the export's files belong would be waited on or read without end.
+int CheckExportFiles(const CommandLine& line, const HostStreams& streams)
+{
+    for (const char* extension : kExportExtensions) {
+        std::string file = ExportFile(line, extension);
+        if (const char* kind = NonRegularFileKind(file))
+            return Fail(streams, "the export's file " + file + " is " + kind + ", not a regular file", {});
+    }
+    return 0;
+}
+
 int Import(RbDataObj& model, const CommandLine& line, const HostStreams& streams,
            const TerminalNotification& notification, const TerminalMessageBox& box)
 {
     std::error_code ignored;
+    if (CheckExportNames(line, streams) != 0) return 1;
     if (!std::filesystem::is_directory(line.folder, ignored))
         return Fail(streams, "no folder " + line.folder, {});
+    if (CheckExportFiles(line, streams) != 0) return 1;
     if (ImportExport(model, line) != 0) return 0;
     std::vector<std::string> reasons = Problems(notification, box);
     if (reasons.empty())
@@ -79,12 +120,29 @@ int Import(RbDataObj& model, const CommandLine& line, const HostStreams& streams
 int Load(RbDataObj& model, const std::string& file, const HostStreams& streams)
 {
     try {
-        CArchive ar(file.c_str(), CArchive::load);
-        model.Load(ar, kArchiveVersion);
+        LoadArchiveFile(model, file, kArchiveVersion);
     } catch (const CFileException& e) {
-        return Fail(streams, "cannot open the archive " + file + ": " + ExceptionText(e), {});
+        return Fail(streams, "cannot open the archive " + file + ": " + FileErrorReason(e), {});
     } catch (const CArchiveException& e) {
+        if (const char* kind = ForeignDatabaseKind(file))
+            return Fail(streams, "the archive " + file + " is " + kind + ", not a model archive", {});
         return Fail(streams, "the archive " + file + " is damaged or not a model: " + ExceptionText(e), {});
+    }
+    return 0;
+}
+
+// Refused before any work: a save target that is no regular file, or one of the export's own files.
+int CheckSaveTarget(const CommandLine& line, const HostStreams& streams)
+{
+    if (line.saveFile.empty()) return 0;
+    const std::string& file = line.saveFile;
+    if (const char* kind = NonRegularFileKind(file))
+        return Fail(streams, "cannot save the archive " + file + ": is " + kind + ", not a regular file", {});
+    if (!line.loadFile.empty()) return 0;
+    for (const char* extension : kExportExtensions) {
+        std::string exportFile = ExportFile(line, extension);
+        if (IsSameFile(file, exportFile))
+            return Fail(streams, "cannot save the archive " + file + ": it is the export's own file " + exportFile, {});
     }
     return 0;
 }
@@ -92,9 +150,9 @@ int Load(RbDataObj& model, const std::string& file, const HostStreams& streams)
 int Save(const RbDataObj& model, const std::string& file, const HostStreams& streams)
 {
     try {
-        CArchive ar(file.c_str(), CArchive::store);
-        model.Save(ar);
-        ar.Close();
+        SaveArchiveFile(model, file);
+    } catch (const CFileException& e) {
+        return Fail(streams, "cannot save the archive " + file + ": " + FileErrorReason(e), {});
     } catch (const CException& e) {
         return Fail(streams, "cannot save the archive " + file + ": " + ExceptionText(e), {});
     }
@@ -130,6 +188,7 @@ int Run(RbDataObj& model, const CommandLine& line, const HostStreams& streams, T
         TerminalMessageBox& box)
 {
     bool loading = !line.loadFile.empty();
+    if (CheckSaveTarget(line, streams) != 0) return 1;
     int status = loading ? Load(model, line.loadFile, streams) : Import(model, line, streams, notification, box);
     notification.Finish();
     if (status != 0) return status;

@@ -1,17 +1,22 @@
 #include "platform/CArchive.h"
 
+#include "platform/Encoding.h"
+#include "platform/RegularFile.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 CArchive::CArchive(const char* path, UINT nMode)
-    : m_nMode(nMode == load ? load : store), m_bFile(true), m_strFileName(path)
+    : m_nMode(nMode == load ? load : store), m_bFile(true), m_strFileName(Utf8ToGbk(path ? path : ""))
 {
-    m_pFile = std::fopen(path, IsLoading() ? "rb" : "wb");
+    CFileException error;
+    m_pFile = OpenRegularFileStream(path ? path : "", IsStoring(), &error);
     if (m_pFile == nullptr)
-        AfxThrowFileException(errno == ENOENT ? CFileException::fileNotFound : CFileException::accessDenied, path);
+        throw error;
     if (IsLoading()) {
         struct stat info;
         if (fstat(fileno(m_pFile), &info) == 0)
@@ -32,21 +37,35 @@ CArchive::~CArchive()
         std::fclose(m_pFile);
 }
 
+void CArchive::ThrowFileError(int osError) const
+{
+    AfxThrowFileException(CFileException::ErrnoToException(osError), m_strFileName, osError);
+}
+
 void CArchive::Flush()
 {
     if (m_pFile != nullptr && IsStoring() && (std::fflush(m_pFile) != 0 || std::ferror(m_pFile)))
-        AfxThrowFileException(CFileException::genericException, m_strFileName);
+        ThrowFileError(errno);
 }
 
+// A stored archive is on the disk once Close returns: a caller that then replaces an older file
+// by it never keeps a name whose bytes are still in flight.
 void CArchive::Close()
 {
     if (m_pFile == nullptr)
         return;
-    bool failed = IsStoring() && std::ferror(m_pFile);
-    failed = (std::fclose(m_pFile) != 0 && IsStoring()) || failed;
+    int osError = 0;
+    if (IsStoring()) {
+        if (std::fflush(m_pFile) != 0 || std::ferror(m_pFile))
+            osError = errno != 0 ? errno : EIO;
+        else if (fsync(fileno(m_pFile)) != 0)
+            osError = errno;
+    }
+    if (std::fclose(m_pFile) != 0 && IsStoring() && osError == 0)
+        osError = errno;
     m_pFile = nullptr;
-    if (failed)
-        AfxThrowFileException(CFileException::genericException, m_strFileName);
+    if (osError != 0)
+        ThrowFileError(osError);
 }
 
 int64_t CArchive::GetBytesLeft() const
@@ -66,7 +85,7 @@ void CArchive::WriteBytes(const void* data, size_t size)
         return;
     if (m_pFile != nullptr) {
         if (std::fwrite(data, 1, size, m_pFile) != size)
-            AfxThrowFileException(CFileException::genericException, m_strFileName);
+            ThrowFileError(errno);
         return;
     }
     if (m_bFile)   // a closed file archive

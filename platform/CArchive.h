@@ -21,8 +21,9 @@ class CArchive
 public:
     enum Mode { store = 0, load = 1 };
 
-    // Over the file at path (a Linux path), created or truncated when storing.
-    // Throws CFileException when the file cannot be opened.
+    // Over the file at path (a Linux path, UTF-8), created or truncated when storing; only a
+    // regular file is opened (platform/RegularFile.h). Throws CFileException, with the system's
+    // cause or the kind of file that stands there, when the file cannot be opened.
     CArchive(const char* path, UINT nMode);
     // Over an empty memory buffer: a storing archive collects its bytes there (GetStoredBytes);
     // a loading one has nothing to read.
@@ -39,7 +40,8 @@ public:
     BOOL IsLoading() const { return m_nMode == load; }
     // Writes buffered bytes to the file; throws CFileException when the file refuses them.
     void Flush();
-    // Flushes and closes the file; the archive must not be used afterwards.
+    // Flushes a stored file to the disk (fsync) and closes it; throws CFileException with the
+    // system's cause when a byte did not reach it. The archive must not be used afterwards.
     void Close();
     // The bytes a memory archive has stored so far.
     const std::vector<BYTE>& GetStoredBytes() const { return m_memory; }
@@ -91,6 +93,7 @@ public:
     CArchive& operator>>(unsigned long long&) = delete;
 
 private:
+    [[noreturn]] void ThrowFileError(int osError) const;
     void WriteBytes(const void* data, size_t size);
     void ReadBytes(void* data, size_t size);
     uint64_t ReadLittleEndian(int width);
@@ -99,7 +102,7 @@ private:
     UINT m_nMode;
     bool m_bFile = false;
     std::FILE* m_pFile = nullptr;
-    CString m_strFileName;
+    CString m_strFileName;       // GBK, for the errors
     int64_t m_nFileSize = 0;     // when loading from a file
     int64_t m_nFilePos = 0;
     std::vector<BYTE> m_memory;  // the memory buffer: stored bytes, or the bytes to load

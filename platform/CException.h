@@ -31,14 +31,29 @@ public:
     int m_cause;
 };
 
-// A file that cannot be opened, read or written.
+// A file that cannot be opened, read or written. The text is "file error: NAME", followed by
+// ": " and the reason when one is known (the system's cause, or what stands there instead of a
+// regular file).
 class CFileException : public CException
 {
 public:
-    enum { none, genericException, fileNotFound, badPath, accessDenied, endOfFile };
-    explicit CFileException(int cause = genericException, const CString& fileName = CString());
+    enum { none, genericException, fileNotFound, badPath, accessDenied, endOfFile, invalidFile, diskFull, hardIO };
+    // lOsError: the system's error number (errno) behind the failure, -1 when there is none.
+    explicit CFileException(int cause = genericException, const CString& fileName = CString(), LONG lOsError = -1);
+    // fileName names something that is not a regular file; kind says what ("a FIFO").
+    CFileException(const CString& fileName, const char* kind);
+    // The cause that the system's error number stands for.
+    static int ErrnoToException(int nErrno);
+    // The reason in words ("no such file or folder", "is a FIFO, not a regular file"); empty when
+    // the failure has no known cause.
+    const CString& GetReason() const { return m_strReason; }
+
     int m_cause;
+    LONG m_lOsError;
     CString m_strFileName;
+
+private:
+    CString m_strReason;
 };
 
 // A deliberate stop after the user has been told why.
@@ -57,4 +72,4 @@ public:
 
 [[noreturn]] void AfxThrowUserException();
 [[noreturn]] void AfxThrowArchiveException(int cause, const char* text = nullptr);
-[[noreturn]] void AfxThrowFileException(int cause, const char* fileName = nullptr);
+[[noreturn]] void AfxThrowFileException(int cause, const char* fileName = nullptr, LONG lOsError = -1);

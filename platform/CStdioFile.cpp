@@ -2,6 +2,7 @@
 
 #include "platform/Path.h"
 
+#include <cerrno>
 #include <string>
 
 namespace {
@@ -14,16 +15,12 @@ BOOL CStdioFile::Open(const char* fileName, UINT openFlags, CFileException* erro
 {
     Close();
     m_strFileName = fileName ? fileName : "";
-    int cause = CFileException::none;
     if ((openFlags & modeAccessMask) != modeRead || (openFlags & modeCreate)) {
-        cause = CFileException::accessDenied;
-    } else {
-        m_file = OpenModelFileForReading(m_strFileName);
-        if (!m_file) cause = CFileException::fileNotFound;
+        if (error) *error = CFileException(CFileException::accessDenied, m_strFileName);
+        return FALSE;
     }
-    if (cause == CFileException::none) return TRUE;
-    if (error) *error = CFileException(cause, m_strFileName);
-    return FALSE;
+    m_file = OpenModelFileForReading(m_strFileName, error);
+    return m_file ? TRUE : FALSE;
 }
 
 BOOL CStdioFile::ReadString(CString& line)
@@ -35,7 +32,7 @@ BOOL CStdioFile::ReadString(CString& line)
     for (;;) {
         int c = std::getc(m_file);
         if (c == EOF || c == kCtrlZ) {
-            if (std::ferror(m_file)) AfxThrowFileException(CFileException::genericException, m_strFileName);
+            if (std::ferror(m_file)) AfxThrowFileException(CFileException::ErrnoToException(errno), m_strFileName, errno);
             m_atEnd = true;
             break;
         }

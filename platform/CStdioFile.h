@@ -18,8 +18,9 @@ public:
     CStdioFile& operator=(const CStdioFile&) = delete;
 
     // Opens a model path (see platform/Path.h: separators, GBK names and the case of the name are
-    // taken care of) for reading. Sharing flags are accepted and have no effect. FALSE, quietly,
-    // when the file cannot be opened or openFlags asks for writing; error, when given, then says why.
+    // taken care of) for reading, when it is a regular file. Sharing flags are accepted and have no
+    // effect. FALSE, quietly, when the file is missing, is no regular file (a FIFO, a device, a
+    // folder), cannot be opened, or openFlags asks for writing; error, when given, then says why.
     BOOL Open(const char* fileName, UINT openFlags, CFileException* error = nullptr);
     // The next line without its line end. At the end of the file (or at a Ctrl-Z): FALSE and an
     // empty text. Throws CFileException when the file cannot be read.

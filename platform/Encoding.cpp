@@ -95,3 +95,9 @@ std::string GbkToUtf8(const char* gbk, size_t length)
 }
 
 std::string GbkToUtf8(const char* gbk) { return GbkToUtf8(gbk, gbk ? std::strlen(gbk) : 0); }
+
+bool IsRepresentableInGbk(const std::string& utf8)
+{
+    CString gbk = Utf8ToGbk(utf8);
+    return GbkToUtf8(gbk.c_str(), static_cast<size_t>(gbk.GetLength())) == utf8;
+}

@@ -14,3 +14,7 @@ CString Utf8ToGbk(const std::string& utf8);
 // GBK to UTF-8. A byte sequence that is not valid GBK becomes U+FFFD.
 std::string GbkToUtf8(const char* gbk, size_t length);
 std::string GbkToUtf8(const char* gbk);
+
+// True when the UTF-8 text comes back unchanged from GBK: every character has a GBK form, so a
+// name handed to the library as GBK still names the same file.
+bool IsRepresentableInGbk(const std::string& utf8);

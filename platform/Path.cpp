@@ -1,7 +1,9 @@
 #include "platform/Path.h"
 
 #include "platform/Encoding.h"
+#include "platform/RegularFile.h"
 
+#include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -92,8 +94,12 @@ std::string ResolveModelFile(const char* modelPath)
     return IsRegularOrOtherFile(resolved) ? resolved : std::string();
 }
 
-FILE* OpenModelFileForReading(const char* modelPath)
+FILE* OpenModelFileForReading(const char* modelPath, CFileException* error)
 {
     std::string path = ResolveModelFile(modelPath);
-    return path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    if (path.empty()) {
+        if (error) *error = CFileException(CFileException::fileNotFound, CString(modelPath ? modelPath : ""), ENOENT);
+        return nullptr;
+    }
+    return OpenRegularFileStream(path, false, error);
 }

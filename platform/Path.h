@@ -7,6 +7,7 @@
 // OpenModelFileForReading, or named to a library through ResolveModelFile.
 #pragma once
 
+#include "platform/CException.h"
 #include "platform/CString.h"
 
 #include <cstdio>
@@ -30,6 +31,7 @@ std::string ToFileSystemPath(const char* modelPath);
 // Only the last component is looked up this way; the folders must exist as written.
 std::string ResolveModelFile(const char* modelPath);
 
-// Opens the file that modelPath names (see ResolveModelFile) for binary reading; null when it
-// does not exist or cannot be opened. The caller closes it.
-FILE* OpenModelFileForReading(const char* modelPath);
+// Opens the file that modelPath names (see ResolveModelFile) for binary reading, when it is a
+// regular file (platform/RegularFile.h); null when it does not exist, is no regular file or cannot
+// be opened, and then error, when given, says why. The caller closes it.
+FILE* OpenModelFileForReading(const char* modelPath, CFileException* error = nullptr);

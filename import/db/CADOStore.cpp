@@ -2,29 +2,45 @@
 
 #include "import/db/CADOException.h"
 #include "import/db/CADOTableSource.h"
+#include "import/db/DatabaseSignature.h"
 #include "platform/Encoding.h"
+#include "platform/RegularFile.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <tuple>
 
 namespace {
 
 enum class FileKind { Missing, Unknown, Sqlite, Jet3, Jet4OrAce };
 
-FileKind DetectFileKind(const std::string& path)
+// Only a regular file is looked at: a FIFO or a device in the export's place is refused, with
+// its kind, before anything waits on it or reads it without end.
+FileKind DetectFileKind(const std::string& path, CFileException& error)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return FileKind::Missing;
+    int fd = OpenRegularFile(path, O_RDONLY, &error);
+    if (fd < 0) return FileKind::Missing;
     char head[32] = {};
-    in.read(head, sizeof(head));
-    if (in.gcount() >= 16 && std::memcmp(head, "SQLite format 3", 16) == 0) return FileKind::Sqlite;
-    if (in.gcount() >= 21 && (std::memcmp(head + 4, "Standard Jet DB", 15) == 0 || std::memcmp(head + 4, "Standard ACE DB", 15) == 0))
-        return head[0x14] == 0 ? FileKind::Jet3 : FileKind::Jet4OrAce;
+    ssize_t got = 0;
+    while (got < static_cast<ssize_t>(sizeof(head))) {
+        ssize_t n = read(fd, head + got, sizeof(head) - static_cast<size_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += n;
+    }
+    close(fd);
+    switch (DatabaseSignatureOf(head, static_cast<size_t>(got))) {
+    case DatabaseSignature::Sqlite: return FileKind::Sqlite;
+    case DatabaseSignature::Jet3: return FileKind::Jet3;
+    case DatabaseSignature::Jet4OrAce: return FileKind::Jet4OrAce;
+    case DatabaseSignature::None: break;
+    }
     return FileKind::Unknown;
 }
 
@@ -137,8 +153,12 @@ std::shared_ptr<CADOStore> CADOStore::OpenFile(const std::string& path)
         if (found != cache.stores.end()) return found->second;
     }
 
-    FileKind kind = DetectFileKind(path);
-    if (kind == FileKind::Missing) throw CADOException(CADOException::errCannotOpen, Utf8ToGbk("cannot open file " + path));
+    CFileException error;
+    FileKind kind = DetectFileKind(path, error);
+    if (kind == FileKind::Missing) {
+        CString reason = error.GetReason().IsEmpty() ? CString() : CString(": ") + error.GetReason();
+        throw CADOException(CADOException::errCannotOpen, Utf8ToGbk("cannot open file " + path) + reason);
+    }
     if (kind == FileKind::Unknown)
         throw CADOException(CADOException::errNotADatabase, Utf8ToGbk("not an Access or SQLite database: " + path));
     std::shared_ptr<CADOStore> store(new CADOStore());

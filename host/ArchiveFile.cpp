@@ -1,0 +1,143 @@
+#include "host/ArchiveFile.h"
+
+#include "import/db/DatabaseSignature.h"
+#include "model/structure/RbDataObj.h"
+#include "platform/CArchive.h"
+#include "platform/CException.h"
+#include "platform/Encoding.h"
+#include "platform/RegularFile.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace {
+
+// A name can be taken by another program's temporary file; past this many tries the folder is
+// taken to refuse new files.
+const int kTemporaryNameTries = 100;
+
+[[noreturn]] void ThrowFileError(const std::string& path, int osError)
+{
+    throw CFileException(CFileException::ErrnoToException(osError), Utf8ToGbk(path), osError);
+}
+
+std::string FolderOf(const std::string& path)
+{
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path)
+{
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file that a save replaces: path, or the file that its symbolic links name.
+std::string ReplacedFile(const std::string& path)
+{
+    char* real = realpath(path.c_str(), nullptr);
+    if (!real) return path;
+    std::string resolved(real);
+    std::free(real);
+    return resolved;
+}
+
+// A new empty file beside target, with target's permission bits when target exists (else the
+// usual ones for a new file); its path. A failure is reported as the target's.
+std::string CreateTemporaryBeside(const std::string& target, const std::string& reportedPath)
+{
+    struct stat existing;
+    bool keepMode = stat(target.c_str(), &existing) == 0;
+    std::string stem = FolderOf(target) + "/." + NameOf(target) + "." + std::to_string(getpid()) + ".";
+    for (int attempt = 0;; ++attempt) {
+        std::string temporary = stem + std::to_string(attempt) + ".tmp";
+        int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            int osError = keepMode && fchmod(fd, existing.st_mode & 07777) != 0 ? errno : 0;
+            close(fd);
+            if (osError == 0) return temporary;
+            unlink(temporary.c_str());
+            ThrowFileError(reportedPath, osError);
+        }
+        if (errno != EEXIST || attempt + 1 >= kTemporaryNameTries) ThrowFileError(reportedPath, errno);
+    }
+}
+
+// The rename itself is on the disk once its folder is synced. A folder that cannot be synced
+// does not undo a save that is already in place.
+void SyncFolder(const std::string& folder)
+{
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+// A write error names the temporary file; the user knows the archive by its own name.
+[[noreturn]] void RethrowAsTarget(const CFileException& e, const std::string& path)
+{
+    if (e.m_cause == CFileException::invalidFile) throw e;
+    throw CFileException(e.m_cause, Utf8ToGbk(path), e.m_lOsError);
+}
+
+}  // namespace
+
+void SaveArchiveFile(const RbDataObj& model, const std::string& path)
+{
+    std::string target = ReplacedFile(path);
+    std::string temporary = CreateTemporaryBeside(target, path);
+    try {
+        CArchive ar(temporary.c_str(), CArchive::store);
+        model.Save(ar);
+        ar.Close();
+        if (rename(temporary.c_str(), target.c_str()) != 0) ThrowFileError(path, errno);
+    } catch (const CFileException& e) {
+        unlink(temporary.c_str());
+        RethrowAsTarget(e, path);
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    SyncFolder(FolderOf(target));
+}
+
+void LoadArchiveFile(RbDataObj& model, const std::string& path, unsigned version)
+{
+    CArchive ar(path.c_str(), CArchive::load);
+    model.Load(ar, static_cast<WORD>(version));
+    int64_t left = ar.GetBytesLeft();
+    if (left > 0) {
+        std::string text = "archive: " + std::to_string(left) + " bytes follow the end of the model";
+        AfxThrowArchiveException(CArchiveException::genericException, text.c_str());
+    }
+}
+
+const char* ForeignDatabaseKind(const std::string& path)
+{
+    int fd = OpenRegularFile(path, O_RDONLY, nullptr);
+    if (fd < 0) return nullptr;
+    char head[32] = {};
+    ssize_t got = read(fd, head, sizeof(head));
+    close(fd);
+    switch (DatabaseSignatureOf(head, got > 0 ? static_cast<size_t>(got) : 0)) {
+    case DatabaseSignature::Sqlite: return "an SQLite database";
+    case DatabaseSignature::Jet3:
+    case DatabaseSignature::Jet4OrAce: return "an Access database";
+    case DatabaseSignature::None: break;
+    }
+    return nullptr;
+}
+
+bool IsSameFile(const std::string& a, const std::string& b)
+{
+    struct stat sa, sb;
+    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}

@@ -1,0 +1,25 @@
+// ArchiveFile: the model's archive on disk as the host keeps it: saved so that a failure never
+// leaves a partial archive in place of a good one, and loaded only when the file is one whole model.
+#pragma once
+
+#include <string>
+
+class RbDataObj;
+
+// Saves model to path (UTF-8) through a temporary file in the folder of the file it replaces,
+// synced to the disk and renamed over it only once the whole model is written. On any failure the
+// temporary file is removed, path keeps what it held, and the CFileException (naming path) or
+// CArchiveException goes on. An existing file keeps its permission bits; a symbolic link is
+// followed and the file it names is replaced.
+void SaveArchiveFile(const RbDataObj& model, const std::string& path);
+
+// Loads model from path (UTF-8) with the archive version. Throws CFileException when the file cannot
+// be opened or is no regular file, and CArchiveException when it is short or damaged, or when bytes
+// follow the end of the model (the file is then not one model's archive).
+void LoadArchiveFile(RbDataObj& model, const std::string& path, unsigned version);
+
+// "an SQLite database" or "an Access database" when the file at path begins like one; null otherwise.
+const char* ForeignDatabaseKind(const std::string& path);
+
+// True when a and b name one existing file (same device and inode), however each is spelt.
+bool IsSameFile(const std::string& a, const std::string& b);
