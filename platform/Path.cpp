@@ -3,7 +3,6 @@
 #include "platform/Encoding.h"
 #include "platform/RegularFile.h"
 
-#include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -96,10 +95,8 @@ std::string ResolveModelFile(const char* modelPath)
 
 FILE* OpenModelFileForReading(const char* modelPath, CFileException* error)
 {
+    // A name that resolves to nothing is opened as written, so that the error says what is
+    // there instead (a folder) or that nothing is.
     std::string path = ResolveModelFile(modelPath);
-    if (path.empty()) {
-        if (error) *error = CFileException(CFileException::fileNotFound, CString(modelPath ? modelPath : ""), ENOENT);
-        return nullptr;
-    }
-    return OpenRegularFileStream(path, false, error);
+    return OpenRegularFileStream(path.empty() ? ToFileSystemPath(modelPath) : path, false, error);
 }

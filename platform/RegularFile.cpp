@@ -48,7 +48,12 @@ int OpenRegularFile(const std::string& path, int flags, CFileException* error)
     // truncation waits until the file is known to be regular.
     const bool truncate = (flags & O_TRUNC) != 0;
     int fd = open(path.c_str(), (flags & ~O_TRUNC) | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) return Refuse(path, -1, errno, nullptr, error);
+    if (fd < 0) {
+        // A folder refuses writing, and a FIFO without a reader refuses a writer that does not
+        // wait: what stands there is the better reason.
+        int osError = errno;
+        return Refuse(path, -1, osError, NonRegularFileKind(path), error);
+    }
     struct stat st;
     if (fstat(fd, &st) != 0) return Refuse(path, fd, errno, nullptr, error);
     if (const char* kind = KindOfMode(st.st_mode)) return Refuse(path, fd, 0, kind, error);

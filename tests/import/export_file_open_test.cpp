@@ -6,6 +6,7 @@
 #include "import/db/CADOStore.h"
 #include "import/tables/CStoryDataSet.h"
 #include "tests/support/ExportFixture.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,22 @@ TEST_F(ExportFile, MissingAndForeignFilesRaiseWithTheirPath)
             ADD_FAILURE() << path << " must raise";
         } catch (const CADOException& e) {
             EXPECT_NE(e.GetText().Find(path.c_str()), -1) << e.GetText().c_str();
+        }
+        EXPECT_FALSE(db.IsOpen());
+    }
+}
+
+TEST_F(ExportFile, AFifoADeviceOrAFolderInPlaceOfTheDatabaseIsRefusedByItsKind)
+{
+    CADODataBase db;
+    for (const SpecialFile& f : MakeSpecialFiles(m_fx.Folder() + "/", "MODEL.mdb")) {
+        try {
+            db.Open(CString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + f.path.c_str());
+            ADD_FAILURE() << f.what << " must raise";
+        } catch (const CADOException& e) {
+            std::string text = e.GetText().c_str();
+            EXPECT_NE(text.find(f.path), std::string::npos) << text;
+            EXPECT_NE(text.find(std::string("is ") + f.kind + ", not a regular file"), std::string::npos) << text;
         }
         EXPECT_FALSE(db.IsOpen());
     }

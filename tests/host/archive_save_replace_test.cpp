@@ -1,0 +1,139 @@
+// --save replaces the archive only once the whole model is on the disk: a save that fails half-way
+// (here at a file-size limit) keeps the old archive and leaves no temporary file, and a save over
+// one of the export's own files, however it is spelt, is refused before anything is written.
+#include "model/structure/RbDataObj.h"
+#include "platform/CArchive.h"
+#include "tests/host/HostRun.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <dirent.h>
+#include <fstream>
+#include <set>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A model of stories stories, saved to path.
+void SaveStories(const std::string& path, int stories)
+{
+    RbDataObj model;
+    for (int i = 0; i < stories; ++i) {
+        RbStory* story = new RbStory(&model);
+        story->SetName(("S" + std::to_string(i + 1)).c_str());
+        model.m_arStories.Add(story);
+    }
+    CArchive ar(path.c_str(), CArchive::store);
+    model.Save(ar);
+    ar.Close();
+}
+
+std::set<std::string> FolderEntries(const std::string& folder)
+{
+    std::set<std::string> names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(dir)) names.insert(entry->d_name);
+        closedir(dir);
+    }
+    return names;
+}
+
+// The job in a child process whose files may not grow past limit bytes; a write past it fails with
+// "file too large" (SIGXFSZ, which would end the child, is ignored). Its standard error goes to errFile.
+int RunJobWithFileSizeLimit(std::vector<const char*> args, rlim_t limit, const std::string& errFile)
+{
+    pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit rl;
+        getrlimit(RLIMIT_FSIZE, &rl);
+        const rlim_t unlimited = rl.rlim_cur;
+        rl.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &rl);
+        HostRunResult run = RunJob(args);
+        rl.rlim_cur = unlimited;
+        setrlimit(RLIMIT_FSIZE, &rl);
+        std::ofstream(errFile) << run.err;
+        _exit(run.status);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ArchiveSaveReplace, ASaveCutShortKeepsTheOldArchiveAndLeavesNoTemporaryFile)
+{
+    TempFolder folder, logs;
+    std::string source = folder.Path() + "big.rcm", target = folder.Path() + "old.rcm";
+    SaveStories(source, 400);
+    SaveStories(target, 1);
+    const std::string before = ReadFileBytes(target);
+    const std::set<std::string> entries = FolderEntries(folder.Path());
+    ASSERT_GT(ReadFileBytes(source).size(), 2 * before.size());
+
+    std::string err = logs.Path() + "err";
+    int status = RunJobWithFileSizeLimit({"--load", source.c_str(), "--save", target.c_str()}, before.size() + 16, err);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(ReadFileBytes(err).find("rcmodel: cannot save the archive " + target + ": file too large"),
+              std::string::npos)
+        << ReadFileBytes(err);
+    EXPECT_EQ(ReadFileBytes(target), before) << "the old archive is kept whole";
+    EXPECT_EQ(FolderEntries(folder.Path()), entries) << "the temporary file is removed";
+}
+
+TEST(ArchiveSaveReplace, ASaveReplacesTheFileALinkNamesAndKeepsItsPermissions)
+{
+    TempFolder folder;
+    std::string source = folder.Path() + "new.rcm", real = folder.Path() + "real.rcm", link = folder.Path() + "link.rcm";
+    SaveStories(source, 3);
+    SaveStories(real, 1);
+    ASSERT_EQ(chmod(real.c_str(), 0640), 0);
+    ASSERT_EQ(symlink(real.c_str(), link.c_str()), 0);
+    HostRunResult run = RunJob({"--load", source.c_str(), "--save", link.c_str()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadFileBytes(real), ReadFileBytes(source));
+    struct stat st;
+    ASSERT_EQ(lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link stays a link";
+    ASSERT_EQ(stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(ArchiveSaveReplace, ASaveOverTheExportsOwnFilesIsRefusedHoweverItIsSpelt)
+{
+    TempFolder folder;
+    HostRunResult generated =
+        RunProgram("rcmodel-genexport", "--stories 1 --bays 1 1 " + folder.Path() + "x M", folder.Path());
+    ASSERT_EQ(generated.status, 0) << generated.err;
+    std::string exportFolder = folder.Path() + "x", mdb = exportFolder + "/M.mdb", et = exportFolder + "/M.$et";
+    const std::string mdbBytes = ReadFileBytes(mdb), etBytes = ReadFileBytes(et);
+    std::string linked = folder.Path() + "linked.rcm", hard = folder.Path() + "hard.rcm";
+    ASSERT_EQ(symlink(mdb.c_str(), linked.c_str()), 0);
+    ASSERT_EQ(link(et.c_str(), hard.c_str()), 0);
+    struct Case { const char* what; std::string save; const std::string* own; };
+    const Case cases[] = {
+        {"the database", mdb, &mdb},
+        {"the database by another path", exportFolder + "/./../x/M.mdb", &mdb},
+        {"a link to the database", linked, &mdb},
+        {"the text file", et, &et},
+        {"a second name of the text file", hard, &et},
+    };
+    for (const Case& c : cases) {
+        HostRunResult run = RunJob({exportFolder.c_str(), "M", "--save", c.save.c_str()});
+        EXPECT_EQ(run.status, 1) << c.what;
+        EXPECT_NE(run.err.find("cannot save the archive " + c.save + ": it is the export's own file " + *c.own),
+                  std::string::npos)
+            << c.what << ": " << run.err;
+        EXPECT_EQ(run.out, "") << c.what;
+    }
+    EXPECT_EQ(ReadFileBytes(mdb), mdbBytes);
+    EXPECT_EQ(ReadFileBytes(et), etBytes);
+}
+
+}  // namespace
