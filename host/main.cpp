@@ -5,11 +5,15 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <iostream>
 #include <string>
 
 int main(int argc, char** argv)
 {
+    // With the signal ignored, a file-size limit fails the write that meets it: the save reports
+    // it and removes its temporary file, where the signal would end the program half-way.
+    std::signal(SIGXFSZ, SIG_IGN);
     CommandLine line;
     std::string error;
     switch (ParseCommandLine(argc, argv, line, error)) {

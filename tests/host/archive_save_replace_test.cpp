@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <dirent.h>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <sys/resource.h>
@@ -67,6 +69,15 @@ int RunJobWithFileSizeLimit(std::vector<const char*> args, rlim_t limit, const s
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The program itself under the shell's file-size limit (1 block), the signal left as the shell has it.
+int RunProgramWithFileSizeLimit(const std::string& source, const std::string& target, const std::string& errFile)
+{
+    std::string command = "ulimit -f 1 && exec '" + std::string(RC_BINARY_DIR) + "/rcmodel' --load '" + source +
+                          "' --save '" + target + "' </dev/null >/dev/null 2>'" + errFile + "'";
+    int raw = std::system(command.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
 TEST(ArchiveSaveReplace, ASaveCutShortKeepsTheOldArchiveAndLeavesNoTemporaryFile)
 {
     TempFolder folder, logs;
@@ -75,16 +86,23 @@ TEST(ArchiveSaveReplace, ASaveCutShortKeepsTheOldArchiveAndLeavesNoTemporaryFile
     SaveStories(target, 1);
     const std::string before = ReadFileBytes(target);
     const std::set<std::string> entries = FolderEntries(folder.Path());
-    ASSERT_GT(ReadFileBytes(source).size(), 2 * before.size());
+    ASSERT_GT(ReadFileBytes(source).size(), 4096u);
 
     std::string err = logs.Path() + "err";
-    int status = RunJobWithFileSizeLimit({"--load", source.c_str(), "--save", target.c_str()}, before.size() + 16, err);
-    EXPECT_EQ(status, 1);
-    EXPECT_NE(ReadFileBytes(err).find("rcmodel: cannot save the archive " + target + ": file too large"),
-              std::string::npos)
-        << ReadFileBytes(err);
-    EXPECT_EQ(ReadFileBytes(target), before) << "the old archive is kept whole";
-    EXPECT_EQ(FolderEntries(folder.Path()), entries) << "the temporary file is removed";
+    struct Way { const char* what; std::function<int()> run; };
+    const Way ways[] = {
+        {"the job under a limit of its own",
+         [&] { return RunJobWithFileSizeLimit({"--load", source.c_str(), "--save", target.c_str()}, before.size() + 16, err); }},
+        {"the program under the shell's limit", [&] { return RunProgramWithFileSizeLimit(source, target, err); }},
+    };
+    for (const Way& way : ways) {
+        EXPECT_EQ(way.run(), 1) << way.what;
+        EXPECT_NE(ReadFileBytes(err).find("rcmodel: cannot save the archive " + target + ": file too large"),
+                  std::string::npos)
+            << way.what << ": " << ReadFileBytes(err);
+        EXPECT_EQ(ReadFileBytes(target), before) << way.what << ": the old archive is kept whole";
+        EXPECT_EQ(FolderEntries(folder.Path()), entries) << way.what << ": the temporary file is removed";
+    }
 }
 
 TEST(ArchiveSaveReplace, ASaveReplacesTheFileALinkNamesAndKeepsItsPermissions)
