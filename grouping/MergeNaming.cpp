@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <set>
 #include <vector>
 
 namespace {
@@ -23,21 +25,25 @@ void Assign(CArray<T*, T*>& merges, const std::vector<T*>& order)
         merges.Add(merge);
 }
 
-// The lowest row of the remaining merges, taken out of them and ordered by x.
+// The lowest row of the remaining merges, taken out of them and ordered by x. The lowest merge
+// itself always joins the row, so that every call takes at least one merge out whatever the
+// positions are: a NaN or an infinite y compares false with every band.
 template <class T>
 std::vector<T*> TakeLowestRow(std::vector<T*>& remaining, int floor)
 {
     std::vector<double> ys;
-    double minY = 0.0;
+    size_t lowest = 0;
     for (size_t i = 0; i < remaining.size(); ++i) {
         CPoint2d pt(0.0, 0.0);
         remaining[i]->GetPosition(pt, true, 0.0, 0.0, false, floor, nullptr);
         ys.push_back(pt.y);
-        minY = i == 0 ? pt.y : std::min(minY, pt.y);
+        if (pt.y < ys[lowest] || std::isnan(ys[lowest]))
+            lowest = i;
     }
+    const double minY = ys.empty() ? 0.0 : ys[lowest];
     std::vector<T*> row, rest;
     for (size_t i = 0; i < remaining.size(); ++i)
-        (ys[i] - minY < kRowHeight ? row : rest).push_back(remaining[i]);
+        (i == lowest || ys[i] - minY < kRowHeight ? row : rest).push_back(remaining[i]);
     remaining.swap(rest);
 
     std::vector<double> xs;
@@ -155,18 +161,20 @@ void SortMergesByFloor(BeamMergeList& merges)
 
 void SortColumnMergesByFloor(ColumnMergeList& merges)
 {
-    int lo = INT_MAX, hi = INT_MIN;
+    // Going up floor by floor, a merge is taken at its first story (a range that ends below its
+    // start at none); only the first stories can take a merge, so only they are visited, and the
+    // walk stays short whatever story numbers an archive holds.
+    std::set<int> starts;
     std::vector<RbColumnMerge*> remaining, result;
     for (int i = 0; i < merges.GetSize(); ++i) {
         if (merges[i]->Num() == 0)
             continue;
-        lo = std::min(lo, merges[i]->From());
-        hi = std::max(hi, merges[i]->To());
+        starts.insert(merges[i]->From());
         remaining.push_back(merges[i]);
     }
-    auto starts = [](const RbColumnMerge& merge, int f) { return merge.From() <= f && f <= merge.To(); };
-    for (int f = lo; f <= hi && !remaining.empty(); ++f)
-        TakeFloor(remaining, f, -1, starts, result);
+    auto startsAt = [](const RbColumnMerge& merge, int f) { return merge.From() <= f && f <= merge.To(); };
+    for (auto f = starts.begin(); f != starts.end() && !remaining.empty(); ++f)
+        TakeFloor(remaining, *f, -1, startsAt, result);
     result.insert(result.end(), remaining.begin(), remaining.end());
     for (int i = 0; i < merges.GetSize(); ++i) {
         if (merges[i]->Num() == 0)

@@ -5,6 +5,7 @@
 #include "grouping/MergeNaming.h"
 #include "grouping/RbMergeIterator.h"
 #include "grouping/RbMergeSet.h"
+#include "model/kit/GeUtils.h"
 #include "model/members/RbBeamGroup.h"
 #include "model/members/RbBeamSpan.h"
 #include "model/members/RbBeamSustain.h"
@@ -314,7 +315,7 @@ bool RbBeamMerge::MemberPoint(int i, CPoint2d& pt, RbBeamGroup*& group) const
     nodes.GetPointOfId(span.GetEndNode(), &end);
     start.Offset(span.GetOffset(0));
     end.Offset(span.GetOffset(1));
-    pt = CPoint2d(static_cast<int>((start.x + end.x) * 0.5), static_cast<int>((start.y + end.y) * 0.5));
+    pt = CPoint2d(TruncatedToInt((start.x + end.x) * 0.5), TruncatedToInt((start.y + end.y) * 0.5));
     return true;
 }
 

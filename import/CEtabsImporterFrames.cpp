@@ -206,10 +206,16 @@ void ReadPoints(const CModelImportContext& context, CFrameImportLists& lists)
     RbStructure& structure = *context.pStructure;
     lists.pStructure = &structure;
     CPointCoordinatesSet rs(context.pDatabase);
-    context.ShowTableText(rs.GetDefaultSQL());
+    const CString table = rs.GetDefaultSQL();
+    context.ShowTableText(table);
     if (!rs.Open()) AfxThrowUserException();
-    int highest = 0;
+    int highest = 0, row = 0;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        // A point the model cannot place is no point at all: no record, no node, and the members
+        // that name it find no end there.
+        if (!context.RowLengthsFit(table, ++row, rs.Point,
+                                   {{"X", rs.X}, {"Y", rs.Y}, {"DZBelow", rs.DZBelow}}))
+            continue;
         CPointCoordinatesData record;
         record.m_strPoint = rs.Point;
         record.m_dX = rs.X;

@@ -22,7 +22,9 @@ std::vector<CCoordinateSystem> ReadCoordinateSystems(const CModelImportContext& 
     CCoordinateSystemsSet rs(context.pDatabase);
     context.ShowTableText(rs.GetDefaultSQL());
     if (context.HasTable(rs.GetDefaultSQL()) && rs.Open()) {
+        int row = 0;
         for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+            if (!context.RowLengthsFit(rs.GetDefaultSQL(), ++row, rs.SysName, {{"X", rs.X}, {"Y", rs.Y}})) continue;
             CCoordinateSystem system;
             system.SetOrigin(CPoint2d(context.Length(rs.X), context.Length(rs.Y)));
             system.SetAngle(rs.Rotation);
@@ -58,10 +60,16 @@ void ReadGridLineRows(const CModelImportContext& context)
         return;
     }
     if (!rs.Open()) return;
+    int row = 0;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        ++row;
         GRID_TYPE type = GridTypeOfDirection(rs.GridDir);
         // ETABS writes no other direction; a row with one has no place in plan.
         if (type == GRID_TYPE_NONE) continue;
+        // The coordinate of a radial grid is an angle in degrees, taken as it stands.
+        if (!context.RowNumbersFit(rs.GetDefaultSQL(), row, rs.GridID, {{"GridCoord", rs.GridCoord}},
+                                   type == GRID_TYPE_T ? 1 : context.wLengthCode))
+            continue;
         CADOVariant raw;
         rs.GetFieldValue("GridCoord", raw);
         double c = 0.0;
@@ -148,6 +156,12 @@ void PlaceSystemGrids(CArray<RbGrid, const RbGrid&>& grids, const CCoordinateSys
     }
 }
 
+bool GeneralGridFits(const CGeneralGridsSet& rs, WORD lengthCode)
+{
+    return NumberFits(lengthCode, rs.X1) && NumberFits(lengthCode, rs.Y1) && NumberFits(lengthCode, rs.X2) &&
+           NumberFits(lengthCode, rs.Y2);
+}
+
 }  // namespace
 
 void ReadGridLines(const CModelImportContext& context)
@@ -167,13 +181,20 @@ void ReadGeneralGrids(const CModelImportContext& context)
         return;
     }
     if (!rs.Open()) return;
-    int n = 0;
-    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) ++n;
+    // Rows whose ends the model cannot hold get no slot; each is named once, on the way back.
+    int rows = 0, n = 0;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        ++rows;
+        if (GeneralGridFits(rs, context.wLengthCode)) ++n;
+    }
     CArray<RbGrid, const RbGrid&>& grids = context.pStructure->m_arGeneralGrids;
     int first = grids.GetSize();
     grids.SetSize(first + n);
     // Read from the last row back, into the slots from the last back: slot i holds row i.
     for (rs.MoveLast(); !rs.IsBOF(); rs.MovePrevious()) {
+        if (!context.RowLengthsFit(rs.GetDefaultSQL(), rows--, rs.GridID,
+                                   {{"X1", rs.X1}, {"Y1", rs.Y1}, {"X2", rs.X2}, {"Y2", rs.Y2}}))
+            continue;
         RbGrid& grid = grids[first + --n];
         grid.SetPosition(CPoint2d(context.Length(rs.X1), context.Length(rs.Y1)),
                          CPoint2d(context.Length(rs.X2), context.Length(rs.Y2)), nullptr);

@@ -6,10 +6,12 @@
 #include "import/CModelImportContext.h"
 #include "import/ImportMessages.h"
 #include "import/ImportState.h"
+#include "import/ModelImportWarnings.h"
 #include "import/db/CADODataBase.h"
 #include "import/db/CADOException.h"
 #include "import/tables/CControlParametersSet.h"
 #include "import/tables/CStoryDataSet.h"
+#include "model/kit/GeUtils.h"
 #include "model/structure/RbDataObj.h"
 #include "model/structure/RbModelState.h"
 #include "model/structure/RbStory.h"
@@ -17,7 +19,6 @@
 #include "platform/MessageBox.h"
 #include "platform/Path.h"
 
-#include <climits>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -53,15 +54,6 @@ void OpenRequiredTable(CTableRecordset& set, const CString& sql, const CString& 
 {
     ShowImportBox(text);
     AfxThrowUserException();
-}
-
-int TruncatedToInt(double value)
-{
-    if (!(value > INT_MIN))
-        return INT_MIN;
-    if (!(value < INT_MAX))
-        return INT_MAX;
-    return static_cast<int>(value);
 }
 
 }  // namespace
@@ -111,6 +103,7 @@ int CEtabsImporter::ReadModelSteps(CADODataBase& db, const char* folder, const c
         !ReadWallsAndSpandrelPieces(db) || !ReadMeshAxesAndLoads(db) || !ReadPierAndSpandrelDesign(db) ||
         !ReadLateTables(db))
         return 0;
+    WarnAboutEmptyModel(StepContext(db));
     db.Close();
     EndProgress();
     return 1;
@@ -224,8 +217,18 @@ void CEtabsImporter::ReadStories(CADODataBase& db)
     BYTE group = 0;
     std::vector<std::pair<CString, CString>> pending;   // (story, the story it is similar to)
 
+    const CModelImportContext context = StepContext(db);
+    int row = 0;
     set.MoveFirst();
     while (!set.IsEOF()) {
+        ++row;
+        // The base level is the structure's 32-bit base elevation; one the model cannot hold leaves
+        // the base where it was.
+        if (set.Story.CompareNoCase("BASE") == 0 &&
+            !context.RowLengthsFit(table, row, set.Story, {{"Elevation", set.Elevation}})) {
+            set.MoveNext();
+            continue;
+        }
         tagStoryLevelData level;
         level.strName = set.Story;
         level.dHeight = LengthTimesCode(m_wLengthCode, set.Height);
@@ -276,6 +279,7 @@ void CEtabsImporter::ReadStories(CADODataBase& db)
     }
     NumberStories();
     set.Close();
+    WarnAboutStories(context);
 }
 
 void CEtabsImporter::NumberStories()

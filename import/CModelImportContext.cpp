@@ -6,6 +6,8 @@
 #include "model/structure/CNotification.h"
 #include "platform/CException.h"
 
+#include <cmath>
+
 float CModelImportContext::Strength(float value) const
 {
     return value * wForceCode / (wLengthCode * wLengthCode);
@@ -38,6 +40,32 @@ void CModelImportContext::StepProgress() const
 void CModelImportContext::EndProgress() const
 {
     if (pNotification) pNotification->EndProgress();
+}
+
+bool NumberFits(WORD code, float value)
+{
+    // Formed as the steps form it, then held against the 32-bit range.
+    const double mm = LengthTimesCode(code, value);
+    return std::isfinite(mm) && mm > -2147483649.0 && mm < 2147483648.0;
+}
+
+BOOL CModelImportContext::RowNumbersFit(const CString& bracketedTable, int row, const CString& label,
+                                        std::initializer_list<tagRowNumber> numbers, WORD code) const
+{
+    for (const tagRowNumber& number : numbers) {
+        if (NumberFits(code, number.value)) continue;
+        CString which;
+        if (label.IsEmpty())
+            which.Format("第%d行", row);
+        else
+            which.Format("第%d行（%s）", row, label.c_str());
+        CString text;
+        text.Format("警告：表%s%s的%s为%g，不是有限数或超出模型的32位毫米范围，跳过该行\n", bracketedTable.c_str(),
+                    which.c_str(), number.column, static_cast<double>(number.value));
+        ShowMessage(text);
+        return FALSE;
+    }
+    return TRUE;
 }
 
 BOOL CModelImportContext::HasTable(const CString& bracketedTable) const

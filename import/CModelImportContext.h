@@ -6,6 +6,8 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
+#include <initializer_list>
+
 class CADODataBase;
 class CNotification;
 class CTableRecordset;
@@ -15,6 +17,16 @@ class RbStructure;
 // so the product is formed in float: 0.7 m gives 700 mm, where double arithmetic would give
 // 699.99998 and a truncated 699. Every "length code x number" of the import goes through here.
 inline float LengthTimesCode(WORD lengthCode, float value) { return lengthCode * value; }
+// TRUE when the number times code (LengthTimesCode) is finite and within the range of the model's
+// 32-bit millimetre fields.
+bool NumberFits(WORD code, float value);
+
+// One number of a table row as the database gives it, with the column it comes from.
+struct tagRowNumber
+{
+    const char* column;
+    float value;
+};
 
 struct CModelImportContext
 {
@@ -37,6 +49,20 @@ struct CModelImportContext
     void BeginProgress(int steps) const;
     void StepProgress() const;
     void EndProgress() const;
+    // TRUE when every number of the row, times code (the length code for lengths, 1 for an angle),
+    // is finite and within the range of the model's 32-bit millimetre fields. Otherwise the warning
+    // names the table, the row (its 1-based number in reading order and, when not empty, the
+    // label that tells it) and the first number that is out of range, and the result is FALSE:
+    // the caller skips the row, for a number the model cannot hold would corrupt whatever it
+    // reaches.
+    BOOL RowNumbersFit(const CString& bracketedTable, int row, const CString& label,
+                       std::initializer_list<tagRowNumber> numbers, WORD code) const;
+    // RowNumbersFit with the database's length code.
+    BOOL RowLengthsFit(const CString& bracketedTable, int row, const CString& label,
+                       std::initializer_list<tagRowNumber> lengths) const
+    {
+        return RowNumbersFit(bracketedTable, row, label, lengths, wLengthCode);
+    }
     // TableExists on the bracketed name.
     BOOL HasTable(const CString& bracketedTable) const;
     // Opens the row set of a strict table on its first row. A table that is missing, or present

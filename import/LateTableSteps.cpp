@@ -358,9 +358,16 @@ void ReadFrameOffsets(const CModelImportContext& context)
     const CString table = rs.GetDefaultSQL();
     CStoryMemberIndex index(*context.pStructure);
     CSkippedRows skipped(context, table);
+    int row = 0;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        ++row;
         const bool beam = rs.LineType.Compare("Beam") == 0;
         if (!beam && rs.LineType.Compare("Column") != 0) continue;
+        if (!context.RowLengthsFit(table, row, rs.Line,
+                                   {{"JtOffsetXI", rs.JtOffsetXI}, {"JtOffsetYI", rs.JtOffsetYI},
+                                    {"JtOffsetZI", rs.JtOffsetZI}, {"JtOffsetXJ", rs.JtOffsetXJ},
+                                    {"JtOffsetYJ", rs.JtOffsetYJ}, {"JtOffsetZJ", rs.JtOffsetZJ}}))
+            continue;
         RbStory* story = index.Story(rs.Story);
         if (story == nullptr) {
             skipped.NoStory(rs.Story);

@@ -5,7 +5,9 @@
 
 #include <strings.h>
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -17,9 +19,22 @@ std::string QuoteText(const std::string& text)
 
 std::string Number(double value)
 {
+    // SQL has no literal for an infinity: a real too large to read overflows to one. A NaN is no
+    // number SQLite stores; it becomes null as a bound NaN does.
+    if (std::isnan(value)) return "NULL";
+    if (std::isinf(value)) return value > 0 ? "9e999" : "-9e999";
     char buffer[40];
     std::snprintf(buffer, sizeof(buffer), "%.17g", value);
     return buffer;
+}
+
+// The value rounded to single precision as Access stores it; one beyond the single range is an
+// infinity of its sign.
+double SingleOf(double value)
+{
+    if (std::fabs(value) > std::numeric_limits<float>::max() && !std::isinf(value))
+        return value > 0 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
+    return static_cast<float>(value);
 }
 
 }  // namespace
@@ -34,7 +49,7 @@ std::string ExportValue::SqlLiteral(const std::string& declType) const
         if (IsTextKind(kind)) return QuoteText(std::to_string(m_integer));
         return std::to_string(m_integer);
     case Real:
-        if (kind == CADOFieldKind::Single) return Number(static_cast<float>(m_real));
+        if (kind == CADOFieldKind::Single) return Number(SingleOf(m_real));
         if (IsTextKind(kind)) return QuoteText(Number(m_real));
         return Number(m_real);
     }

@@ -1,6 +1,7 @@
 #include "model/kit/GeUtils.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdarg>
 
@@ -49,6 +50,13 @@ CPoint2d FootByDotProduct(const CPoint2d& p1, const CPoint2d& p2, const CPoint2d
 }  // namespace
 
 // ---- Scalars and angles
+
+int TruncatedToInt(double d)
+{
+    if (!(d > INT_MIN))
+        return d != d ? 0 : INT_MIN;
+    return d < INT_MAX ? static_cast<int>(d) : INT_MAX;
+}
 
 double NormalizeAngle(double a)
 {

@@ -16,6 +16,9 @@ public:
 };
 
 // Scalars and angles
+// d truncated towards zero, held within the range of an int (NaN gives 0): lengths and coordinates
+// of any size become whole millimetres without leaving the 32-bit fields.
+int TruncatedToInt(double d);
 double NormalizeAngle(double a);                        // into [0, 2*pi)
 bool IsDoubleEqual(double a, double b, double tol);     // abs(a - b) <= tol
 bool IsDoubleNear(double a, double b, double tol);      // abs(a - b) < tol

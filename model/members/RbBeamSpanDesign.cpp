@@ -101,12 +101,14 @@ void RbBeamSpan::ApplyReinToPieces(unsigned int kind, const CArray<int, int>& st
         return;
     SpanArray& pieces = m_pContainer->GetPieces();
     int count = stations.GetSize();
-    int cum = 0, prev = 0, next = 0;
+    // The running lengths in 64 bits: pieces of any length add up without leaving the range.
+    long long cum = 0, prev = 0;
+    int next = 0;
     for (int p = 0; p < pieces.GetSize(); ++p) {
         RbBeamSpan* piece = pieces[p];
         CPoint2d start, end;
         piece->GetEndPoints(start, end, true);
-        cum += static_cast<int>(RbAxisNodeMap::Length(start, end));
+        cum += TruncatedToInt(RbAxisNodeMap::Length(start, end));
         int last = next;
         while (last < count && stations[last] <= cum)
             ++last;
@@ -118,7 +120,7 @@ void RbBeamSpan::ApplyReinToPieces(unsigned int kind, const CArray<int, int>& st
         CArray<double, double> pieceValues;
         if (next < count) {
             for (int i = next; i < last; ++i) {
-                pieceStations.Add(stations[i] - prev);
+                pieceStations.Add(TruncatedToInt(static_cast<double>(stations[i] - prev)));
                 if (i < values.GetSize())
                     pieceValues.Add(values[i]);
             }

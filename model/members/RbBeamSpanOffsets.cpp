@@ -6,7 +6,6 @@
 #include "model/kit/GeUtils.h"
 #include "model/structure/RbAxisNodeMap.h"
 
-#include <climits>
 #include <cmath>
 
 namespace {
@@ -22,14 +21,6 @@ bool NearAngle(double theta, double reference)
 double FoldedDirection(double theta)
 {
     return (theta > kPi / 2 && theta < 3 * kPi / 2) ? theta - kPi : theta;
-}
-
-// d truncated towards zero, held within the range of an int.
-int TruncToInt(double d)
-{
-    if (!(d > INT_MIN))
-        return d != d ? 0 : INT_MIN;
-    return d < INT_MAX ? static_cast<int>(d) : INT_MAX;
 }
 
 void Turn(double values[6], RbBeamSpan* span, int toLocal)
@@ -222,8 +213,8 @@ void RbBeamSpan::GetOffsetPointDist(double& d, double& eI, double& eJ)
     }
     if (!CalcRelElevations(eI, eJ))
         d = 0.0;
-    GetOffset(0) = CSize(TruncToInt(d), 0);
-    GetOffset(1) = CSize(TruncToInt(d), 0);
+    GetOffset(0) = CSize(TruncatedToInt(d), 0);
+    GetOffset(1) = CSize(TruncatedToInt(d), 0);
 }
 
 // A getter: the plan offsets, which GetOffsetPointDist rewrites, are left alone.

@@ -62,7 +62,8 @@ TEST_F(ImportRoad, ASuccessfulImportReportsItsStepsInOrder)
         "step", "text:正在读取表[Column Forces]...\n", kMissing, "text:正在读取表[RS Function Chinese 2002]...\n",
         kMissing, "text:正在读取表[Auto Seismic Chinese 2002]...\n", kMissing,
         "text:正在读取表[Beam Connectivity Data]...\n", kMissing, "text:正在读取表[Frame Offset Assignments]...\n",
-        kMissing, "end",
+        // The minimal export places no member on its stories, and the import says so.
+        kMissing, "text:警告：所有楼层都没有构件（梁、柱、墙、连梁），导入的模型为空\n", "end",
         "text:正在打断梁段...", "begin:2", "step", "step", "end",
         "text:正在读取配筋信息...", "begin:7",
         "text:读取柱配筋信息...\n", "text:正在读取表[Concrete Design 1 - Column Summary Data - Chinese2002]...\n",

@@ -94,6 +94,20 @@ TEST_F(BeamSpanDesign, ApplyReinHandsStationsToThePieces)
     }
 }
 
+// A piece longer than an int holds (ends within the model's range, 4000 km apart) is held at the
+// int range instead of wrapping: every station lies on it, and the last piece gets none.
+TEST_F(BeamSpanDesign, APieceLongerThanTheIntRangeTakesItsStations)
+{
+    int a = Node(-2e9, 0), b = Node(2e9, 0), c = Node(2.1e9, 0);
+    RbBeamSpan* span = AddSpan("B1", 1, a, c, 300);
+    Divide(*span, {b});
+    span->ApplyRein(2, *Ints({0, 1000, 2147483647}), *Doubles({1, 2, 3}));
+    RbBeamSpan::SpanArray& pieces = Container(*span)->GetPieces();
+    ASSERT_EQ(pieces.GetSize(), 2);
+    EXPECT_DOUBLE_EQ(pieces[0]->GetRein(6), 3.0);
+    EXPECT_DOUBLE_EQ(pieces[1]->GetRein(6), -1.0);
+}
+
 TEST_F(BeamSpanDesign, CalcRowBetweenTheEndZones)
 {
     struct Case {
