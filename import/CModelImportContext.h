@@ -15,6 +15,11 @@ class RbStructure;
 // so the product is formed in float: 0.7 m gives 700 mm, where double arithmetic would give
 // 699.99998 and a truncated 699. Every "length code x number" of the import goes through here.
 inline float LengthTimesCode(WORD lengthCode, float value) { return lengthCode * value; }
+// A database area in mm2: the length code applied twice, in float as a length is.
+inline float AreaTimesCode(WORD lengthCode, float value)
+{
+    return LengthTimesCode(lengthCode, LengthTimesCode(lengthCode, value));
+}
 
 struct CModelImportContext
 {
