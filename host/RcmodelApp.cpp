@@ -6,7 +6,10 @@
 #include "host/TerminalMessageBox.h"
 #include "host/TerminalNotification.h"
 #include "host/WallColumnOutline.h"
+#include "model/members/RbColumn.h"
 #include "model/structure/RbDataObj.h"
+#include "model/structure/RbStory.h"
+#include "platform/CArchive.h"
 #include "platform/CException.h"
 #include "platform/Encoding.h"
 #include "platform/MessageBox.h"
@@ -160,7 +163,9 @@ int Save(const RbDataObj& model, const std::string& file, const HostStreams& str
 }
 
 // The boundary elements and their overlap groups of every story, after an import. A loaded archive
-// is left as it was saved, so that saving it again writes the same bytes.
+// keeps the elements it holds and is not built again. Saving it again does not write the bytes that
+// were loaded, though: the axis-node map comes back with each bucket's chain reversed, so the nodes
+// are written in another order; a second load and save gives the first image again.
 void BuildWallColumns(RbDataObj& model)
 {
     for (int i = 0; i < model.m_arStories.GetSize(); ++i)
@@ -192,6 +197,7 @@ int Run(RbDataObj& model, const CommandLine& line, const HostStreams& streams, T
     int status = loading ? Load(model, line.loadFile, streams) : Import(model, line, streams, notification, box);
     notification.Finish();
     if (status != 0) return status;
+    SetColumnIntensities(model);
     if (!loading) {
         BuildWallColumns(model);
         BuildMerges(model);
@@ -204,6 +210,18 @@ int Run(RbDataObj& model, const CommandLine& line, const HostStreams& streams, T
 }
 
 }  // namespace
+
+void SetColumnIntensities(RbDataObj& model)
+{
+    const int intensity = model.GetOptions()->m_byIntensity;
+    for (int s = 0; s < model.m_arStories.GetSize(); ++s) {
+        RbStory* story = model.m_arStories[s];
+        if (story == nullptr) continue;
+        CMyArray<RbColumn*, RbColumn*>& columns = story->GetColumnArray();
+        for (int i = 0; i < columns.GetSize(); ++i)
+            if (columns[i] != nullptr) columns[i]->SetSeismicIntensity(intensity);
+    }
+}
 
 int RunRcmodel(const CommandLine& line, const HostStreams& streams)
 {

@@ -21,6 +21,12 @@ struct HostStreams
 // The archive version that this host writes and reads.
 const unsigned kArchiveVersion = 2;
 
+class RbDataObj;
+
+// After an import and after a load: every column of every story takes the structure's seismic
+// intensity, which the row density of its stirrups depends on; columns do not archive it.
+void SetColumnIntensities(RbDataObj& model);
+
 // Runs the job; 0 on success, 1 with a message on err when the import, the load or the save fails.
 // Installs its message-box handler for the run and removes it before returning.
 int RunRcmodel(const CommandLine& line, const HostStreams& streams);

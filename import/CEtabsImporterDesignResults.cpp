@@ -51,12 +51,6 @@ bool RowStoryIsNull(CADORecordset& set)
     return raw.IsNull() != FALSE;
 }
 
-// A database area (or area per length squared) in mm2.
-float AreaTimesCode(WORD lengthCode, float value)
-{
-    return LengthTimesCode(lengthCode, LengthTimesCode(lengthCode, value));
-}
-
 // Whole millimetres, truncated toward zero; held at the ends of the int range.
 int TruncatedStation(float mm)
 {

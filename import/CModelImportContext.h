@@ -27,6 +27,11 @@ struct tagRowNumber
     const char* column;
     float value;
 };
+// A database area in mm2: the length code applied twice, in float as a length is.
+inline float AreaTimesCode(WORD lengthCode, float value)
+{
+    return LengthTimesCode(lengthCode, LengthTimesCode(lengthCode, value));
+}
 
 struct CModelImportContext
 {

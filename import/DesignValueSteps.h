@@ -83,7 +83,8 @@ void OrderWallEndPoints(RbStructure& structure);
 // Each story's brief walls replaced by copies of its walls.
 void RefillWallsForReifBrief(RbStructure& structure);
 // In every story, the brief walls of one pier that touch end to end, with one size and one
-// direction, joined into single walls.
+// direction, joined into single walls until no two join; a joined wall keeps the pier results of
+// whichever of its pieces holds them.
 void BuildWallsForReifBrief(RbStructure& structure);
 // Each brief wall's warning text: the first message of its story and pier that says something.
 void AttachPierMessages(RbStructure& structure, const CArray<tagPierMessage, const tagPierMessage&>& messages);

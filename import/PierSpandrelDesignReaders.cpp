@@ -51,7 +51,7 @@ void WarnNoDesign(const CModelImportContext& context, const RbStory* story, cons
                         member + "做设计！");
 }
 
-// A steel of the spandrel flexure table; -1.0 where the table leaves it empty.
+// A steel area of the spandrel flexure table in mm2; -1.0 where the table leaves it empty.
 float SpandrelSteel(CTableRecordset& set, const char* column, WORD lengthCode)
 {
     CADOVariant value;
@@ -59,7 +59,7 @@ float SpandrelSteel(CTableRecordset& set, const char* column, WORD lengthCode)
     if (value.IsNull()) return -1.0f;
     float steel = 0.0f;
     set.GetFieldValue(column, steel);
-    return steel / lengthCode;
+    return AreaTimesCode(lengthCode, steel);
 }
 
 // Every row of the table as one spandrel message, in table order.
@@ -76,18 +76,21 @@ void AppendSpandrelMessages(CTableRecordset& set, const CString& table,
     }
 }
 
+// The shear-wall tables give their steel in the units of the file, as the beam table does: areas
+// become mm2 by the square of the length code, steel per length mm2/mm by the code, zones mm.
 void ApplyPierStation(const CSymmReinfPierDataSet& rs, WORD lengthCode, CPierReinfResult& r)
 {
     const bool top = rs.StnLoc.Compare("Top") == 0;
     if (!top && rs.StnLoc.Compare("Bottom") != 0) return;
-    const float asLeft = LengthTimesCode(lengthCode, rs.AsLeft);
-    const float asRt = LengthTimesCode(lengthCode, rs.AsRt);
+    const float asLeft = AreaTimesCode(lengthCode, rs.AsLeft);
+    const float asRt = AreaTimesCode(lengthCode, rs.AsRt);
+    const float avShear = LengthTimesCode(lengthCode, rs.AvShear);
     const float zoneLeft = LengthTimesCode(lengthCode, rs.ShrZoneLeft);
     const float zoneRt = LengthTimesCode(lengthCode, rs.ShrZoneRt);
     if (top) {
         r.SetAsLeftTop(asLeft);
         r.SetAsRtTop(asRt);
-        r.SetAvTop(rs.AvShear);
+        r.SetAvTop(avShear);
         r.SetShrZoneLeftTop(zoneLeft);
         r.SetShrZoneRtTop(zoneRt);
         r.SetRhoVLeft(rs.Rho_vLeft);
@@ -95,7 +98,7 @@ void ApplyPierStation(const CSymmReinfPierDataSet& rs, WORD lengthCode, CPierRei
     } else {
         r.SetAsLeftBot(asLeft);
         r.SetAsRtBot(asRt);
-        r.SetAvBot(rs.AvShear);
+        r.SetAvBot(avShear);
         r.SetShrZoneLeftBot(zoneLeft);
         r.SetShrZoneRtBot(zoneRt);
     }
@@ -203,7 +206,8 @@ void ReadSpandrelShear(const CModelImportContext& context,
         r.SetStation(rs.StnLoc);
         CADOVariant aVert;
         rs.GetFieldValue("AVert", aVert);
-        r.SetAVert(aVert.IsNull() ? -1.0f : rs.AVert);
+        // Steel per length, as the pier's shear steel.
+        r.SetAVert(aVert.IsNull() ? -1.0f : LengthTimesCode(context.wLengthCode, rs.AVert));
         lists.spandrelShearResults.Add(r);
     });
     AppendSpandrelMessages(rs, table, lists.spandrelMessages);

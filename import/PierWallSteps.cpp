@@ -89,6 +89,30 @@ bool JoinsWith(const RbWall& w1, const RbWall& w2)
            SameOrOppositeDirection(w1, w2);
 }
 
+// A piece holds the pier's results when the pier gave it any: only the first piece of a pier gets
+// them, the others keep zeros.
+bool HoldsPierResults(const RbWall& w)
+{
+    return w.GetAswValue() != 0.0f || w.GetHAswValue() != 0.0f || w.GetShrZoneLeft() != 0.0f ||
+           w.GetShrZoneRt() != 0.0f;
+}
+
+// The joined wall is a copy of one piece; it keeps the pier results of whichever piece holds them,
+// the larger of each where both do, so that a pier of any number of pieces keeps its design steel.
+void KeepPierResults(RbWall& joined, const RbWall& other)
+{
+    if (!HoldsPierResults(other)) return;
+    if (!HoldsPierResults(joined)) {
+        joined.SetAswHAswData(other.GetAswValue(), other.GetHAswValue());
+        joined.SetShrZoneData(other.GetShrZoneLeft(), other.GetShrZoneRt());
+        return;
+    }
+    joined.SetAswHAswData(std::max(joined.GetAswValue(), other.GetAswValue()),
+                          std::max(joined.GetHAswValue(), other.GetHAswValue()));
+    joined.SetShrZoneData(std::max(joined.GetShrZoneLeft(), other.GetShrZoneLeft()),
+                          std::max(joined.GetShrZoneRt(), other.GetShrZoneRt()));
+}
+
 struct tagWallEndRef
 {
     int nWall;
@@ -118,6 +142,7 @@ bool JoinAtPoint(CMyArray<RbWall*, RbWall*>& brief, const CPoint2d& pt)
             else
                 w1->m_ptEnd = far2;
             RbWall* joined = new RbWall(*w1);
+            KeepPierResults(*joined, *w2);
             const int hi = std::max(ends[i1].nWall, ends[i2].nWall);
             const int lo = std::min(ends[i1].nWall, ends[i2].nWall);
             brief.RemoveAt(hi);
@@ -131,6 +156,9 @@ bool JoinAtPoint(CMyArray<RbWall*, RbWall*>& brief, const CPoint2d& pt)
     return false;
 }
 
+// Each join takes two walls out of the list and appends one, so that walls move down past the wall
+// being visited and their end points would go unvisited; the pass is run again until one joins
+// nothing. The first pass joins as a single pass does, so each pair joins in the same order.
 void JoinPiersOfStory(CMyArray<RbWall*, RbWall*>& brief)
 {
     std::vector<CPoint2d> points;
@@ -139,10 +167,15 @@ void JoinPiersOfStory(CMyArray<RbWall*, RbWall*>& brief)
             if (SamePoint(q, p)) return;
         points.push_back(p);
     };
-    for (int k = 0; k < brief.GetSize(); ++k) {
-        addPoint(brief[k]->m_ptStart);
-        addPoint(brief[k]->m_ptEnd);
-        for (const CPoint2d& pt : points) JoinAtPoint(brief, pt);
+    bool joined = true;
+    while (joined) {
+        joined = false;
+        for (int k = 0; k < brief.GetSize(); ++k) {
+            addPoint(brief[k]->m_ptStart);
+            addPoint(brief[k]->m_ptEnd);
+            for (const CPoint2d& pt : points)
+                if (JoinAtPoint(brief, pt)) joined = true;
+        }
     }
 }
 

@@ -129,6 +129,8 @@ public:
     int BreakBeamSpan(SpanArray& pieces, const CUIntArray& nodes, const CArray<CSize, CSize>& offsets) const;
     // Id of the piece cut i + 2 of the span with id spanId: spanId + i with the piece mark 8000000.
     static int PieceId(int spanId, int i);
+    // The piece id that follows the piece id id: the smallest id above it that carries the mark.
+    static int NextPieceId(int id);
 
     // Pieces: appends a new mini beam for each leaf piece, depth first; 0 when the span is not split.
     int Explode(SpanArray& out);
@@ -164,6 +166,7 @@ public:
 protected:
     friend class RbStory;
     friend class RbBeamElements;
+    friend class PieceIdLedger;
 
     // Takes ownership of c (which may be null) in place of the current container and makes this span
     // the parent of its pieces.

@@ -222,6 +222,13 @@ int RbBeamSpan::PieceId(int spanId, int i)
     return static_cast<int>(id);
 }
 
+// Adding one carries through the set bits, mark bits included, into the lowest free bit that is
+// clear; the mark bits it cleared on the way are set again.
+int RbBeamSpan::NextPieceId(int id)
+{
+    return static_cast<int>((static_cast<std::uint32_t>(id) + 1u) | kPieceMark);
+}
+
 int RbBeamSpan::BreakBeamSpan(SpanArray& pieces, const CUIntArray& nodes,
                               const CArray<CSize, CSize>& offsets) const
 {

@@ -242,7 +242,8 @@ public:
     // Division of the beam spans at their supports (RbStoryDivide.cpp)
     // Cuts every span of the span list where a column stands under it and where another beam or a
     // wall lands on it or crosses it; a span cut keeps its place, name and id and gets a container of
-    // its pieces. Crossings with no node within 100 mm add a node to the structure's map. Always 0.
+    // its pieces, each with an id that no other member of the story holds. Crossings with no node
+    // within 100 mm add a node to the structure's map. Always 0.
     int DivideBeamSpan();
 private:
     void DivideSpanAtSupports(RbBeamSpan& span);

@@ -9,6 +9,7 @@
 #include "model/members/RbColumn.h"
 #include "model/members/RbWall.h"
 #include "model/structure/RbAxisNodeMap.h"
+#include "model/structure/PieceIdLedger.h"
 #include "model/structure/RbModelState.h"
 #include "model/structure/RbStructure.h"
 #include "platform/CUIntArray.h"
@@ -215,9 +216,14 @@ int RbStory::DivideBeamSpan()
 {
     if (m_pOwner == nullptr)
         return 0;
+    // Piece ids follow from span ids, so that the pieces of neighbouring spans can meet; the ledger
+    // moves a piece to a free id where they do.
+    PieceIdLedger ids(*this);
     for (int i = 0; i < m_arBeamSpans.GetSize(); ++i) {
-        if (m_arBeamSpans[i] != nullptr)
+        if (m_arBeamSpans[i] != nullptr) {
             DivideSpanAtSupports(*m_arBeamSpans[i]);
+            ids.Settle(*m_arBeamSpans[i]);
+        }
     }
     return 0;
 }

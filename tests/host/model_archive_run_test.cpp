@@ -87,6 +87,28 @@ TEST(ModelArchiveRun, SavingALoadedModelWritesTheSameArchive)
     EXPECT_EQ(ReadFileBytes(second), ReadFileBytes(first));
 }
 
+// Axis nodes 1 and 2 share a bucket of the map; a load puts the bucket's chain back reversed, so a
+// loaded model saved again lists them the other way round, and a second round gives the first image.
+TEST(ModelArchiveRun, ALoadedModelSavedAgainListsItsNodesReversedUntilItIsLoadedOnceMore)
+{
+    TempFolder folder;
+    std::string first = folder.Path() + "first.rcm", second = folder.Path() + "second.rcm",
+                third = folder.Path() + "third.rcm";
+    {
+        RbDataObj model;
+        model.m_mapAxisNode.SetAt(1, CPoint2d(0, 0));
+        model.m_mapAxisNode.SetAt(2, CPoint2d(6000, 0));
+        CArchive ar(first.c_str(), CArchive::store);
+        model.Save(ar);
+        ar.Close();
+    }
+    ASSERT_EQ(RunJob({"--load", first.c_str(), "--save", second.c_str()}).status, 0);
+    ASSERT_EQ(RunJob({"--load", second.c_str(), "--save", third.c_str()}).status, 0);
+    EXPECT_NE(ReadFileBytes(second), ReadFileBytes(first));
+    EXPECT_EQ(ReadFileBytes(second).size(), ReadFileBytes(first).size());
+    EXPECT_EQ(ReadFileBytes(third), ReadFileBytes(first));
+}
+
 struct Failure
 {
     const char* what;

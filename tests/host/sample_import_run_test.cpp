@@ -56,7 +56,7 @@ TEST(SampleImportRun, TheProgramImportsTheBuildsSample)
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("Stories: 6"), std::string::npos) << run.out;
     // The core's wall ends and corners on each of the six stories get their boundary elements.
-    EXPECT_NE(run.out.find("  boundary elements                            36\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  boundary elements                            30\n"), std::string::npos) << run.out;
     EXPECT_NE(run.err.find("[##############################] 6/6 100%"), std::string::npos) << run.err;
 }
 

@@ -107,17 +107,30 @@ TEST_F(PierDesignValues, PiersOfOneLabelInTwoStoriesStayApart)
     EXPECT_FLOAT_EQ(w2->GetAswValue(), 200.0f);
 }
 
-TEST_F(PierDesignValues, AreasAndZonesTakeTheLengthCodeShearSteelStaysAsStored)
+// One station written in millimetres, centimetres and metres (the length code) imports alike: areas
+// by the square of the code, shear steel per length and zone lengths by the code, ratios as stored.
+class PierDesignUnits : public PierDesignValues, public ::testing::WithParamInterface<WORD>
 {
+};
+
+TEST_P(PierDesignUnits, EveryUnitSystemGivesTheValuesInMillimetres)
+{
+    const double L = GetParam(), A = L * L;
     RbStory* story = AddStory("1F");
-    Station("1F", "P1", "Top", 0.0012, 0.0, 0.25, 0.5, 0.0);
+    Station("1F", "P1", "Top", 2000.0 / A, 1200.0 / A, 0.25 / L, 500.0 / L, 400.0 / L, 0.003, 0.004);
     Piece(story, "W1", "P1");
-    Read(1000);
+    Read(GetParam());
     ASSERT_EQ(m_structure.m_arPierResults.GetSize(), 1);
-    EXPECT_NEAR(m_structure.m_arPierResults[0].GetAsw(), 1.2f, 1e-5);
-    EXPECT_FLOAT_EQ(m_structure.m_arPierResults[0].GetShrZoneLeft(), 500.0f);
-    EXPECT_FLOAT_EQ(m_structure.m_arPierResults[0].GetHAsw(), 0.25f);
+    const CPierReinfResult& r = m_structure.m_arPierResults[0];
+    EXPECT_FLOAT_EQ(r.GetAsw(), 2000.0f);   // both sides made the larger
+    EXPECT_FLOAT_EQ(r.GetHAsw(), 0.25f);
+    EXPECT_FLOAT_EQ(r.GetShrZoneLeft(), 500.0f);
+    EXPECT_FLOAT_EQ(r.GetShrZoneRt(), 400.0f);
+    EXPECT_FLOAT_EQ(r.GetRhoVLeft(), 0.003f);
+    EXPECT_FLOAT_EQ(r.GetRhoVRt(), 0.004f);
 }
+
+INSTANTIATE_TEST_SUITE_P(LengthCodes, PierDesignUnits, ::testing::Values(1, 10, 1000));
 
 TEST_F(PierDesignValues, NamesWithApostrophesSelectTheirOwnRows)
 {

@@ -54,6 +54,54 @@ TEST_F(BriefWalls, ThreePiecesOfAPierBecomeOneWall)
     EXPECT_EQ(story->GetWallArray().GetSize(), 3);   // the walls themselves stay pieces
 }
 
+// Walls move down the list as pairs join: here A and B join at the first point, which moves C below
+// the wall visited next, and D joins F; C and E, visited by no one, must still join.
+TEST_F(BriefWalls, PairsMovedDownTheListByEarlierJoinsStillJoin)
+{
+    RbStory* story = AddStory("1F");
+    Wall(story, "A", "P1", {0, 0}, {1000, 0});
+    Wall(story, "B", "P1", {1000, 0}, {2000, 0});
+    Wall(story, "C", "P2", {0, 5000}, {1000, 5000});
+    Wall(story, "D", "P3", {0, 9000}, {1000, 9000});
+    Wall(story, "E", "P2", {1000, 5000}, {2000, 5000});
+    Wall(story, "F", "P3", {1000, 9000}, {2000, 9000});
+    Build();
+    std::vector<std::string> brief = Brief(story);
+    std::sort(brief.begin(), brief.end());
+    EXPECT_EQ(brief, (std::vector<std::string>{"A (0,0)-(2000,0)", "C (0,5000)-(2000,5000)", "D (0,9000)-(2000,9000)"}));
+}
+
+// Only the first piece of a pier gets the pier's results; the joined wall, a copy of whichever piece
+// the join keeps (C for this chain), carries them all the same, the larger of each where two hold some.
+TEST_F(BriefWalls, AJoinedWallKeepsThePierResultsOfThePieceHoldingThem)
+{
+    struct Results { float asw, hasw, left, right; };
+    const struct { const char* what; Results a, b; Results expected; } cases[] = {
+        {"first piece", {3.2f, 2.0f, 400.0f, 500.0f}, {0, 0, 0, 0}, {3.2f, 2.0f, 400.0f, 500.0f}},
+        {"middle piece", {0, 0, 0, 0}, {1.5f, 0.0f, 0.0f, 300.0f}, {1.5f, 0.0f, 0.0f, 300.0f}},
+        {"two pieces", {3.2f, 1.0f, 400.0f, 200.0f}, {4.1f, 2.0f, 300.0f, 500.0f}, {4.1f, 2.0f, 400.0f, 500.0f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RbStory* story = AddStory("1F");
+        RbWall* a = Wall(story, "A", "P1", {0, 0}, {1000, 0});
+        RbWall* b = Wall(story, "B", "P1", {1000, 0}, {2500, 0});
+        Wall(story, "C", "P1", {2500, 0}, {4000, 0});
+        a->SetAswHAswData(c.a.asw, c.a.hasw);
+        a->SetShrZoneData(c.a.left, c.a.right);
+        b->SetAswHAswData(c.b.asw, c.b.hasw);
+        b->SetShrZoneData(c.b.left, c.b.right);
+        Build();
+        ASSERT_EQ(Brief(story), std::vector<std::string>{"C (0,0)-(4000,0)"});
+        const RbWall* joined = story->GetWallsForReifBriefArray()[0];
+        EXPECT_EQ(joined->GetAswValue(), c.expected.asw);
+        EXPECT_EQ(joined->GetHAswValue(), c.expected.hasw);
+        EXPECT_EQ(joined->GetShrZoneLeft(), c.expected.left);
+        EXPECT_EQ(joined->GetShrZoneRt(), c.expected.right);
+        m_structure.m_arStories.DeleteAll();
+    }
+}
+
 TEST_F(BriefWalls, PiecesOfOtherSizesPiersOrDirectionsStayApart)
 {
     RbStory* story = AddStory("1F");

@@ -162,22 +162,48 @@ TEST_F(SpandrelPieces, SteelAndShearReachThePiecesOfTheirOwnStoryOnly)
     Shear("1F", "S1", "Right", 1.1);
     Shear("2F", "S1", "Left", 0.3);
     Shear("2F", "S1", "Right", nullptr);
-    JoinReadAndHandOver(1000);
+    JoinReadAndHandOver();
 
     ASSERT_EQ(s1->GetSpandrelArray().GetSize(), 1);
     ASSERT_EQ(s2->GetSpandrelArray().GetSize(), 1);
     EXPECT_EQ(s1->GetSpandrelArray()[0], p1);
-    EXPECT_FLOAT_EQ(p1->GetTopSteelForLeft(), 1.2f);   // divided by the length code
-    EXPECT_FLOAT_EQ(p1->GetBotSteelForLeft(), 0.8f);
-    EXPECT_FLOAT_EQ(p1->GetTopSteelForRt(), 1.1f);
+    EXPECT_FLOAT_EQ(p1->GetTopSteelForLeft(), 1200.0f);
+    EXPECT_FLOAT_EQ(p1->GetBotSteelForLeft(), 800.0f);
+    EXPECT_FLOAT_EQ(p1->GetTopSteelForRt(), 1100.0f);
     EXPECT_FLOAT_EQ(p1->GetBotSteelForRt(), -1.0f);    // null
-    EXPECT_FLOAT_EQ(p2->GetTopSteelForLeft(), 0.3f);
-    EXPECT_FLOAT_EQ(p2->GetTopSteelForRt(), 0.35f);    // any other station is the right end
-    // AVert is the larger of the two stations, as stored.
+    EXPECT_FLOAT_EQ(p2->GetTopSteelForLeft(), 300.0f);
+    EXPECT_FLOAT_EQ(p2->GetTopSteelForRt(), 350.0f);   // any other station is the right end
+    // AVert is the larger of the two stations.
     EXPECT_FLOAT_EQ(p1->GetAVert(), 1.1f);
     EXPECT_FLOAT_EQ(p2->GetAVert(), 0.3f);
     m_pieces.RemoveAll();   // the stories own them now
 }
+
+// Both stations written in millimetres, centimetres and metres (the length code) import alike: the
+// steel areas by the square of the code, AVert (steel per length) by the code; null stays unset.
+class SpandrelUnits : public SpandrelPieces, public ::testing::WithParamInterface<WORD>
+{
+};
+
+TEST_P(SpandrelUnits, EveryUnitSystemGivesTheValuesInMillimetres)
+{
+    const double L = GetParam(), A = L * L;
+    RbStory* s1 = AddStory("1F");
+    RbSpandrel* piece = Piece(s1, "A1", "S1", "1F");
+    Flexure("1F", "S1", "Left", 1200.0 / A, 800.0 / A);
+    Flexure("1F", "S1", "Right", 1100.0 / A, nullptr);
+    Shear("1F", "S1", "Left", 0.8 / L);
+    Shear("1F", "S1", "Right", 1.1 / L);
+    JoinReadAndHandOver(GetParam());
+    EXPECT_FLOAT_EQ(piece->GetTopSteelForLeft(), 1200.0f);
+    EXPECT_FLOAT_EQ(piece->GetBotSteelForLeft(), 800.0f);
+    EXPECT_FLOAT_EQ(piece->GetTopSteelForRt(), 1100.0f);
+    EXPECT_FLOAT_EQ(piece->GetBotSteelForRt(), -1.0f);
+    EXPECT_FLOAT_EQ(piece->GetAVert(), 1.1f);
+    m_pieces.RemoveAll();   // the story owns it now
+}
+
+INSTANTIATE_TEST_SUITE_P(LengthCodes, SpandrelUnits, ::testing::Values(1, 10, 1000));
 
 TEST_F(SpandrelPieces, PiecesWithoutResultsEndWithTheUnsetValues)
 {
