@@ -99,6 +99,14 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, CommandLine& lin
             continue;
         }
         if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) return ParseResult::Help;
+        if (std::strcmp(arg, "--strict") == 0) {
+            if (line.strict) {
+                error = "--strict is given twice";
+                return ParseResult::Error;
+            }
+            line.strict = true;
+            continue;
+        }
         const ValueOption* option = FindValueOption(arg);
         if (!option) {
             error = std::string("unknown option '") + arg + "'";
@@ -124,13 +132,17 @@ ParseResult ParseCommandLine(int argc, const char* const* argv, CommandLine& lin
 
 const char* UsageText()
 {
-    return "usage: rcmodel FOLDER MODEL [--save FILE] [--answer yes|no]\n"
-           "       rcmodel --load FILE [--save FILE] [--answer yes|no]\n"
+    return "usage: rcmodel FOLDER MODEL [--save FILE] [--answer yes|no] [--strict]\n"
+           "       rcmodel --load FILE [--save FILE] [--answer yes|no] [--strict]\n"
            "\n"
            "Imports the ETABS export FOLDER/MODEL.mdb (with FOLDER/MODEL.$et), or loads a saved archive,\n"
            "and prints a summary of the model.\n"
            "  --save FILE     save the model's archive to FILE\n"
            "  --load FILE     load the model from the archive FILE instead of importing\n"
            "  --answer yes|no how questions are answered when standard input is not a terminal\n"
-           "                  (without it: the question's default button)\n";
+           "                  (without it: the question's default button)\n"
+           "  --strict        end with exit status 3 (after saving) when the import reported\n"
+           "                  warnings, questions or message boxes\n"
+           "\n"
+           "Exit status: 0 done, 1 failed, 2 bad command line, 3 done with reports under --strict.\n";
 }

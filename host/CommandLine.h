@@ -1,6 +1,6 @@
 // CommandLine: what the rcmodel command was asked to do, read from its arguments:
-//   rcmodel FOLDER MODEL [--save FILE] [--answer yes|no]
-//   rcmodel --load FILE [--save FILE] [--answer yes|no]
+//   rcmodel FOLDER MODEL [--save FILE] [--answer yes|no] [--strict]
+//   rcmodel --load FILE [--save FILE] [--answer yes|no] [--strict]
 #pragma once
 
 #include <string>
@@ -20,6 +20,7 @@ struct CommandLine
     std::string saveFile;  // empty: the archive is not saved
     std::string loadFile;  // not empty: the model is loaded from this archive, not imported
     BoxAnswer answer = BoxAnswer::Default;
+    bool strict = false;   // an import that reported anything ends with its own exit code
 };
 
 enum class ParseResult
@@ -29,8 +30,8 @@ enum class ParseResult
     Error   // the error text says what is wrong
 };
 
-// Reads argv[1..argc-1]. Options may stand anywhere, as "--save FILE" or "--save=FILE"; each at most
-// once. An import needs FOLDER and MODEL; --load takes their place and excludes them.
+// Reads argv[1..argc-1]. Options may stand anywhere, as "--save FILE" or "--save=FILE", and the flag
+// "--strict"; each at most once. An import needs FOLDER and MODEL; --load takes their place and excludes them.
 ParseResult ParseCommandLine(int argc, const char* const* argv, CommandLine& line, std::string& error);
 
 // The usage text (ends in a line feed).

@@ -1,6 +1,7 @@
 #include "host/ModelSummary.h"
 
 #include "grouping/RbMergeSet.h"
+#include "host/WarningGroups.h"
 
 #include "model/kit/CUtils.h"
 #include "model/members/RbBeamGroup.h"
@@ -120,11 +121,20 @@ Counts MergeCounts(RbDataObj& model)
 {
     RbMergeSet& merges = model.GetMergeSet();
     return {{"beam merges", merges.GetBeamMergeSet().GetSize()},
-            {"spandrel merges", merges.GetSpandrelMergeSet().GetSize()},
+            {"spandrel merges *", merges.GetSpandrelMergeSet().GetSize()},
             {"column merges", merges.GetColumnMergeSet().GetSize()},
-            {"boundary-element merges", merges.GetWallColumnMergeSet().GetSize()},
+            {"boundary-element merges *", merges.GetWallColumnMergeSet().GetSize()},
             {"non-concrete beam merges", merges.GetNonConcreteBeamMerges().GetSize()},
             {"non-concrete column merges", merges.GetNonConcreteColumnMerges().GetSize()}};
+}
+
+// Why the two marked counts stay 0 after this program's grouping (an archive may bring merges of
+// its own).
+void PrintMergeNote(std::ostream& out)
+{
+    out << "  * The grouping makes spandrel merges only of beam groups of type 0, which the linking of\n"
+           "    spans never makes, and it merges no boundary elements; both counts stay 0 unless an\n"
+           "    archive brings them.\n";
 }
 
 Counts RecordCounts(RbDataObj& model)
@@ -142,24 +152,55 @@ Counts RecordCounts(RbDataObj& model)
             {"live-load cases", reactions.m_arLiveLoadCases.GetSize()}};
 }
 
-void PrintProblems(const std::vector<std::string>& problems, std::ostream& out)
+// A text of several lines, indented under its list mark.
+std::string Indented(std::string text)
 {
-    if (problems.empty()) {
-        out << "Not read: nothing reported\n";
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 5))
+        text.replace(at, 1, "\n    ");
+    return text;
+}
+
+void PrintWarnings(const std::vector<std::string>& warnings, std::ostream& out)
+{
+    if (warnings.empty()) {
+        out << "Warnings: none\n";
         return;
     }
-    out << "Not read (" << problems.size() << " reports):\n";
-    for (const std::string& problem : problems) {
-        std::string text = problem;
-        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 5))
-            text.replace(at, 1, "\n    ");
-        out << "  - " << text << '\n';
+    const size_t kNamesShown = 5;
+    std::vector<WarningGroup> groups = GroupWarnings(warnings, kNamesShown);
+    out << "Warnings: " << warnings.size() << (warnings.size() == 1 ? " warning" : " warnings");
+    if (groups.size() != warnings.size()) out << ", in " << groups.size() << (groups.size() == 1 ? " line" : " lines");
+    out << ":\n";
+    for (const WarningGroup& group : groups) {
+        out << "  - ";
+        if (group.count > 1) out << group.count << " x ";
+        out << Indented(group.pattern) << '\n';
+        if (group.names.empty()) continue;
+        out << "      names: ";
+        for (size_t i = 0; i < group.names.size(); ++i) out << (i ? ", " : "") << group.names[i];
+        if (group.count > group.names.size()) out << " and " << group.count - group.names.size() << " more";
+        out << '\n';
     }
+}
+
+void PrintQuestions(const std::vector<SummaryReports::Question>& questions, std::ostream& out)
+{
+    if (questions.empty()) return;
+    out << "Questions asked: " << questions.size() << '\n';
+    for (const SummaryReports::Question& question : questions)
+        out << "  - " << Indented(question.text) << "\n    answered: " << question.answer << '\n';
+}
+
+void PrintBoxes(const std::vector<std::string>& boxes, std::ostream& out)
+{
+    if (boxes.empty()) return;
+    out << "Message boxes: " << boxes.size() << '\n';
+    for (const std::string& box : boxes) out << "  - " << Indented(box) << '\n';
 }
 
 }  // namespace
 
-void PrintModelSummary(RbDataObj& model, const std::string& source, const std::vector<std::string>& problems,
+void PrintModelSummary(RbDataObj& model, const std::string& source, const SummaryReports& reports,
                        std::ostream& out)
 {
     out << "Model: " << source << '\n';
@@ -167,6 +208,9 @@ void PrintModelSummary(RbDataObj& model, const std::string& source, const std::v
     PrintCounts("Members:", MemberCounts(model), out);
     PrintBeamGroups(model, out);
     PrintCounts("Merges:", MergeCounts(model), out);
+    PrintMergeNote(out);
     PrintCounts("Records:", RecordCounts(model), out);
-    PrintProblems(problems, out);
+    PrintWarnings(reports.warnings, out);
+    PrintQuestions(reports.questions, out);
+    PrintBoxes(reports.boxes, out);
 }

@@ -58,6 +58,22 @@ std::vector<std::string> Problems(const TerminalNotification& notification, cons
     return problems;
 }
 
+// The reports for the summary: warnings with the table they speak of, questions with their answers,
+// and the boxes that only told something.
+SummaryReports Reports(const TerminalNotification& notification, const TerminalMessageBox& box)
+{
+    SummaryReports reports;
+    for (const TerminalNotification::Warning& warning : notification.GetWarningRecords())
+        reports.warnings.push_back(warning.table.empty() ? warning.text : warning.table + ": " + warning.text);
+    for (const TerminalMessageBox::ShownBox& shown : box.GetShownBoxes()) {
+        if (shown.question)
+            reports.questions.push_back(SummaryReports::Question{shown.text, shown.answer});
+        else
+            reports.boxes.push_back("[" + shown.icon + "] " + shown.text);
+    }
+    return reports;
+}
+
 int Fail(const HostStreams& streams, const std::string& message, const std::vector<std::string>& reasons)
 {
     streams.err << "rcmodel: " << message << '\n';
@@ -204,9 +220,10 @@ int Run(RbDataObj& model, const CommandLine& line, const HostStreams& streams, T
     }
     if (!line.saveFile.empty() && Save(model, line.saveFile, streams) != 0) return 1;
     std::string source = loading ? "archive " + line.loadFile : line.folder + "/" + line.model;
-    PrintModelSummary(model, source, Problems(notification, box), streams.out);
+    SummaryReports reports = Reports(notification, box);
+    PrintModelSummary(model, source, reports, streams.out);
     if (!line.saveFile.empty()) streams.out << "Saved: " << line.saveFile << '\n';
-    return 0;
+    return line.strict && !reports.Empty() ? kExitDoubtful : 0;
 }
 
 }  // namespace
@@ -225,7 +242,7 @@ void SetColumnIntensities(RbDataObj& model)
 
 int RunRcmodel(const CommandLine& line, const HostStreams& streams)
 {
-    TerminalNotification notification(streams.err);
+    TerminalNotification notification(streams.err, streams.errTerminal);
     TerminalMessageBox box(streams.err, streams.in, streams.interactive, line.answer);
     MessageBoxScope scope(box);
     try {

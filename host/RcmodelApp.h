@@ -9,13 +9,15 @@
 #include <ostream>
 
 // Where the command talks: the summary goes to out; progress, status texts, boxes and errors to
-// err; questions are read from in, and asked there only when interactive (in is a terminal).
+// err; questions are read from in, and asked there only when interactive (in is a terminal). The
+// progress bar is drawn only when errTerminal (err is a terminal); elsewhere err gets plain lines.
 struct HostStreams
 {
     std::ostream& out;
     std::ostream& err;
     std::istream& in;
     bool interactive;
+    bool errTerminal;
 };
 
 // The archive version that this host writes and reads.
@@ -27,6 +29,11 @@ class RbDataObj;
 // intensity, which the row density of its stirrups depends on; columns do not archive it.
 void SetColumnIntensities(RbDataObj& model);
 
-// Runs the job; 0 on success, 1 with a message on err when the import, the load or the save fails.
-// Installs its message-box handler for the run and removes it before returning.
+// With --strict, what a job ends with when the import reported warnings, questions or boxes: the
+// archive is saved and the summary printed all the same.
+const int kExitDoubtful = 3;
+
+// Runs the job; 0 on success, 1 with a message on err when the import, the load or the save fails,
+// kExitDoubtful for a doubtful import under --strict. Installs its message-box handler for the run
+// and removes it before returning.
 int RunRcmodel(const CommandLine& line, const HostStreams& streams);

@@ -71,6 +71,7 @@ int TerminalMessageBox::Show(const char* text, const char* caption, UINT flags)
     int answer = buttons.size() == 1 ? buttons[0].id : m_interactive ? Ask(flags) : AnswerWithoutAsking(flags);
     if (buttons.size() > 1) m_out << "-> " << LabelOf(buttons, answer) << '\n';
     m_out.flush();
+    m_boxes.push_back(ShownBox{utf8, IconWord(flags), buttons.size() > 1, LabelOf(buttons, answer)});
     return answer;
 }
 

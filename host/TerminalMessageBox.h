@@ -24,6 +24,17 @@ public:
     // The texts of the boxes shown (UTF-8), in order.
     const std::vector<std::string>& GetShownTexts() const { return m_shown; }
 
+    // A box shown, as the summary lists it: a question with the button that answered it, or a
+    // box that only told something (its icon word: "error", "warning", "information", "message").
+    struct ShownBox
+    {
+        std::string text;    // UTF-8
+        std::string icon;
+        bool question;       // it had more than one button
+        std::string answer;  // the label of the button that answered it
+    };
+    const std::vector<ShownBox>& GetShownBoxes() const { return m_boxes; }
+
 private:
     int AnswerWithoutAsking(UINT flags) const;
     int Ask(UINT flags);
@@ -33,4 +44,5 @@ private:
     bool m_interactive;
     BoxAnswer m_answer;
     std::vector<std::string> m_shown;
+    std::vector<ShownBox> m_boxes;
 };

@@ -1,6 +1,7 @@
-// TerminalNotification: the host's CNotification. It draws the progress of the innermost running
-// progress run as a bar on one line of a stream (standard error in the program) and prints the
-// library's GBK status texts there as UTF-8; it keeps the warnings it was sent for the summary.
+// TerminalNotification: the host's CNotification. It prints the library's GBK status texts as
+// UTF-8 lines on a stream (standard error in the program) and, on a terminal, draws the progress of
+// the innermost running progress run as a bar on one line; it keeps the warnings it was sent for
+// the summary, each with the table it concerns where the import named it just before.
 #pragma once
 
 #include "model/structure/CNotification.h"
@@ -12,8 +13,10 @@
 class TerminalNotification : public CNotification
 {
 public:
-    // out must outlive the notification.
-    explicit TerminalNotification(std::ostream& out) : m_out(out) {}
+    // out must outlive the notification. terminal: out is a terminal, where the bar is drawn and
+    // redrawn in place; elsewhere (a log file, a pipe) only the status texts are written, one line
+    // each, and the progress runs write nothing.
+    explicit TerminalNotification(std::ostream& out, bool terminal = true) : m_out(out), m_terminal(terminal) {}
 
     void EndProgress() override;
     void BeginProgress(int steps) override;
@@ -23,8 +26,17 @@ public:
     // Ends a bar line that is still open, so that what comes next starts on a line of its own.
     void Finish();
 
-    // The warning texts received (UTF-8, without a final line feed), in order.
-    const std::vector<std::string>& GetWarnings() const { return m_warnings; }
+    // A warning as received (UTF-8, without a final line feed) and the bracketed name of the table
+    // it speaks of when it names none itself ("该表...") and the import announced that table in the
+    // text just before it; empty otherwise.
+    struct Warning
+    {
+        std::string text;
+        std::string table;
+    };
+    const std::vector<Warning>& GetWarningRecords() const { return m_warnings; }
+    // The warning texts alone, in order.
+    std::vector<std::string> GetWarnings() const;
 
     // The bar's width in characters between the brackets.
     static const int kBarWidth = 30;
@@ -36,10 +48,15 @@ private:
         int done;
     };
 
-    void DrawBar();
+    void DrawBar(bool always);
+    // Everything goes out in one write, so that a redraw costs one system call.
+    void Write(const std::string& text);
 
     std::ostream& m_out;
+    bool m_terminal;
     std::vector<Run> m_runs;   // nested runs, the innermost last
     bool m_barOpen = false;    // a bar is drawn on the current line
-    std::vector<std::string> m_warnings;
+    int m_drawnPercent = -1;   // the percentage of the bar on the line
+    std::string m_announcedTable;  // the table of the previous text when it announced one
+    std::vector<Warning> m_warnings;
 };

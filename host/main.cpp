@@ -26,6 +26,6 @@ int main(int argc, char** argv)
     case ParseResult::Run:
         break;
     }
-    HostStreams streams{std::cout, std::cerr, std::cin, isatty(STDIN_FILENO) != 0};
+    HostStreams streams{std::cout, std::cerr, std::cin, isatty(STDIN_FILENO) != 0, isatty(STDERR_FILENO) != 0};
     return RunRcmodel(line, streams);
 }

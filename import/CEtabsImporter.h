@@ -25,6 +25,7 @@ class CADODataBase;
 class CAreaAssignmentsSummarySet;
 class CNotification;
 class CSectionRecord;
+class CSkippedRows;
 class RbBeamSpan;
 class RbColumn;
 class RbDataObj;
@@ -148,7 +149,7 @@ private:
     // Steps 15 to 18 one by one.
     void ReadStoryRolesStep(CADODataBase& db);
     void ReadWallAreas(CADODataBase& db);
-    void PlaceWallArea(const CAreaAssignmentsSummarySet& row, bool& errorShown);
+    void PlaceWallArea(const CAreaAssignmentsSummarySet& row, bool& errorShown, CSkippedRows& skipped);
     void AddWallPlaceholders(RbStory* story, const CAreaAssignmentsSummarySet& row, const RbWall& wall);
     void ReadSpandrelSections(CADODataBase& db);
     int ReadMeshAxesAndLoads(CADODataBase& db);

@@ -7,6 +7,7 @@
 
 #include "import/CModelImportContext.h"
 #include "import/ImportMessages.h"
+#include "import/SkippedRows.h"
 #include "import/db/CADODataBase.h"
 #include "import/db/CADOException.h"
 #include "import/tables/CBeamSummarySet.h"
@@ -28,7 +29,6 @@
 #include <algorithm>
 #include <climits>
 #include <new>
-#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -92,13 +92,13 @@ std::string NameKey(CString name)
 }
 
 // The stories and members that the rows of one design table name, found as the model finds them
-// (stories and members by name ignoring case, the first match counting). A name that the model
-// lacks is reported once to the sink; its rows are then passed over and the rest are read.
+// (stories and members by name ignoring case, the first match counting). The rows of a name that the
+// model lacks are passed over and counted; Report tells each such name once with its count.
 class CDesignRowTargets
 {
 public:
     CDesignRowTargets(const CModelImportContext& context, const CString& table)
-        : m_context(context), m_table(table)
+        : m_context(context), m_skipped(context.pNotification, table)
     {
     }
 
@@ -107,11 +107,7 @@ public:
         const LONG index = m_context.pStructure->GetStoryIndexByName(name);
         if (index != RbStructure::kNoStory)
             return m_context.pStructure->m_arStories[index];
-        if (m_warned.insert("\x01" + NameKey(name)).second) {
-            CString text;
-            text.Format("警告：%s中的楼层%s在模型中不存在，已跳过该楼层的设计结果。\n", m_table.c_str(), name.c_str());
-            m_context.ShowMessage(text);
-        }
+        m_skipped.NoStory(name);
         return nullptr;
     }
     RbColumn* FindColumn(RbStory& story, const CString& name)
@@ -122,6 +118,8 @@ public:
     {
         return Found(m_spans, story, story.GetBeamSpanArray(), name, "梁");
     }
+    // The skipped rows of the table, once it has been read.
+    void Report() { m_skipped.Report(); }
 
 private:
     template <class T>
@@ -141,18 +139,12 @@ private:
         auto found = built->second.find(NameKey(name));
         if (found != built->second.end())
             return found->second;
-        if (m_warned.insert(NameKey(story.GetName()) + "\x01" + NameKey(name)).second) {
-            CString text;
-            text.Format("警告：%s中楼层%s的%s%s在模型中不存在，已跳过其设计结果。\n", m_table.c_str(),
-                        story.GetName().c_str(), kind, name.c_str());
-            m_context.ShowMessage(text);
-        }
+        m_skipped.NoMember(story.GetName(), kind, name);
         return nullptr;
     }
 
     const CModelImportContext& m_context;
-    CString m_table;
-    std::set<std::string> m_warned;
+    CSkippedRows m_skipped;
     std::unordered_map<RbStory*, ByName<RbColumn>> m_columns;
     std::unordered_map<RbStory*, ByName<RbBeamSpan>> m_spans;
 };
@@ -240,6 +232,7 @@ void ApplyOverwrites(const CModelImportContext& context, Set& set)
             }
         }
     }
+    targets.Report();
     set.Close();
 }
 
@@ -340,6 +333,7 @@ int CEtabsImporter::ReadColumnDesign(CADODataBase& db)
         }
     }
     ReportSlenderColumn(context, run);
+    targets.Report();
     set.Close();
     return columnsMet;
 }
@@ -471,6 +465,7 @@ void CEtabsImporter::ReadBeamDesign(CADODataBase& db)
         }
     }
     CloseBeamRun(run);
+    targets.Report();
     set.Close();
 }
 

@@ -43,12 +43,22 @@ BOOL QuotedValueAfter(const CString& line, const char* keyword, CString& value)
 
 int CEtabsImporter::ReadEtPreferences(const char* folder, const char* modelName)
 {
-    const CString path = JoinModelPath(folder ? folder : "", CString(modelName ? modelName : "") + ".$et");
+    const CString name = CString(modelName ? modelName : "") + ".$et";
+    const CString path = JoinModelPath(folder ? folder : "", name);
     CStdioFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeText | CFile::shareDenyWrite))
+    // The import goes on without the file; the person is told once why the ground story kept its
+    // default.
+    if (!file.Open(path, CFile::modeRead | CFile::typeText | CFile::shareDenyWrite)) {
+        if (ResolveModelFile(path).empty())
+            Notify("警告：没有找到文件" + name + "，未读取其中的工程设置。");
+        else
+            Notify("警告：无法读取文件" + name + "，未读取其中的工程设置。");
         return 0;
+    }
     try {
-        if (SkipToBlock(file, "$ GENERAL DESIGN PREFERENCES")) {
+        if (!SkipToBlock(file, "$ GENERAL DESIGN PREFERENCES")) {
+            Notify("警告：文件" + name + "中没有“$ GENERAL DESIGN PREFERENCES”段，未读取底层设置。");
+        } else {
             CString line;
             // At the end of the file the line read is empty, which ends the block.
             while (file.ReadString(line), line.Find("GENERALPREFERENCE") >= 0) {
@@ -70,6 +80,7 @@ int CEtabsImporter::ReadEtPreferences(const char* folder, const char* modelName)
             }
         }
     } catch (const CFileException&) {
+        Notify("警告：读取文件" + name + "时出错，其余的工程设置未读取。");
         file.Close();
         return 0;
     } catch (...) {

@@ -1,6 +1,7 @@
 // Points, member templates and frame members of the model import.
 #include "import/CEtabsImporter.h"
 #include "import/ModelTableSteps.h"
+#include "import/SkippedRows.h"
 #include "import/db/CADODataBase.h"
 #include "import/tables/CBeamConnectivitySet.h"
 #include "import/tables/CColumnBraceConnectivitySet.h"
@@ -354,11 +355,14 @@ BOOL ReadFrameMembers(const CModelImportContext& context, const CMyArray<RbBeamS
         if (!rs.Open()) AfxThrowUserException();
         rows.ReadReleases();
         context.BeginProgress(rs.GetRecordCount());
-        // A row that names no story, section or template is passed over; the rows after it are read.
+        // A row that names no story, section or template is passed over and counted; the rows after
+        // it are read.
+        CSkippedRows skipped(context.pNotification, rs.GetDefaultSQL());
         for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
             LONG storyIndex = structure.GetStoryIndexByName(rs.Story);
             if (storyIndex == RbStructure::kNoStory) {
                 ShowInternalErrorOnce(rows.errorShown);
+                skipped.NoStory(rs.Story);
                 context.StepProgress();
                 continue;
             }
@@ -376,15 +380,22 @@ BOOL ReadFrameMembers(const CModelImportContext& context, const CMyArray<RbBeamS
             int i = rows.SectionIndex(section);
             if (i < 0) {
                 ShowInternalErrorOnce(rows.errorShown);
+                skipped.NoSection(section);
             } else if (kind == kindColumn) {
                 if (const RbColumn* source = FindTemplate(rows.columns, rs.Line))
                     PlaceColumn(*source, story, i, structure.m_arSections[i]->GetMaterialType() == 1, rs.AxisAngle);
+                else
+                    skipped.NoMember(rs.Story, "柱", rs.Line);
             } else if (kind == kindBeam) {
-                if (const RbBeamSpan* source = FindTemplate(rows.beams, rs.Line)) PlaceBeam(rows, *source, story, i, rs);
+                if (const RbBeamSpan* source = FindTemplate(rows.beams, rs.Line))
+                    PlaceBeam(rows, *source, story, i, rs);
+                else
+                    skipped.NoMember(rs.Story, "梁", rs.Line);
             }
             context.StepProgress();
         }
         context.EndProgress();
+        skipped.Report();
         rs.Close();
     }
     context.StepProgress();

@@ -5,6 +5,7 @@
 #include "import/CEtabsImporter.h"
 
 #include "import/ImportMessages.h"
+#include "import/SkippedRows.h"
 #include "import/db/CADODataBase.h"
 #include "import/tables/CAreaAssignmentsSummarySet.h"
 #include "import/tables/CGeneralStructuralInfoSet.h"
@@ -136,25 +137,29 @@ void CEtabsImporter::ReadWallAreas(CADODataBase& db)
         return;
     }
     bool errorShown = false;
+    CSkippedRows skipped(m_pNotification, set.GetDefaultSQL());
     for (set.MoveFirst(); !set.IsEOF(); set.MoveNext())
         if (set.AreaType.CompareNoCase("Wall") == 0)
-            PlaceWallArea(set, errorShown);
+            PlaceWallArea(set, errorShown, skipped);
+    skipped.Report();
     set.Close();
 }
 
 // One wall area: a wall of its story, or a spandrel piece when it carries a spandrel label, and
-// the placeholders of its design results. An area whose story or shell section is missing is
-// passed over with a warning; the areas after it are still read.
-void CEtabsImporter::PlaceWallArea(const CAreaAssignmentsSummarySet& row, bool& errorShown)
+// the placeholders of its design results. An area whose story, wall or shell section is missing is
+// passed over and counted in skipped; the areas after it are still read.
+void CEtabsImporter::PlaceWallArea(const CAreaAssignmentsSummarySet& row, bool& errorShown, CSkippedRows& skipped)
 {
     RbStory* story = StoryNamed(*m_pOwner, row.Story);
     if (story == nullptr) {
-        Notify("警告：墙“" + row.Area + "”所在的楼层“" + row.Story + "”不存在，该墙未导入！");
+        skipped.NoStory(row.Story);
         return;
     }
     const RbWall* source = m_arWallTemplates.FindByName(row.Area);
-    if (source == nullptr)
+    if (source == nullptr) {
+        skipped.NoMember(row.Story, "墙", row.Area);
         return;
+    }
     const CSectionRecord* section = nullptr;
     for (int i = m_arShellSections.GetSize() - 1; i >= 0 && section == nullptr; --i)
         if (m_arShellSections[i] != nullptr && m_arShellSections[i]->GetSectionName().Compare(row.Section) == 0)
@@ -163,7 +168,7 @@ void CEtabsImporter::PlaceWallArea(const CAreaAssignmentsSummarySet& row, bool& 
         if (!errorShown)
             ShowImportBox("An internal error happens!! :-(", MB_OK | MB_ICONERROR);
         errorShown = true;
-        Notify("警告：墙“" + row.Area + "”的截面“" + row.Section + "”不存在，该墙未导入！");
+        skipped.NoSection(row.Section);
         return;
     }
 

@@ -3,6 +3,7 @@
 #include "import/DesignValueSteps.h"
 
 #include "import/ModelTableSteps.h"
+#include "import/SkippedRows.h"
 #include "import/tables/CAutoSeismicSet.h"
 #include "import/tables/CBeamConnectivitySet.h"
 #include "import/tables/CBeamDesignForcesSet.h"
@@ -90,30 +91,6 @@ private:
 
     RbStructure& m_structure;
     std::unordered_map<RbStory*, Members> m_members;
-};
-
-// A row naming a story or member that the model lacks is passed over; the user hears of each name
-// once, however many rows name it.
-class CSkippedRows
-{
-public:
-    CSkippedRows(const CModelImportContext& context, const CString& table) : m_context(context), m_table(table) {}
-
-    void NoStory(const CString& story)
-    {
-        if (!m_said.insert(Key(story)).second) return;
-        m_context.ShowMessage("警告：表" + m_table + "中的楼层“" + story + "”不存在，跳过该楼层的数据\n");
-    }
-    void NoMember(const CString& story, const CString& member)
-    {
-        if (!m_said.insert(Key(story) + '\0' + Key(member)).second) return;
-        m_context.ShowMessage("警告：表" + m_table + "中楼层“" + story + "”的构件“" + member + "”不存在，跳过该构件的数据\n");
-    }
-
-private:
-    const CModelImportContext& m_context;
-    CString m_table;
-    std::unordered_set<std::string> m_said;
 };
 
 // Section names whose members are designed in concrete: those of a concrete design section, and
@@ -248,6 +225,11 @@ void ReadBeamDesignForces(const CModelImportContext& context,
         return;
     }
     const std::vector<tagBeamForceMap> maps = ReadBeamForceMaps(context, rs, table);
+    // A table without rows has no beam in it: said once, not once for every beam it lacks.
+    if (maps.empty()) {
+        context.ShowMessage("警告：表" + table + "为空");
+        return;
+    }
     const std::unordered_set<std::string> concrete = ConcreteSections(*context.pStructure, materials);
     CMyArray<RbStory*, RbStory*>& stories = context.pStructure->m_arStories;
     for (int s = 0; s < stories.GetSize(); ++s) {
@@ -293,7 +275,7 @@ void ReadColumnForces(const CModelImportContext& context)
     if (!OpenOptionalTable(context, rs)) return;
     const CString table = rs.GetDefaultSQL();
     CStoryMemberIndex index(*context.pStructure);
-    CSkippedRows skipped(context, table);
+    CSkippedRows skipped(context.pNotification, table);
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         RbStory* story = index.Story(rs.Story);
         if (story == nullptr) {
@@ -302,12 +284,13 @@ void ReadColumnForces(const CModelImportContext& context)
         }
         RbColumn* column = index.Column(story, rs.Column, true);
         if (column == nullptr) {
-            skipped.NoMember(rs.Story, rs.Column);
+            skipped.NoMember(rs.Story, "柱", rs.Column);
             continue;
         }
         const double f = static_cast<double>(context.wForceCode) * rs.V2;
         if (std::fabs(f) > std::fabs(column->GetV())) column->SetV(f);
     }
+    skipped.Report();
     rs.Close();
 }
 
@@ -357,7 +340,7 @@ void ReadFrameOffsets(const CModelImportContext& context)
     if (!OpenOptionalTable(context, rs)) return;
     const CString table = rs.GetDefaultSQL();
     CStoryMemberIndex index(*context.pStructure);
-    CSkippedRows skipped(context, table);
+    CSkippedRows skipped(context.pNotification, table);
     int row = 0;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         ++row;
@@ -377,12 +360,13 @@ void ReadFrameOffsets(const CModelImportContext& context)
             if (RbBeamSpan* span = index.Beam(story, rs.Line))
                 ApplyBeamOffsets(rs, context.wLengthCode, *span);
             else
-                skipped.NoMember(rs.Story, rs.Line);
+                skipped.NoMember(rs.Story, "梁", rs.Line);
         } else if (RbColumn* column = index.Column(story, rs.Line, false)) {
             ApplyColumnOffsets(rs, context.wLengthCode, *column);
         } else {
-            skipped.NoMember(rs.Story, rs.Line);
+            skipped.NoMember(rs.Story, "柱", rs.Line);
         }
     }
+    skipped.Report();
     rs.Close();
 }

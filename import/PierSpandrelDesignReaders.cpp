@@ -32,8 +32,8 @@ CString RowsOfLabel(const CString& table, const RbStory* story, const char* labe
     return sql;
 }
 
-// False, with the missing-table warning, when the table is not there; false without a word when it
-// holds no rows.
+// False, with the missing-table warning, when the table is not there; false with one word that it
+// is empty when it holds no rows, rather than a warning for each piece it then lacks.
 bool OpenDesignTable(const CModelImportContext& context, CTableRecordset& set, const char* missingTail)
 {
     const CString table = set.GetDefaultSQL();
@@ -42,7 +42,9 @@ bool OpenDesignTable(const CModelImportContext& context, CTableRecordset& set, c
         context.ShowMessage(CString("警告：导入数据库中没有找到表") + table + missingTail);
         return false;
     }
-    return set.Open() != FALSE;
+    if (set.Open()) return true;
+    context.ShowMessage("警告：表" + table + "为空");
+    return false;
 }
 
 void WarnNoDesign(const CModelImportContext& context, const RbStory* story, const char* member, const CString& area)

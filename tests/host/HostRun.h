@@ -24,7 +24,7 @@ inline HostRunResult RunJob(std::vector<const char*> args)
         return {2, "", error};
     std::ostringstream out, err;
     std::istringstream in;
-    int status = RunRcmodel(line, HostStreams{out, err, in, false});
+    int status = RunRcmodel(line, HostStreams{out, err, in, false, false});
     return {status, out.str(), err.str()};
 }
 

@@ -20,6 +20,7 @@ struct GoodLine
     std::vector<const char*> args;
     std::string folder, model, save, load;
     BoxAnswer answer;
+    bool strict = false;
 };
 
 TEST(CommandLineParsing, GoodLinesGiveWhatTheyAskFor)
@@ -33,6 +34,8 @@ TEST(CommandLineParsing, GoodLinesGiveWhatTheyAskFor)
         {{"--load", "a.rcm"}, "", "", "", "a.rcm", BoxAnswer::Default},
         {{"--load", "a.rcm", "--save", "b.rcm", "--answer", "no"}, "", "", "b.rcm", "a.rcm", BoxAnswer::No},
         {{"--", "-dir", "M"}, "-dir", "M", "", "", BoxAnswer::Default},
+        {{"dir", "M", "--strict"}, "dir", "M", "", "", BoxAnswer::Default, true},
+        {{"--strict", "--load", "a.rcm", "--save", "b.rcm"}, "", "", "b.rcm", "a.rcm", BoxAnswer::Default, true},
     };
     for (const GoodLine& c : cases) {
         CommandLine line;
@@ -43,6 +46,7 @@ TEST(CommandLineParsing, GoodLinesGiveWhatTheyAskFor)
         EXPECT_EQ(line.saveFile, c.save);
         EXPECT_EQ(line.loadFile, c.load);
         EXPECT_EQ(line.answer, c.answer);
+        EXPECT_EQ(line.strict, c.strict);
     }
 }
 
@@ -61,6 +65,8 @@ TEST(CommandLineParsing, BadLinesAreRefusedWithAReason)
         {"dir", "M", "--saveas", "x"},
         {"--load", "a.rcm", "dir", "M"},
         {"", "M"},
+        {"dir", "M", "--strict", "--strict"},
+        {"dir", "M", "--strict=yes"},
     };
     for (const auto& args : cases) {
         CommandLine line;

@@ -1,10 +1,13 @@
 // The host's notification: the progress bar it draws for a few steps, nested runs, status texts
-// printed as UTF-8 between bars, and the warnings it keeps for the summary.
+// printed as UTF-8 between bars, a bar redrawn only when its percentage moves and in one write, the
+// plain lines written off a terminal, and the warnings it keeps for the summary with their tables.
 #include "host/TerminalNotification.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <streambuf>
 #include <string>
 
 namespace {
@@ -22,10 +25,9 @@ TEST(ProgressBarOutput, ARunOfThreeStepsDrawsFourBarsOnOneLine)
     notification.StepProgress();
     notification.StepProgress();
     notification.StepProgress();
-    notification.StepProgress();  // one too many: the bar stays full
+    notification.StepProgress();  // one too many: the bar stays full and is not drawn again
     notification.EndProgress();
-    EXPECT_EQ(out.str(), Bar(0, "0/3 0%") + Bar(10, "1/3 33%") + Bar(20, "2/3 66%") + Bar(30, "3/3 100%") +
-                             Bar(30, "3/3 100%") + "\n");
+    EXPECT_EQ(out.str(), Bar(0, "0/3 0%") + Bar(10, "1/3 33%") + Bar(20, "2/3 66%") + Bar(30, "3/3 100%") + "\n");
 }
 
 TEST(ProgressBarOutput, ANestedRunDrawsItsOwnBarAndTheOuterOneGoesOnAfterIt)
@@ -52,7 +54,7 @@ TEST(ProgressBarOutput, AnEmptyRunIsDrawnFullAndNeverDividesByZero)
     notification.EndProgress();
     notification.BeginProgress(-5);
     notification.EndProgress();
-    EXPECT_EQ(out.str(), Bar(30, "0/0 100%") + Bar(30, "0/0 100%") + "\n" + Bar(30, "0/0 100%") + "\n");
+    EXPECT_EQ(out.str(), Bar(30, "0/0 100%") + "\n" + Bar(30, "0/0 100%") + "\n");
 }
 
 TEST(ProgressBarOutput, AGbkStatusTextIsPrintedAsUtf8OnALineOfItsOwn)
@@ -77,6 +79,85 @@ TEST(ProgressBarOutput, WarningsAreKeptForTheSummaryWithoutTheirLineFeed)
     ASSERT_EQ(notification.GetWarnings().size(), 2u);
     EXPECT_EQ(notification.GetWarnings()[0], u8"警告：该表不存在或为空");
     EXPECT_EQ(notification.GetWarnings()[1], u8"警告:该表不存在或为空");
+}
+
+// A stream buffer that counts the writes it is handed, as a terminal would count system calls.
+class CountingBuffer : public std::stringbuf
+{
+public:
+    int writes = 0;
+
+protected:
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        ++writes;
+        m_inWrite = true;
+        std::streamsize written = std::stringbuf::xsputn(s, n);
+        m_inWrite = false;
+        return written;
+    }
+    int_type overflow(int_type c) override
+    {
+        if (!m_inWrite) ++writes;  // a character written alone; growing the buffer inside a write is no write
+        return std::stringbuf::overflow(c);
+    }
+
+private:
+    bool m_inWrite = false;
+};
+
+TEST(ProgressBarOutput, ALongRunIsRedrawnOnlyWhenItsPercentageMovesInOneWriteEach)
+{
+    CountingBuffer buffer;
+    std::ostream out(&buffer);
+    TerminalNotification notification(out, true);
+    notification.BeginProgress(1000);
+    for (int i = 0; i < 1000; ++i) notification.StepProgress();
+    notification.EndProgress();
+    const std::string text = buffer.str();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 101);  // 0% to 100%
+    EXPECT_EQ(buffer.writes, 101 + 1);                          // each bar, and the line's end
+    EXPECT_EQ(text.substr(text.size() - 15), "1000/1000 100%\n");
+
+    buffer.writes = 0;
+    notification.BeginProgress(2);
+    notification.ShowMessage("正在打断梁段...");
+    EXPECT_EQ(buffer.writes, 2);  // the bar; then the line's end with the text
+}
+
+TEST(ProgressBarOutput, OffATerminalOnlyTheTextsAreWrittenOneLineEach)
+{
+    std::ostringstream out;
+    TerminalNotification notification(out, false);
+    notification.ShowMessage("ReadDataFromEtabs2");
+    notification.BeginProgress(500);
+    for (int i = 0; i < 200; ++i) notification.StepProgress();
+    notification.ShowMessage("正在读取表[Frame Assignments Summary]...\n");
+    for (int i = 0; i < 300; ++i) notification.StepProgress();
+    notification.EndProgress();
+    notification.ShowMessage("导入数据完成.\n");
+    EXPECT_EQ(out.str(), u8"ReadDataFromEtabs2\n正在读取表[Frame Assignments Summary]...\n导入数据完成.\n");
+}
+
+TEST(ProgressBarOutput, AWarningOfThisTableIsGivenTheTableAnnouncedJustBeforeIt)
+{
+    std::ostringstream out;
+    TerminalNotification notification(out, false);
+    notification.ShowMessage("正在读取表[Frame Auto Mesh]...\n");
+    notification.ShowMessage("警告：该表不存在或为空");
+    notification.ShowMessage("警告：该表不存在或为空");  // not announced again: whose it is, is not known
+    notification.ShowMessage("正在读取表[Area Assignments Summary]...\n");
+    notification.ShowMessage("警告：该表打开失败或为空");
+    notification.ShowMessage("正在读取表[Beam Design Forces]...\n");
+    notification.ShowMessage("警告：导入数据库中没有找到表[Beam Design Forces]，或者导出mdb时没有选择该表");
+    notification.ShowMessage("正在读取表[Story Data]...\n");
+    notification.ShowMessage("标准化数据...");
+    notification.ShowMessage("警告:该表不存在或为空");
+    const std::vector<TerminalNotification::Warning>& warnings = notification.GetWarningRecords();
+    ASSERT_EQ(warnings.size(), 5u);
+    const char* tables[] = {"[Frame Auto Mesh]", "", "[Area Assignments Summary]", "", ""};
+    for (size_t i = 0; i < warnings.size(); ++i) EXPECT_EQ(warnings[i].table, tables[i]) << warnings[i].text;
+    EXPECT_EQ(warnings[2].text, u8"警告：该表打开失败或为空");
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(SampleImportRun, TheGeneratedSampleImportsAndItsArchiveLoadsToTheSameSummar
     EXPECT_NE(imported.out.find("     6  STORY6                  17700        21000         3300"), std::string::npos)
         << imported.out;
     EXPECT_NE(imported.out.find("support points (combinations)                20\n"), std::string::npos) << imported.out;
-    EXPECT_NE(imported.out.find("Not read: nothing reported"), std::string::npos) << imported.out;
+    EXPECT_NE(imported.out.find("Warnings: none\n"), std::string::npos) << imported.out;
     // Per story the frame's continuous beams and the two lines of secondary beams over them.
     EXPECT_NE(imported.out.find("Beam groups: 84\n"), std::string::npos) << imported.out;
     EXPECT_NE(imported.out.find(u8"  L 非框架梁"), std::string::npos) << imported.out;
@@ -57,7 +57,10 @@ TEST(SampleImportRun, TheProgramImportsTheBuildsSample)
     EXPECT_NE(run.out.find("Stories: 6"), std::string::npos) << run.out;
     // The core's wall ends and corners on each of the six stories get their boundary elements.
     EXPECT_NE(run.out.find("  boundary elements                            30\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.err.find("[##############################] 6/6 100%"), std::string::npos) << run.err;
+    // Standard error is a file here: the steps' texts, one plain line each, and no bar.
+    EXPECT_NE(run.err.find(u8"\n正在打断梁段...\n正在读取配筋信息...\n"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\r'), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("[###"), std::string::npos) << run.err;
 }
 
 // An export with the required tables and one story, but without support reactions.

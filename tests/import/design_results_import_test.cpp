@@ -278,14 +278,18 @@ TEST_F(DesignResultsImport, RowsNamingWhatTheModelLacksAreSkippedWithOneWarningE
     EXPECT_EQ(Column("C1")->GetRein(2), 20.0);
     EXPECT_EQ(Column("C1")->GetV(1), 3.0);
     EXPECT_EQ(Span("B2")->GetTpdArray().GetSize(), 1);
-    EXPECT_EQ(TimesShown("警告：[Concrete Design 1 - Column Summary Data - Chinese2002]中的楼层0F在模型中不存在，"
-                         "已跳过该楼层的设计结果。\n"),
+    // One warning per table and missing name, with the rows it cost.
+    EXPECT_EQ(TimesShown("警告：表[Concrete Design 1 - Column Summary Data - Chinese2002]中有2行的楼层“0F”在模型中不存在，"
+                         "已跳过这些行。"),
               1);
-    EXPECT_EQ(TimesShown("警告：[Concrete Design 1 - Column Summary Data - Chinese2002]中楼层1F的柱A9在模型中不存在，"
-                         "已跳过其设计结果。\n"),
+    EXPECT_EQ(TimesShown("警告：表[Concrete Design 1 - Column Summary Data - Chinese2002]中有2行的楼层“1F”的柱“A9”"
+                         "在模型中不存在，已跳过这些行。"),
               1);
-    EXPECT_EQ(TimesShown("警告：[Concrete Design 2 - Beam Summary Data - Chinese2002]中楼层1F的梁A1在模型中不存在，"
-                         "已跳过其设计结果。\n"),
+    EXPECT_EQ(TimesShown("警告：表[Concrete Design 2 - Beam Summary Data - Chinese2002]中有1行的楼层“1F”的梁“A1”"
+                         "在模型中不存在，已跳过这些行。"),
+              1);
+    EXPECT_EQ(TimesShown("警告：表[Overwrites - Concrete Frame Design - Chinese 2002]中有1行的楼层“0F”在模型中不存在，"
+                         "已跳过这些行。"),
               1);
     // The steps after the tables still ran: the non-prismatic beam is set apart.
     EXPECT_EQ(data.m_arStories[0]->GetNonsprisematicBeamArray().GetSize(), 1);

@@ -1,6 +1,7 @@
 // The ground story of the ".$et" general design preferences: CRLF lines, names matched without
 // case, later lines overriding earlier ones, lines that quote no name, blocks that end at the end
-// of the file or at a Ctrl-Z, and a missing file.
+// of the file or at a Ctrl-Z; a file without the block, a missing file and one that cannot be read
+// each say so once.
 #include "import/CEtabsImporter.h"
 #include "model/kit/COptions.h"
 #include "model/structure/RbDataObj.h"
@@ -8,7 +9,9 @@
 #include "tests/import/ImportTestFixture.h"
 #include "tests/support/RecordingNotification.h"
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,7 +54,10 @@ struct EtCase
     const char* what;
     std::string text;
     WORD ground;   // 9: unchanged
+    bool noBlock = false;  // the file holds no general block, and the reader says so
 };
+
+const char kNoBlock[] = "警告：文件MODEL.$et中没有“$ GENERAL DESIGN PREFERENCES”段，未读取底层设置。";
 
 TEST_F(EtPreferences, GeneralPreferencesSetTheGroundStory)
 {
@@ -75,25 +81,35 @@ TEST_F(EtPreferences, GeneralPreferencesSetTheGroundStory)
         {"the block may end the file, without a line end",
          "$ GENERAL DESIGN PREFERENCES\r\n  GENERALPREFERENCE  GROUNDSTORY \"STORY3\"", 2},
         {"a Ctrl-Z ends the file", "$ GENERAL DESIGN PREFERENCES\n\x1a  GENERALPREFERENCE  GROUNDSTORY \"STORY3\"\n", 9},
-        {"no general block", "$ CONCRETE DESIGN PREFERENCES\n  CONCRETEPREFERENCE  SEISMICGRADE \"II\"\n", 9},
-        {"an empty file", "", 9},
+        {"no general block", "$ CONCRETE DESIGN PREFERENCES\n  CONCRETEPREFERENCE  SEISMICGRADE \"II\"\n", 9, true},
+        {"an empty file", "", 9, true},
     };
     for (const EtCase& c : cases) {
         SCOPED_TRACE(c.what);
         Ground(9);
+        sink.calls.clear();
         EXPECT_EQ(Read(c.text), 1);
         EXPECT_EQ(GroundStory(), c.ground);
+        EXPECT_EQ(sink.Texts(), c.noBlock ? std::vector<std::string>{kNoBlock} : std::vector<std::string>{});
     }
-    EXPECT_TRUE(sink.calls.empty());
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(EtPreferences, AMissingFileGivesZeroAndNoMessage)
+TEST_F(EtPreferences, AMissingOrUnreadableFileGivesZeroAndOneWarning)
 {
     EXPECT_EQ(Read("$ GENERAL DESIGN PREFERENCES\n  GENERALPREFERENCE  GROUNDSTORY \"STORY2\"\n", "OTHER"), 0);
     EXPECT_EQ(GroundStory(), 9);
-    EXPECT_TRUE(sink.calls.empty());
+    EXPECT_EQ(sink.Texts(), std::vector<std::string>{"警告：没有找到文件OTHER.$et，未读取其中的工程设置。"});
     EXPECT_TRUE(boxes.empty());
+
+    // A folder of that name opens but cannot be read.
+    sink.calls.clear();
+    std::filesystem::create_directory(fx.Folder() + "/DIR.$et");
+    EXPECT_EQ(Read("", "DIR"), 0);
+    EXPECT_EQ(GroundStory(), 9);
+    ASSERT_EQ(sink.Texts().size(), 1u);
+    EXPECT_EQ(sink.Texts()[0].find("警告："), 0u) << sink.Texts()[0];
+    EXPECT_NE(sink.Texts()[0].find("DIR.$et"), std::string::npos) << sink.Texts()[0];
 }
 
 TEST_F(EtPreferences, TheImportRoadTakesTheGroundStoryOfTheSampleFile)

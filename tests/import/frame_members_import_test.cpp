@@ -183,6 +183,7 @@ TEST_F(FrameMembersImport, RowsNamingNothingArePassedOverAndLaterRowsStillRead)
     Section("B300X600");
     RbStory* story = AddStory("1F");
     Assign("9F", "B1", "Beam", "B300X600");      // no such story
+    Assign("9f", "B2", "Beam", "B300X600");      // the same story, as the model compares names
     Assign("1F", "B1", "Beam", "B999");           // no such section
     Assign("1F", "B7", "Beam", "B300X600");       // no such template
     Assign("1F", "C7", "Column", "B300X600");     // no such template
@@ -193,6 +194,17 @@ TEST_F(FrameMembersImport, RowsNamingNothingArePassedOverAndLaterRowsStillRead)
     // One error box for the step, not one per row.
     ASSERT_EQ(GetRecentMessageBoxes().size(), 1u);
     EXPECT_EQ(GetRecentMessageBoxes()[0].text, "An internal error happens!! :-(");
+    // One warning per missing name, with the rows it cost, in the order the names were met.
+    const std::vector<std::string> expected = {
+        "警告：表[Frame Assignments Summary]中有2行的楼层“9F”在模型中不存在，已跳过这些行。",
+        "警告：表[Frame Assignments Summary]中有1行的截面“B999”在模型中不存在，已跳过这些行。",
+        "警告：表[Frame Assignments Summary]中有1行的楼层“1F”的梁“B7”在模型中不存在，已跳过这些行。",
+        "警告：表[Frame Assignments Summary]中有1行的楼层“1F”的柱“C7”在模型中不存在，已跳过这些行。",
+    };
+    std::vector<std::string> skipped;
+    for (const std::string& text : m_sink.texts)
+        if (text.find("已跳过这些行") != std::string::npos) skipped.push_back(text);
+    EXPECT_EQ(skipped, expected);
 }
 
 TEST_F(FrameMembersImport, ReleasesAreFoundByStoryLineAndTypeWithoutCase)

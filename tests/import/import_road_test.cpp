@@ -72,7 +72,7 @@ TEST_F(ImportRoad, ASuccessfulImportReportsItsStepsInOrder)
         "text:读取梁配筋信息...\n", "text:正在读取表[Concrete Design 2 - Beam Summary Data - Chinese2002]...\n",
         kMissing, "text:正在读取表[Spandrel Overwrites - Chinese 2002]...\n", kMissing,
         "text:正在读取表[Preferences - Shear Wall Design - Chinese 2002]...\n", kMissing, kMissing, "step", "end",
-        "text:正在读取工程设置...",
+        "text:正在读取工程设置...", "text:警告：文件MODEL.$et中没有“$ GENERAL DESIGN PREFERENCES”段，未读取底层设置。",
         "text:标准化数据...", "begin:2", "step", "step", "end",
         "text:导入数据完成.\n",
     };

@@ -148,7 +148,10 @@ TEST_F(LateTables, ColumnForcesKeepTheSignedShearOfLargestMagnitudeAndSkipUnknow
     }
     ReadColumnForces(Open(1, 1000));
     EXPECT_DOUBLE_EQ(c1->GetV(), -180000.0);
-    EXPECT_EQ(ShownCount("“9F”"), 1u);   // each unknown name once
+    // Each unknown name once, with the rows it cost.
+    EXPECT_TRUE(m_sink.Shown("警告：表[Column Forces]中有3行的楼层“9F”在模型中不存在，已跳过这些行。"));
+    EXPECT_TRUE(m_sink.Shown("警告：表[Column Forces]中有3行的楼层“1F”的柱“C9”在模型中不存在，已跳过这些行。"));
+    EXPECT_EQ(ShownCount("“9F”"), 1u);
     EXPECT_EQ(ShownCount("“C9”"), 1u);
 }
 

@@ -169,9 +169,9 @@ TEST_F(WallAreasImport, AreasOnAnUnknownStoryOrWithoutTheirSectionArePassedOver)
     EXPECT_EQ(Story("2F").GetWallArray()[0]->GetName(), "W1");
     EXPECT_EQ(importer->GetSpandrelPieces().GetSize(), 1);
     EXPECT_EQ(importer->GetPierPieces().GetSize(), 2);
-    EXPECT_TRUE(Warned("警告：墙“W1”所在的楼层“9F”不存在，该墙未导入！"));
-    EXPECT_TRUE(Warned("警告：墙“W1”的截面“NOPE”不存在，该墙未导入！"));
-    EXPECT_TRUE(Warned("警告：墙“W4”的截面“NOPE”不存在，该墙未导入！"));
+    // One warning per missing name, with the rows it cost.
+    EXPECT_TRUE(Warned("警告：表[Area Assignments Summary]中有1行的楼层“9F”在模型中不存在，已跳过这些行。"));
+    EXPECT_TRUE(Warned("警告：表[Area Assignments Summary]中有2行的截面“NOPE”在模型中不存在，已跳过这些行。"));
     // The error box once for the step.
     ASSERT_EQ(BoxTexts(), std::vector<std::string>{"An internal error happens!! :-("});
 }
