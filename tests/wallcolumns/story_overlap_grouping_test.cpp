@@ -98,3 +98,28 @@ TEST_F(ShortArmStory, TheEditNumberStartsAbove101AndIsSharedByAllStories)
     second.m_arStories.Add(fresh);
     EXPECT_EQ(fresh->GetAllWallcolSize(), 108);
 }
+
+TEST_F(WallColumnTest, AnElementBelongsToOneGroupAtMost)
+{
+    // An L with two short arms, each ending in a Rect close enough to overlap it; the Rect on V is
+    // deleted while the story groups, so the group holds the L and the Rect on S only.
+    AddBriefWall(*story, "S", CPoint2d(0, 0), CPoint2d(800, 0));
+    AddBriefWall(*story, "V", CPoint2d(0, 0), CPoint2d(0, 800));
+    data.GetWallColSpanData(0, 0);
+    RbWallColumn* corner = story->GetLWallColumnArray()[0];
+    RbWallColumn* onV = story->FindWallColByPos(CPoint2d(0, 800));
+    ASSERT_NE(onV, nullptr);
+    onV->SetDeleted(1);
+    data.GetWallColSpanData(0, 1);
+    ASSERT_EQ(story->GetOverlappedWallColArray().GetSize(), 1);
+    onV->SetDeleted(0);
+
+    // Asked for a group of its own, the grouped L stays in its group, marked.
+    EXPECT_EQ(story->OverlappedWallCol(corner, 20), 0);
+    EXPECT_EQ(corner->IsOverlapped(), 1);
+    // The walk from the Rect on V does not take the L into a second group, even with its mark gone.
+    corner->SetOverlapped(0);
+    EXPECT_EQ(story->OverlappedWallCol(onV, 30), 0);
+    EXPECT_EQ(story->GetOverlappedWallColArray().GetSize(), 1);
+    EXPECT_EQ(onV->IsOverlapped(), 0);
+}
