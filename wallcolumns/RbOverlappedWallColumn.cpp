@@ -116,7 +116,7 @@ double RbOverlappedWallColumn::GetAs()
         RbWallColumn* member = m_arElems[i];
         if (member == nullptr)
             continue;
-        double area = PolygonArea(member->RecalVertext());
+        double area = KeepingOutline(*member, [member] { return PolygonArea(member->RecalVertext()); });
         // A member of no area has no ratio to give; dividing would poison the group's As.
         if (area == 0.0)
             continue;
