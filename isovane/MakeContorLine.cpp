@@ -23,20 +23,18 @@ CPoint2d FromGrid(const ClipperLib::IntPoint& pt)
     return CPoint2d(static_cast<double>(pt.X) / kScale, static_cast<double>(pt.Y) / kScale);
 }
 
-// Splits the run of segments into closed outlines: an outline ends at the segment that returns to
-// its first point, or where the next segment does not start at the end of this one.
-ClipperLib::Paths OutlinesOf(const QuilGeLine2d* lines, int count)
+// Splits the run of segments into closed outlines, each from its own segments: an outline goes on
+// while each segment starts where the one before it ended and bears the same outline number. A point
+// the outline passes again, its first included, does not end it: only its own segments close it.
+ClipperLib::Paths OutlinesOf(const QuilGeLine2d* lines, const int* numbers, int count)
 {
     ClipperLib::Paths outlines;
     ClipperLib::Path ring;
-    CPoint2d first;
     for (int i = 0; i < count; ++i) {
-        if (ring.empty())
-            first = lines[i].GetStart();
         ring.push_back(ToGrid(lines[i].GetStart()));
-        bool closes = lines[i].GetEnd() == first;
-        bool breaks = i + 1 < count && !(lines[i + 1].GetStart() == lines[i].GetEnd());
-        if (closes || breaks || i + 1 == count) {
+        bool last = i + 1 == count || !(lines[i + 1].GetStart() == lines[i].GetEnd()) ||
+                    (numbers != nullptr && numbers[i + 1] != numbers[i]);
+        if (last) {
             // Every outline counter-clockwise, so that where outlines overlap they add up.
             if (!ClipperLib::Orientation(ring))
                 ClipperLib::ReversePath(ring);
@@ -100,7 +98,7 @@ int MakeContorLine(tagMETA_GRAPHIC_COLLECTION* block, CNotification* notificatio
 {
     if (block == nullptr || block->pLines == nullptr || block->nCount <= 0)
         return 0;
-    ClipperLib::Paths rings = UnionRings(OutlinesOf(block->pLines, block->nCount));
+    ClipperLib::Paths rings = UnionRings(OutlinesOf(block->pLines, block->pFlags, block->nCount));
     if (rings.empty())
         return 0;
     WriteContour(rings, *block);

@@ -59,18 +59,21 @@ int RbOverlappedWallColumn::Overlapped()
     for (int i = 0; i < m_arFrees.GetSize(); ++i)
         exclude.Add(m_arFrees[i].pWall);
 
-    // The members' released outlines as closed runs of segments.
+    // The members' released outlines as closed runs of segments, each numbered by its member: an
+    // outline may pass its first point again, so only the number tells where the next one begins.
     std::vector<QuilGeLine2d> lines;
+    std::vector<int> flags;
     for (int i = 0; i < m_arElems.GetSize(); ++i) {
         RbWallColumn* member = m_arElems[i];
         if (member == nullptr || member->GetOwner() == nullptr)
             continue;
         CWallColOutline released;
         int n = member->GetOwner()->GetReleasedVertexBySetting(member, &released, &exclude);
-        for (int k = 0; k < n; ++k)
+        for (int k = 0; k < n; ++k) {
             lines.emplace_back(released[k], released[(k + 1) % n]);
+            flags.push_back(i);
+        }
     }
-    std::vector<int> flags(lines.size(), 0);
 
     tagMETA_GRAPHIC_COLLECTION block = {};
     block.pLines = lines.data();
@@ -113,7 +116,7 @@ double RbOverlappedWallColumn::GetAs()
         RbWallColumn* member = m_arElems[i];
         if (member == nullptr)
             continue;
-        double area = PolygonArea(member->RecalVertext());
+        double area = KeepingOutline(*member, [member] { return PolygonArea(member->RecalVertext()); });
         // A member of no area has no ratio to give; dividing would poison the group's As.
         if (area == 0.0)
             continue;

@@ -40,7 +40,9 @@ public:
     // The contour as Overlapped last made it (or as loaded); not drawn again.
     CWallColOutline& GetOutLineVetext() override { return GetOutline(); }
     // Named by "YAZ(%d)": the members' summed As; else the highest As-to-outline-area ratio of the
-    // members (outlines drawn anew; a member of no area left out) times the group's own area.
+    // members (areas of their outlines drawn anew; a member of no area left out) times the group's
+    // own area. Asking it, as asking any of the group's values, leaves the members' outlines as they
+    // were.
     double GetAs() override;
     // The highest member stirrup ratio, 0.0 at least.
     double GetAsv() override;
@@ -100,6 +102,17 @@ private:
     void AppendArmValues(CArray<double, double&>& values, double (RbWallColumn::*measure)(RbWall*), double last);
     // Moves the 2-wall T members of cols to tees, last first.
     void SplitTees(CWallColList& cols, CWallColList& tees);
+    // ask's answer, where ask draws the member's outline anew; the member gets back the outline it
+    // had, since grouping left it released and the group's marks are placed from it.
+    template <class F>
+    static auto KeepingOutline(RbWallColumn& member, F ask)
+    {
+        CWallColOutline kept;
+        kept.Copy(member.GetOutline());
+        auto answer = ask();
+        member.GetOutline().Copy(kept);
+        return answer;
+    }
 
     CWallColList m_arElems;     // not owned
     CFreeWallList m_arFrees;

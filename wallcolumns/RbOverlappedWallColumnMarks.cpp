@@ -387,7 +387,10 @@ void RbOverlappedWallColumn::GetColPloygon(CArray<CPoint2d, const CPoint2d&>& po
         if (member == nullptr || !HasColumn(member))
             continue;
         CWallColOutline polygon;
-        member->GetColPolygon(polygon);
+        KeepingOutline(*member, [member, &polygon] {
+            member->GetColPolygon(polygon);
+            return polygon.GetSize();
+        });
         if (polygon.GetSize() > 2) {
             points.Append(polygon);
             counts.Add(polygon.GetSize());

@@ -100,7 +100,8 @@ LONG RbDataObj::GetWallColSpanData(int storyIndex, int withGroups)
         return 0;
     LONG result = 0;
     if (story->GetFlag() & STORY_WALLCOL_BUILD_PENDING) {
-        RbWallColumnBuilder builder(this, 0);
+        // A story that still holds numbered elements or groups is numbered on above them.
+        RbWallColumnBuilder builder(this, story->GetHighestWallColNumber());
         builder.BuildStoryWallColumns(story);
         story->ResetSetFlag(STORY_WALLCOL_BUILD_PENDING, STORY_WALLCOL_BUILT);
         result = 1;

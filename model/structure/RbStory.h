@@ -182,14 +182,22 @@ public:
     // answers this story's GetWallColSize() plus its groups plus 101, every later call on any story
     // one more.
     LONG GetAllWallcolSize();
+    // The highest number the story's generated elements and groups use, by id or in their names
+    // ("YAZ<12>", "GAZ(7)"); 0 for none.
+    LONG GetHighestWallColNumber();
+    // The number an edit starts its elements and groups from: GetAllWallcolSize(), raised to the
+    // story's highest number, so that no new element or group takes the name or id of one that exists.
+    LONG NextWallColNumber();
 
     // Overlap grouping (RbStoryOverlap.cpp)
     // Groups the story's elements whose released outlines cross along shared walls, the 2-wall T
-    // elements first; the groups made get the ids startId + 1, startId + 2, ... Changes no flag bit.
-    // Returns the size of the overlapped array.
+    // elements first; the groups made get the ids startId + 1, startId + 2, ..., startId first
+    // raised to the story's highest number. Changes no flag bit. Returns the size of the overlapped
+    // array.
     LONG OverlappedWallCol(LONG startId);
     // The group that starts at col, with the id id + 1: 1 when one was made, 0 when col stands alone
-    // (its grouped mark is then cleared).
+    // (its grouped mark is then cleared) or already belongs to a group (it stays there, marked). The
+    // walk takes no element that belongs to a group: an element is in one group at most.
     LONG OverlappedWallCol(RbWallColumn* col, LONG id);
     // The first element, other than col, that carries wall (by name, ignoring case); end -1 or 1
     // asks for one standing at the wall's start or end point. Null when none.
@@ -219,9 +227,10 @@ public:
     // Deletes every element at each remove point, with the groups holding it; empties the list and
     // returns the number of groups and elements deleted.
     LONG ExecuteRemoveWallcol();
-    // Generates the element at each rebuild point anew (the old one is not removed) and groups each
-    // new element not grouped yet; empties the list and returns the new elements that are not
-    // 2-wall T elements.
+    // Generates the element at each rebuild point anew (the old one is not removed), with the column
+    // whose outline holds the point as generation did, and groups each new element not grouped yet;
+    // new names and ids come from NextWallColNumber(). Empties the list and returns the new elements
+    // that are not 2-wall T elements.
     LONG ExecuteRebuildWallcol();
     // Resizes and recomputes the element at each recalculate point, then regroups the story; the
     // list is kept. Returns the elements recalculated.
@@ -302,6 +311,8 @@ protected:
 private:
     // The free-wall record of w, unless the element's kind and shape leave that wall out.
     bool IsExemptFreeWall(RbWallColumn* col, RbWall* w);
+    // Whether a group of the overlapped array holds the element.
+    bool IsGroupMember(const RbWallColumn* col);
     bool PointOfNode(int nodeId, CPoint2d& pt) const;
     template <class T, class A>
     int HasLineMember(int nodeId, double* angle, const CArray<T*, A>& members) const;

@@ -3,6 +3,7 @@
 #include "model/structure/RbStory.h"
 
 #include "model/kit/GeUtils.h"
+#include "model/members/RbColumn.h"
 #include "model/members/RbWall.h"
 #include "model/structure/RbDataObj.h"
 #include "model/structure/RbModelState.h"
@@ -29,6 +30,17 @@ enum { kOnSegment = 1, kSquare = 1 };
 double WallDirection(RbWall& wall)
 {
     return LineAngle(wall.StartPoint(), wall.EndPoint(), 1);
+}
+
+// The first column of the list whose outline holds pt: generation built the element of the walls
+// ending there with that column.
+RbColumn* ColumnAt(CMyArray<RbColumn*, RbColumn*>& columns, const CPoint2d& pt)
+{
+    for (int i = 0; i < columns.GetSize(); ++i) {
+        if (columns[i] != nullptr && columns[i]->PtInPolygon(pt))
+            return columns[i];
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -118,15 +130,18 @@ LONG RbStory::ExecuteRebuildWallcol()
     RbDataObj* data = dynamic_cast<RbDataObj*>(m_pOwner);
     WallColList tees, others;
     for (int i = 0; data != nullptr && i < m_arRebuildPoints.GetSize(); ++i) {
-        RbWallColumnBuilder builder(data, GetAllWallcolSize());
-        RbWallColumn* e = builder.RebuildWallColumns(this, m_arRebuildPoints[i]);
+        RbWallColumnBuilder builder(data, NextWallColNumber());
+        const CPoint2d& pt = m_arRebuildPoints[i];
+        RbColumn* column = ColumnAt(m_arColumns, pt);
+        RbWallColumn* e = column != nullptr ? builder.RebuildWallColumnsAtColumn(this, column, nullptr)
+                                            : builder.RebuildWallColumns(this, pt);
         if (e != nullptr)
             (Is2WallT(e) ? tees : others).Add(e);
     }
     for (WallColList* list : {&tees, &others}) {
         for (int i = 0; i < list->GetSize(); ++i) {
             if (!(*list)[i]->IsOverlapped())
-                OverlappedWallCol((*list)[i], GetAllWallcolSize());
+                OverlappedWallCol((*list)[i], NextWallColNumber());
         }
     }
     m_arRebuildPoints.RemoveAll();

@@ -16,6 +16,11 @@
 #include "wallcolumns/RbXLWallColumn.h"
 #include "wallcolumns/RbXTWallColumn.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <limits>
+
 namespace {
 
 // The order in which grouping starts its walks, and the order of the neighbour search (XT before XL).
@@ -27,6 +32,21 @@ const std::initializer_list<LONG> kNeighbourOrder = {WALLCOL_RECT, WALLCOL_ONE, 
 bool SameName(RbBasic* a, RbBasic* b)
 {
     return a != nullptr && b != nullptr && _mbscmp(a->GetName(), b->GetName()) == 0;
+}
+
+// The number an element's or a group's name carries after its last '<' or '(' ("YAZ<12>",
+// "GAZ(7)"); 0 for none. Neither byte can be the second byte of a two-byte character.
+LONG NumberInName(const CString& name)
+{
+    const char* open = nullptr;
+    for (const char* p = name; *p != '\0'; ++p) {
+        if (*p == '<' || *p == '(')
+            open = p;
+    }
+    if (open == nullptr || !std::isdigit(static_cast<unsigned char>(open[1])))
+        return 0;
+    long long n = std::strtoll(open + 1, nullptr, 10);
+    return static_cast<LONG>(std::min<long long>(n, std::numeric_limits<LONG>::max()));
 }
 
 }  // namespace
@@ -58,6 +78,42 @@ LONG RbStory::GetAllWallcolSize()
     return state.nAllWallcolCounter;
 }
 
+LONG RbStory::GetHighestWallColNumber()
+{
+    WallColList all;
+    ListWallCols(kGroupOrder, all);
+    for (int i = 0; i < m_arOverlapped.GetSize(); ++i) {
+        if (m_arOverlapped[i] != nullptr)
+            all.Add(m_arOverlapped[i]);
+    }
+    LONG highest = 0;
+    for (int i = 0; i < all.GetSize(); ++i)
+        highest = std::max({highest, static_cast<LONG>(all[i]->GetID()), NumberInName(all[i]->GetName())});
+    return highest;
+}
+
+LONG RbStory::NextWallColNumber()
+{
+    // The process-wide number alone repeats the numbers of a story that reached further, as one
+    // loaded from another document does; names are how elements are found again and removed.
+    return std::max(GetAllWallcolSize(), GetHighestWallColNumber());
+}
+
+bool RbStory::IsGroupMember(const RbWallColumn* col)
+{
+    for (int i = 0; i < m_arOverlapped.GetSize(); ++i) {
+        RbOverlappedWallColumn* group = m_arOverlapped[i];
+        if (group == nullptr)
+            continue;
+        const CWallColList& members = group->GetElems();
+        for (int j = 0; j < members.GetSize(); ++j) {
+            if (members[j] == col)
+                return true;
+        }
+    }
+    return false;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Grouping
 
@@ -80,7 +136,9 @@ LONG RbStory::OverlappedWallCol(LONG startId)
         }
     }
     ordered.Append(others);
-    LONG id = startId;
+    // Counted from the element count alone, a group's id could be an element's, and the look-up by
+    // id would find the element and never the group.
+    LONG id = std::max(startId, GetHighestWallColNumber());
     for (int i = 0; i < ordered.GetSize(); ++i) {
         if (!ordered[i]->IsOverlapped())
             id += OverlappedWallCol(ordered[i], id);
@@ -94,6 +152,11 @@ LONG RbStory::OverlappedWallCol(RbWallColumn* col, LONG id)
 {
     if (col == nullptr)
         return 0;
+    if (IsGroupMember(col)) {
+        // Its steel would count twice and two contours would overlap.
+        col->SetOverlapped(1);
+        return 0;
+    }
     WallColList elems;
     FreeWallList frees;
     if (FindOverlappedWallCol(elems, frees, col) == 1) {
@@ -129,7 +192,7 @@ LONG RbStory::OverlappedWallCol(RbWallColumn* col, LONG id)
 
 LONG RbStory::FindOverlappedWallCol(WallColList& elems, FreeWallList& frees, RbWallColumn* col)
 {
-    if (col->IsOverlapped())
+    if (col->IsOverlapped() || IsGroupMember(col))
         return 1;
     col->SetOverlapped(1);
     elems.Add(col);

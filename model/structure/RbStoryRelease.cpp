@@ -6,6 +6,8 @@
 #include "model/structure/RbDataObj.h"
 #include "wallcolumns/RbWallColumn.h"
 
+#include <memory>
+
 namespace {
 
 bool NamedIn(const CArray<RbWall*, RbWall*>* walls, const CString& name)
@@ -38,10 +40,19 @@ LONG RbStory::GetReleasedVertex(RbWallColumn* col, double dist, CArray<CPoint2d,
         return 0;
     CWallColOutline& outline = col->RecalVertext();
     if (IsReleased(*col)) {
+        // A 2-wall T's first two wall items are its through wall, whose arms it is asked for by
+        // their selectors: the wall itself would name its web, which would go out three times.
+        std::unique_ptr<RbWall> selector(Is2WallT(col) ? new RbWall : nullptr);
         RbWall* wall;
         for (LONG i = 0; (wall = col->WallItem(i)) != nullptr; ++i) {
-            if (!NamedIn(exclude, wall->GetName()))
-                col->ReleaseWall(wall, dist, nullptr, nullptr, outline.GetData());
+            if (NamedIn(exclude, wall->GetName()))
+                continue;
+            RbWall* arm = wall;
+            if (selector != nullptr && i < 2) {
+                selector->SetName(i == 0 ? "start" : "end");
+                arm = selector.get();
+            }
+            col->ReleaseWall(arm, dist, nullptr, nullptr, outline.GetData());
         }
     }
     if (out == nullptr)

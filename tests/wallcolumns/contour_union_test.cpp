@@ -17,18 +17,33 @@ struct Box
     bool clockwise = false;
 };
 
-// The outlines as closed runs of segments, the way a group hands its members' outlines over.
-std::vector<QuilGeLine2d> SegmentsOf(const std::vector<Box>& boxes)
+// The outlines as closed runs of segments, the way a group hands its members' outlines over; the
+// outline number of each segment goes to numbers when it is given.
+std::vector<QuilGeLine2d> SegmentsOf(const std::vector<std::vector<CPoint2d>>& outlines,
+                                     std::vector<int>* numbers = nullptr)
 {
     std::vector<QuilGeLine2d> lines;
+    for (size_t r = 0; r < outlines.size(); ++r) {
+        const std::vector<CPoint2d>& pts = outlines[r];
+        for (size_t i = 0; i < pts.size(); ++i) {
+            lines.emplace_back(pts[i], pts[(i + 1) % pts.size()]);
+            if (numbers != nullptr)
+                numbers->push_back(static_cast<int>(r));
+        }
+    }
+    return lines;
+}
+
+std::vector<QuilGeLine2d> SegmentsOf(const std::vector<Box>& boxes, std::vector<int>* numbers = nullptr)
+{
+    std::vector<std::vector<CPoint2d>> outlines;
     for (const Box& b : boxes) {
         std::vector<CPoint2d> pts = {{b.x0, b.y0}, {b.x1, b.y0}, {b.x1, b.y1}, {b.x0, b.y1}};
         if (b.clockwise)
             std::swap(pts[1], pts[3]);
-        for (size_t i = 0; i < pts.size(); ++i)
-            lines.emplace_back(pts[i], pts[(i + 1) % pts.size()]);
+        outlines.push_back(pts);
     }
-    return lines;
+    return SegmentsOf(outlines, numbers);
 }
 
 // The rings of a returned contour, split by their ring numbers.
@@ -97,8 +112,9 @@ INSTANTIATE_TEST_SUITE_P(Outlines, ContourUnion, ::testing::Values(
 
 TEST(ContourUnionRing, StartsAtItsLowestLeftmostVertexCounterClockwise)
 {
-    std::vector<QuilGeLine2d> input = SegmentsOf({{0, 0, 400, 200, true}, {0, 0, 200, 400}});
-    std::vector<int> flags(input.size(), 0);
+    // Both outlines start at the origin: their numbers tell them apart.
+    std::vector<int> flags;
+    std::vector<QuilGeLine2d> input = SegmentsOf({{0, 0, 400, 200, true}, {0, 0, 200, 400}}, &flags);
     tagMETA_GRAPHIC_COLLECTION block = {input.data(), flags.data(), static_cast<int>(input.size()), {}};
     ASSERT_EQ(MakeContorLine(&block, nullptr), 1);
     const double expected[][2] = {{0, 0}, {400, 0}, {400, 200}, {200, 200}, {200, 400}, {0, 400}};
@@ -109,6 +125,44 @@ TEST(ContourUnionRing, StartsAtItsLowestLeftmostVertexCounterClockwise)
     }
     delete[] block.pLines;
     delete[] block.pFlags;
+}
+
+struct RepeatCase
+{
+    const char* name;
+    std::vector<CPoint2d> outline;
+    int vertexCount;
+    double area;
+};
+
+// An outline that passes a point more than once, its first point included, is one outline: its own
+// segments close it, not the first return to its first point. Each case ends with a square beside
+// it that starts at the same first point, numbered as the next outline.
+TEST(ContourUnionRing, AnOutlinePassingItsFirstPointAgainStaysWhole)
+{
+    const RepeatCase cases[] = {
+        // A square notched at its corner: the notch is drawn from the corner after the square's
+        // sides have come back to it, on the square's own left edge.
+        {"NotchDrawnAfterReturning", {{0, 0}, {300, 0}, {300, 300}, {0, 300}, {0, 0}, {0, 100}, {100, 100}}, 6, 85000},
+        // The first point again at once and once more before the end, as an arm of no ls draws it.
+        {"FirstPointRepeated", {{0, 0}, {0, 0}, {300, 0}, {300, 300}, {0, 300}, {0, 0}}, 4, 90000},
+    };
+    for (const RepeatCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> numbers;
+        std::vector<QuilGeLine2d> input = SegmentsOf({c.outline, {{0, 0}, {0, -100}, {-100, -100}, {-100, 0}}}, &numbers);
+        tagMETA_GRAPHIC_COLLECTION block = {input.data(), numbers.data(), static_cast<int>(input.size()), {}};
+        ASSERT_EQ(MakeContorLine(&block, nullptr), 1);
+        std::vector<CPolygon2d*> rings = RingsOf(block);
+        ASSERT_EQ(rings.size(), 2u);   // the square beside it only touches it at the first point
+        EXPECT_EQ(rings[0]->GetSize(), c.vertexCount);
+        EXPECT_NEAR(PolygonArea(*rings[0]), c.area, 1e-6);
+        EXPECT_NEAR(PolygonArea(*rings[1]), 10000, 1e-6);
+        for (CPolygon2d* ring : rings)
+            delete ring;
+        delete[] block.pLines;
+        delete[] block.pFlags;
+    }
 }
 
 TEST(ContourUnionFailure, AllocatesNothingAndLeavesTheBlock)

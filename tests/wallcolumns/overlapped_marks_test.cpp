@@ -6,6 +6,8 @@
 #include "model/structure/RbModelState.h"
 #include "wallcolumns/RbTWallColumn.h"
 
+#include <vector>
+
 namespace {
 
 struct ChoiceCase
@@ -214,3 +216,68 @@ TEST_F(OverlapGroupTest, FreeArmsOfATwoWallTeeAreAskedByTheirSelectors)
     // A 2-wall T never carries the mark wall itself.
     EXPECT_EQ(group->LookupMarkWall(), nullptr);
 }
+
+namespace {
+
+struct AskedValueCase
+{
+    const char* name;
+    bool constructional;   // two constructional Rects (a "GAZ" group), else a One and a Rect
+    void (*ask)(RbOverlappedWallColumn& group);
+    double x, y, angle;   // the group's mark
+};
+
+class AskedValue : public OverlapGroupTest, public ::testing::WithParamInterface<AskedValueCase> {};
+
+}  // namespace
+
+// The members' outlines stay released as grouping left them while the host asks the group's
+// values, so the marks placed from them stay where they were.
+TEST_P(AskedValue, LeavesTheMembersOutlinesAndTheMarks)
+{
+    const AskedValueCase& c = GetParam();
+    RbOverlappedWallColumn* group = nullptr;
+    if (c.constructional) {
+        // Two constructional Rects at the ends of a 700 wall: the mark stands beside the end Rect,
+        // its far corners released by 50 and moved back by its ls, above the wall.
+        wall = AddBriefWall(*story, "Q1", CPoint2d(0, 0), CPoint2d(700, 0));
+        start = builder.BuildRectWallColumn(1, wall, EDGE_CONSTRUCTIONAL, "1F", CPoint2d(0, 0), 1);
+        end = builder.BuildRectWallColumn(0, wall, EDGE_CONSTRUCTIONAL, "1F", CPoint2d(700, 0), 1);
+        group = Group({start, end});
+    } else {
+        // The constrained One on Q2 and the Rect at Q2's far end: the mark stands beside the One,
+        // its arm's free corners (250 + ls + 50 east of the node) moved back by its ls, below the wall.
+        BuildColumnChain();
+        group = Group({oneEast, farEnd});
+    }
+    std::vector<std::vector<CPoint2d>> before;
+    for (int i = 0; i < group->GetElems().GetSize(); ++i) {
+        const CWallColOutline& outline = group->GetElems()[i]->GetOutline();
+        before.emplace_back(outline.GetData(), outline.GetData() + outline.GetSize());
+    }
+    c.ask(*group);
+    for (int i = 0; i < group->GetElems().GetSize(); ++i) {
+        SCOPED_TRACE(i);
+        const CWallColOutline& outline = group->GetElems()[i]->GetOutline();
+        ASSERT_EQ(outline.GetSize(), static_cast<int>(before[i].size()));
+        for (int k = 0; k < outline.GetSize(); ++k)
+            EXPECT_TRUE(outline[k] == before[i][k]) << "vertex " << k;
+    }
+    CArray<CPoint2d, const CPoint2d&> positions;
+    CArray<double, double&> angles;
+    group->GetFreeWallPosAngleArray(positions, angles);
+    ASSERT_EQ(positions.GetSize(), 1);
+    ExpectPoint(positions[0], c.x, c.y);
+    EXPECT_NEAR(angles[0], c.angle, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Queries, AskedValue, ::testing::Values(
+    AskedValueCase{"AsOfAConstructionalGroup", true, [](RbOverlappedWallColumn& g) { g.GetAs(); }, 650, 100, kPi},
+    AskedValueCase{"ColumnPolygons", false,
+                   [](RbOverlappedWallColumn& g) {
+                       CArray<CPoint2d, const CPoint2d&> points;
+                       CArray<int, int> counts;
+                       g.GetColPloygon(points, counts);
+                   },
+                   300, 2900, 0.0}),
+    [](const ::testing::TestParamInfo<AskedValueCase>& info) { return std::string(info.param.name); });

@@ -6,6 +6,8 @@
 #include "wallcolumns/RbRectWallColumn.h"
 #include "wallcolumns/RbTWallColumn.h"
 
+#include <vector>
+
 namespace {
 
 const CPoint2d kCorner(0, 0);
@@ -163,3 +165,102 @@ TEST_F(WallColumnTest, TwoWallTeesAndSquareWallEndsAreFoundOnAWall)
     EXPECT_EQ(story->Find2WallTPts(nullptr, &points), 0);
     EXPECT_EQ(story->Find2WallTPts2(wall, nullptr), 1);
 }
+
+TEST_F(EditedStory, RebuiltElementTakesANumberAboveEveryNumberOfItsStory)
+{
+    // The process-wide number starts on a small story of another document (101), while this story's
+    // elements reach above it, as those of a larger document loaded next do: the L 102, the near
+    // end 103, the far end 104.
+    AddStory("2F")->GetAllWallcolSize();
+    RbWallColumnBuilder loaded(&data, 101);
+    loaded.BuildStoryWallColumns(story);
+    story->ResetSetFlag(STORY_WALLCOL_BUILD_PENDING, STORY_WALLCOL_BUILT);
+    ASSERT_STREQ(story->FindWallColByPos(kNearEnd)->GetName(), "YAZ<103>");
+    data.GetWallColSpanData(0, 1);
+    ASSERT_EQ(Groups(), 1);
+    EXPECT_EQ(story->GetOverlappedWallColArray()[0]->GetID(), 105);   // above the far end's 104
+
+    story->Append2RemoveList(kCorner);
+    EXPECT_EQ(story->ExecuteRemoveWallcol(), 2);   // the L and its group
+    story->Append2RebuildList(kCorner);
+    EXPECT_EQ(story->ExecuteRebuildWallcol(), 1);
+    RbWallColumn* rebuilt = story->FindWallColByPos(kCorner);
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_STREQ(rebuilt->GetName(), "YAZ<105>");
+    EXPECT_EQ(rebuilt->GetID(), 105);
+    ASSERT_EQ(Groups(), 1);
+    EXPECT_EQ(story->GetOverlappedWallColArray()[0]->GetID(), 106);
+
+    // A click on the rebuilt element removes it alone: no other element bears its name.
+    story->Append2RemoveList(kCorner);
+    EXPECT_EQ(story->ExecuteRemoveWallcol(), 2);
+    EXPECT_NE(story->FindWallColByPos(kNearEnd), nullptr);
+    EXPECT_NE(story->FindWallColByPos(kFarEnd), nullptr);
+}
+
+TEST_F(EditedStory, RegroupedGroupsTakeIdsNoElementHolds)
+{
+    // A lone wall's two Rects, 4 and 5, after the L 1, the near end 2 and the far end 3.
+    AddBriefWall(*story, "W", CPoint2d(5000, 0), CPoint2d(8000, 0));
+    Generate();
+    ASSERT_EQ(story->FindWallColByPos(CPoint2d(8000, 0))->GetID(), 5);
+    story->Append2RemoveList(CPoint2d(5000, 0));
+    EXPECT_EQ(story->ExecuteRemoveWallcol(), 1);
+    // Regrouping counts from the four elements left, which would give the group the id 5.
+    story->Append2RecalcList(kCorner);
+    EXPECT_EQ(story->ExecuteRecalcWallcol(), 1);
+    ASSERT_EQ(Groups(), 1);
+    EXPECT_EQ(story->GetOverlappedWallColArray()[0]->GetID(), 6);
+}
+
+namespace {
+
+struct ColumnJunctionCase
+{
+    const char* name;
+    std::vector<CPoint2d> farEnds;   // of the walls that run from the column's node
+    LONG type;
+};
+
+class ColumnJunctionRebuild : public WallColumnTest, public ::testing::WithParamInterface<ColumnJunctionCase> {};
+
+}  // namespace
+
+TEST_P(ColumnJunctionRebuild, BuildsWithTheColumnAsGenerationDid)
+{
+    const CPoint2d node(0, 0);
+    AddNamedColumn(*story, "KZ1", node, 500, 500, 0);
+    int n = 0;
+    for (const CPoint2d& farEnd : GetParam().farEnds) {
+        CString name;
+        name.Format("Q%d", ++n);
+        AddBriefWall(*story, name, node, farEnd);
+    }
+    data.GetWallColSpanData(0, 1);
+    RbWallColumn* generated = story->FindWallColByPos(node);
+    ASSERT_NE(generated, nullptr);
+    ASSERT_EQ(generated->GetWallColType(), GetParam().type);
+    double as = generated->GetAs();
+    CWallColOutline column;
+    generated->GetColPolygon(column);
+    ASSERT_GT(column.GetSize(), 2);
+
+    story->Append2RemoveList(node);
+    story->ExecuteRemoveWallcol();
+    ASSERT_EQ(story->FindWallColByPos(node), nullptr);
+    story->Append2RebuildList(node);
+    EXPECT_EQ(story->ExecuteRebuildWallcol(), 1);
+    RbWallColumn* rebuilt = story->FindWallColByPos(node);
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(rebuilt->GetWallColType(), GetParam().type);
+    EXPECT_NEAR(rebuilt->GetAs(), as, 1e-9);
+    CWallColOutline rebuiltColumn;
+    rebuilt->GetColPolygon(rebuiltColumn);
+    ExpectOutline(rebuiltColumn, {column[0], column[1], column[2], column[3]});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ColumnJunctionRebuild, ::testing::Values(
+    ColumnJunctionCase{"OneWall", {{1500, 0}}, WALLCOL_ONE},
+    ColumnJunctionCase{"TwoSquareWalls", {{1500, 0}, {0, 1500}}, WALLCOL_OL},
+    ColumnJunctionCase{"ThreeWallsInATee", {{1500, 0}, {-1500, 0}, {0, 1500}}, WALLCOL_OT}),
+    [](const ::testing::TestParamInfo<ColumnJunctionCase>& info) { return std::string(info.param.name); });

@@ -5,6 +5,9 @@
 #include "wallcolumns/RbLWallColumn.h"
 #include "wallcolumns/RbOverlappedWallColumn.h"
 #include "wallcolumns/RbRectWallColumn.h"
+#include "wallcolumns/RbTWallColumn.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -97,4 +100,61 @@ TEST_F(ShortArmStory, TheEditNumberStartsAbove101AndIsSharedByAllStories)
     RbStory* fresh = new RbStory(&second);
     second.m_arStories.Add(fresh);
     EXPECT_EQ(fresh->GetAllWallcolSize(), 108);
+}
+
+TEST_F(WallColumnTest, AnElementBelongsToOneGroupAtMost)
+{
+    // An L with two short arms, each ending in a Rect close enough to overlap it; the Rect on V is
+    // deleted while the story groups, so the group holds the L and the Rect on S only.
+    AddBriefWall(*story, "S", CPoint2d(0, 0), CPoint2d(800, 0));
+    AddBriefWall(*story, "V", CPoint2d(0, 0), CPoint2d(0, 800));
+    data.GetWallColSpanData(0, 0);
+    RbWallColumn* corner = story->GetLWallColumnArray()[0];
+    RbWallColumn* onV = story->FindWallColByPos(CPoint2d(0, 800));
+    ASSERT_NE(onV, nullptr);
+    onV->SetDeleted(1);
+    data.GetWallColSpanData(0, 1);
+    ASSERT_EQ(story->GetOverlappedWallColArray().GetSize(), 1);
+    onV->SetDeleted(0);
+
+    // Asked for a group of its own, the grouped L stays in its group, marked.
+    EXPECT_EQ(story->OverlappedWallCol(corner, 20), 0);
+    EXPECT_EQ(corner->IsOverlapped(), 1);
+    // The walk from the Rect on V does not take the L into a second group, even with its mark gone.
+    corner->SetOverlapped(0);
+    EXPECT_EQ(story->OverlappedWallCol(onV, 30), 0);
+    EXPECT_EQ(story->GetOverlappedWallColArray().GetSize(), 1);
+    EXPECT_EQ(onV->IsOverlapped(), 0);
+}
+
+TEST_F(WallColumnTest, TwoWallTeeReleasesItsThroughWallsArmsAndItsWebOnce)
+{
+    // The through wall TW runs west to east through the origin, the web N north from it; its start
+    // side (west) is the wall0 arm. Arms and web 200 thick, ls 302 west, 306 east, 311 north.
+    RbWall* through = AddBriefWall(*story, "TW", CPoint2d(-2000, 0), CPoint2d(2000, 0));
+    RbWall* web = AddBriefWall(*story, "N", CPoint2d(0, 0), CPoint2d(0, 3000));
+    RbTWallColumn* tee = new RbTWallColumn;
+    tee->SetOwner(story);
+    tee->SetWallColType(WALLCOL_T);
+    tee->SetWall012(through, through, web);
+    CPoint2d pos(0, 0);
+    tee->SetPos(&pos);
+    tee->SetType(EDGE_CONSTRAINED);
+    tagWALLCOL_SIZE_T size;
+    const double values[12] = {200, 2000, 302, 402, 200, 2000, 306, 406, 200, 3000, 510, 311};
+    std::copy(values, values + 12, size.d);
+    tee->SetSize(&size);
+    story->GetTWallColumnArray().Add(tee);
+
+    // Drawn, the arms end at x = -402 and 406 and the web at y = 411; each goes out by 50.
+    CArray<CPoint2d, const CPoint2d&> released;
+    ASSERT_EQ(story->GetReleasedVertexBySetting(tee, &released, nullptr), 8);
+    ExpectOutline(released, {{456, -100}, {456, 100}, {100, 100}, {100, 461},
+                             {-100, 461}, {-100, 100}, {-452, 100}, {-452, -100}});
+    // A free through wall is not pushed out on either arm; the web still is.
+    CArray<RbWall*, RbWall*> exclude;
+    exclude.Add(through);
+    story->GetReleasedVertexBySetting(tee, &released, &exclude);
+    ExpectOutline(released, {{406, -100}, {406, 100}, {100, 100}, {100, 461},
+                             {-100, 461}, {-100, 100}, {-402, 100}, {-402, -100}});
 }
