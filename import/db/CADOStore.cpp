@@ -113,12 +113,17 @@ bool IdentityOf(const std::string& path, FileIdentity& id)
 CADOStore::CADOStore()
 {
     // A store belongs to the thread of its import: no per-call locking.
-    if (sqlite3_open_v2(":memory:", &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    // URIs let an export be attached read-only.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI;
+    if (sqlite3_open_v2(":memory:", &m_db, flags, nullptr) != SQLITE_OK) {
         std::string message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
         sqlite3_close(m_db);
         m_db = nullptr;
         throw CADOException(CADOException::errCannotOpen, Utf8ToGbk("cannot create the in-memory database: " + message));
     }
+    // The schema of an attached export is text from outside: it may not call functions that have
+    // effects beyond their result (views, defaults and generated columns included).
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
 }
 
 CADOStore::~CADOStore()
