@@ -42,6 +42,14 @@ double CellAsDouble(const CADOCell& cell)
     }
 }
 
+// Jet hands the float reader only single-precision values; a file that leaves the width of its
+// floating-point columns unstated gives it any floating-point column, rounded to float.
+bool TakesSingle(CADOFieldKind kind, const CADORowSource& rows)
+{
+    if (kind == CADOFieldKind::Single) return true;
+    return (kind == CADOFieldKind::Double || kind == CADOFieldKind::Numeric) && rows.IsFloatWidthUnstated();
+}
+
 LONG TruncateToLong(double d)
 {
     if (!(d == d)) return 0;
@@ -312,7 +320,7 @@ BOOL CADORecordset::GetFieldValueAt(int column, float& value)
         value = 0.0f;
         return TRUE;
     }
-    if (kind != CADOFieldKind::Single) return FALSE;
+    if (!TakesSingle(kind, *m_pRows)) return FALSE;
     value = static_cast<float>(CellAsDouble(cell));
     return TRUE;
 }

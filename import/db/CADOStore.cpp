@@ -147,9 +147,10 @@ std::shared_ptr<CADOStore> CADOStore::OpenFile(const std::string& path)
     if (kind == FileKind::Unknown)
         throw CADOException(CADOException::errNotADatabase, Utf8ToGbk("not an Access or SQLite database: " + path));
     std::shared_ptr<CADOStore> store(new CADOStore());
-    if (kind == FileKind::Sqlite)
+    if (kind == FileKind::Sqlite) {
         store->m_source.reset(new CSqliteTableSource(path, store->m_db));
-    else
+        store->m_floatWidthUnstated = true;
+    } else
         store->m_source.reset(new CMdbTableSource(path, kind == FileKind::Jet3));
     for (const std::string& name : store->m_source->GetTableNames()) store->m_catalog.emplace(Fold(name), name);
     if (keep) cache.stores[id] = store;
