@@ -281,6 +281,7 @@ int CEtabsImporter::ReadDesignResults(const char* folder, const char* modelName)
     }
     try {
         ReadDesignResultSteps(db);
+        ReportFieldReadFailures(db);
         return 1;
     } catch (const CADOException& e) {
         ShowDatabaseError(e.GetText());
@@ -291,6 +292,7 @@ int CEtabsImporter::ReadDesignResults(const char* folder, const char* modelName)
     } catch (...) {
         // Any other failure ends the read without a message; what was written stays.
     }
+    ReportFieldReadFailures(db);
     return 0;
 }
 
