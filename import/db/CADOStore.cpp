@@ -181,13 +181,7 @@ void CADOStore::LoadTable(const std::string& name) { m_source->CopyTable(name, m
 sqlite3_stmt* CADOStore::Prepare(const std::string& sql)
 {
     LoadTablesNamedIn(sql);
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(statement);
-        throw SqlError(m_db);
-    }
-    if (!statement) throw CADOException(CADOException::errSql, "empty statement");
-    return statement;
+    return SqlPrepareOne(m_db, sql);
 }
 
 CADOTableCacheScope::CADOTableCacheScope() { ++Cache().scopes; }

@@ -33,16 +33,7 @@ struct Statement
     ~Statement() { sqlite3_finalize(p); }
 };
 
-// Prepares exactly one statement: text after it (a second statement smuggled in) is refused.
-void PrepareOne(sqlite3* db, const std::string& sql, Statement& statement)
-{
-    const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement.p, &tail) != SQLITE_OK)
-        throw SqlError(db);
-    while (tail && (*tail == ' ' || *tail == '\t' || *tail == '\n' || *tail == '\r' || *tail == ';')) ++tail;
-    if (!statement.p || (tail && *tail))
-        throw CADOException(CADOException::errSql, "not a single SQL statement");
-}
+void PrepareOne(sqlite3* db, const std::string& sql, Statement& statement) { statement.p = SqlPrepareOne(db, sql); }
 
 // The file as a read-only URI ("file:" + the path with every byte outside a plain name escaped),
 // so that nothing the connection runs can change the export.
@@ -107,6 +98,23 @@ std::string CopyRowsSql(const std::string& name, const std::vector<SourceColumn>
 }
 
 }  // namespace
+
+sqlite3_stmt* SqlPrepareOne(sqlite3* db, const std::string& sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement, &tail) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        throw SqlError(db);
+    }
+    // Text after the statement (a second one smuggled in) is refused, not silently dropped.
+    while (tail && (*tail == ' ' || *tail == '\t' || *tail == '\n' || *tail == '\r' || *tail == ';')) ++tail;
+    if (!statement || (tail && *tail)) {
+        sqlite3_finalize(statement);
+        throw CADOException(CADOException::errSql, statement ? "not a single SQL statement" : "empty statement");
+    }
+    return statement;
+}
 
 void SqlRun(sqlite3* db, const std::string& sql)
 {

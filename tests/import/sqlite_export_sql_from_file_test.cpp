@@ -79,6 +79,17 @@ TEST_F(SqliteExportFromOutside, NamesWithQuotesAndStatementTextAreTakenAsNames)
     EXPECT_EQ(set.Elevation, 4500.0f);
 }
 
+TEST_F(SqliteExportFromOutside, AStatementWithAnotherAfterItIsRefusedWhole)
+{
+    m_fx.Table("Story Data").Row({{"Story", "1F"}});
+    m_fx.Write("MODEL");
+    CADODataBase db;
+    ASSERT_TRUE(db.Open(m_fx.ConnectionText()));
+    EXPECT_THROW(db.Execute("SELECT COUNT(*) FROM [Story Data]; CREATE TABLE made (x)"), CADOException);
+    EXPECT_THROW(db.Execute("SELECT * FROM made"), CADOException) << "the second statement ran";
+    EXPECT_TRUE(db.Execute("SELECT COUNT(*) FROM [Story Data];  "));
+}
+
 // The export is attached read-only: even the connection's own statements cannot change it.
 TEST_F(SqliteExportFromOutside, TheExportIsAttachedReadOnly)
 {
