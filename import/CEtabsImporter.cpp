@@ -2,6 +2,7 @@
 
 #include "import/ImportMessages.h"
 #include "import/ImportState.h"
+#include "import/db/CADOConnection.h"
 #include "import/db/CADODataBase.h"
 #include "import/tables/CControlParametersSet.h"
 #include "import/tables/CFrameSectionPropertiesSet.h"
@@ -154,6 +155,23 @@ void CEtabsImporter::NotifyReadingTable(const char* bracketedName) const
     CString text;
     text.Format("正在读取表%s...\n", bracketedName);
     m_pNotification->ShowMessage(text);
+}
+
+void CEtabsImporter::ReportFieldReadFailures(const CADODataBase& db)
+{
+    if (!db.GetConnection())
+        return;
+    for (const CFieldReadFailure& failure : db.GetConnection()->GetFieldReadFailures()) {
+        CString text;
+        if (failure.notANumber)
+            text.Format("警告：表%s的字段“%s”（存储类型%s）中有不是数字的文本，这些值未能读取！", failure.table.c_str(),
+                        failure.column.c_str(), failure.storedType.c_str());
+        else
+            text.Format("警告：表%s的字段“%s”的存储类型为%s，不能按单精度数读取，其值未能读取！", failure.table.c_str(),
+                        failure.column.c_str(), failure.storedType.IsEmpty() ? "表达式" : failure.storedType.c_str());
+        if (m_reportedFieldFailures.insert(text.c_str()).second)
+            Notify(text);
+    }
 }
 
 void CEtabsImporter::BeginProgress(int steps) const

@@ -19,6 +19,8 @@
 #include "platform/Types.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <vector>
 
 class CADODataBase;
@@ -183,6 +185,9 @@ private:
     void BeginProgress(int steps) const;
     void StepProgress() const;
     void EndProgress() const;
+    // One warning for each field that db's row classes could not read and that this import has
+    // not reported yet (table, column and stored type).
+    void ReportFieldReadFailures(const CADODataBase& db);
 
     RbDataObj* m_pOwner;
     CMyArray<RbColumn*, RbColumn*> m_arColumnTemplates;      // one per column connectivity row
@@ -213,6 +218,8 @@ private:
     CArray<CPierReinfResult, const CPierReinfResult&> m_arPierPieces;
     CArray<CSpandrelFlexureResult, const CSpandrelFlexureResult&> m_arFlexurePieces;
     CArray<CSpandrelShearResult, const CSpandrelShearResult&> m_arShearPieces;
+    // The field-read warnings already given, so that the readers of one import give each once.
+    std::set<std::string> m_reportedFieldFailures;
 
     // The Data of the "Ground Story", "Transfer Story" and "Tall Building" items into roles[0..2]
     // (a later row overwrites an earlier one); the warning when the table is missing or empty.

@@ -268,6 +268,7 @@ int CEtabsImporter::ReadDesignResults(const char* folder, const char* modelName)
     }
     try {
         ReadDesignResultSteps(db);
+        ReportFieldReadFailures(db);
         return 1;
     } catch (const CADOException& e) {
         ShowDatabaseError(e.GetText());
@@ -278,6 +279,7 @@ int CEtabsImporter::ReadDesignResults(const char* folder, const char* modelName)
     } catch (...) {
         // Any other failure ends the read without a message; what was written stays.
     }
+    ReportFieldReadFailures(db);
     return 0;
 }
 

@@ -66,6 +66,7 @@ int CEtabsImporter::ReadModel(const char* folder, const char* modelName)
     CADODataBase db;
     try {
         int result = ReadModelSteps(db, folder ? folder : "", modelName ? modelName : "");
+        ReportFieldReadFailures(db);
         DeleteLoadCases();
         return result;
     } catch (const CADOException& e) {
@@ -81,6 +82,7 @@ int CEtabsImporter::ReadModel(const char* folder, const char* modelName)
     } catch (const std::exception& e) {
         ShowDatabaseError(e.what());
     }
+    ReportFieldReadFailures(db);
     DeleteLoadCases();
     return 0;
 }

@@ -139,6 +139,14 @@ double RcAtof(const char* text)
     return strtod_l(number.c_str(), nullptr, RcClassicLocale());
 }
 
+bool RcIsWholeNumber(const char* text)
+{
+    if (!text) return false;
+    const char* p = SkipBlanks(text);
+    size_t length = DecimalNumberLength(p);
+    return length > 0 && *SkipBlanks(p + length) == '\0';
+}
+
 char* _gcvt(double value, int digits, char* buffer)
 {
     if (!buffer) return buffer;

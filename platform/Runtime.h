@@ -23,6 +23,9 @@ int RcAtoi(const char* text);
 // optional '.', an optional exponent; the rest is ignored ("1.2倍" gives 1.2). 0.0 when the text
 // does not start with such a number; hexadecimal, "inf" and "nan" are not numbers here.
 double RcAtof(const char* text);
+// Whether text is one such decimal number and nothing else but blanks around it ("12.5", " -3e2 ";
+// not "", "abc", "12abc" or "1,5"): a text that RcAtof reads whole.
+bool RcIsWholeNumber(const char* text);
 
 // Microsoft's _gcvt: value with at most `digits` significant digits in buffer, which must hold
 // digits + 12 bytes; returns buffer. Like "%g" without trailing zeros, but it always holds a

@@ -8,6 +8,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace {
 
 // Finalises a statement on every path out of a run.
@@ -47,4 +49,10 @@ std::unique_ptr<CADORowSource> CADOConnection::Query(const CString& sql)
     std::unique_ptr<CADOStatementRows> rows(new CADOStatementRows(m_store, statement, text));
     rows->HasRow(0);  // runs the statement now, so that its failures surface at the open
     return std::unique_ptr<CADORowSource>(rows.release());
+}
+
+void CADOConnection::RecordFieldReadFailure(const CFieldReadFailure& failure)
+{
+    if (std::find(m_fieldReadFailures.begin(), m_fieldReadFailures.end(), failure) == m_fieldReadFailures.end())
+        m_fieldReadFailures.push_back(failure);
 }

@@ -6,9 +6,23 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CADOStore;
 class CADORowSource;
+
+// A field that a row class could not read into its member, which kept the value it had.
+struct CFieldReadFailure
+{
+    CString table;           // "[Story Data]", or the row class for a query of its own
+    CString column;          // as the row class names it
+    CString storedType;      // the column's declared type as the layer holds it ("DOUBLE", "TEXT")
+    bool notANumber = false; // the value was a text (or binary) that is no number; else the type was refused
+    bool operator==(const CFieldReadFailure& o) const
+    {
+        return table == o.table && column == o.column && storedType == o.storedType && notANumber == o.notANumber;
+    }
+};
 
 class CADOConnection
 {
@@ -29,9 +43,15 @@ public:
     // hand out a source of its own (a test answers an unknown row count this way).
     virtual std::unique_ptr<CADORowSource> Query(const CString& sql);
 
+    // The fields that row classes could not read on this connection, each once, in the order met;
+    // kept across Close and a new open until the connection object goes.
+    void RecordFieldReadFailure(const CFieldReadFailure& failure);
+    const std::vector<CFieldReadFailure>& GetFieldReadFailures() const { return m_fieldReadFailures; }
+
 protected:
     CADOStore& Store();
 
 private:
     std::shared_ptr<CADOStore> m_store;
+    std::vector<CFieldReadFailure> m_fieldReadFailures;
 };

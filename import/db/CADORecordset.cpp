@@ -6,10 +6,12 @@
 #include "import/db/CADOException.h"
 #include "import/db/CADORowSource.h"
 #include "platform/Encoding.h"
+#include "platform/Runtime.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -39,6 +41,32 @@ double CellAsDouble(const CADOCell& cell)
     case CADOCell::Real: return cell.d;
     case CADOCell::Text: return std::strtod(std::string(cell.text, cell.length).c_str(), nullptr);
     default: return 0.0;
+    }
+}
+
+// Jet hands the float reader only single-precision values; a file that leaves the width of its
+// floating-point columns unstated gives it any floating-point column, rounded to float.
+bool TakesSingle(CADOFieldKind kind, const CADORowSource& rows)
+{
+    if (kind == CADOFieldKind::Single) return true;
+    return (kind == CADOFieldKind::Double || kind == CADOFieldKind::Numeric) && rows.IsFloatWidthUnstated();
+}
+
+// The number a cell holds for the number readers: false for a text that is not wholly a number
+// ("abc" in a number column is a failure, not 0) and for a binary value.
+bool CellNumber(const CADOCell& cell, double& number)
+{
+    switch (cell.type) {
+    case CADOCell::Null: number = 0.0; return true;
+    case CADOCell::Integer: number = static_cast<double>(cell.i); return true;
+    case CADOCell::Real: number = cell.d; return true;
+    case CADOCell::Text: {
+        const std::string text(cell.text, cell.length);
+        if (text.size() != std::strlen(text.c_str()) || !RcIsWholeNumber(text.c_str())) return false;
+        number = RcAtof(text.c_str());
+        return true;
+    }
+    default: return false;
     }
 }
 
@@ -300,7 +328,9 @@ BOOL CADORecordset::GetFieldValueAt(int column, double& value)
 {
     CADOFieldKind kind;
     CADOCell cell = CurrentCell(column, kind);
-    value = CellAsDouble(cell);
+    double number;
+    if (!CellNumber(cell, number)) return FALSE;
+    value = number;
     return TRUE;
 }
 
@@ -312,8 +342,9 @@ BOOL CADORecordset::GetFieldValueAt(int column, float& value)
         value = 0.0f;
         return TRUE;
     }
-    if (kind != CADOFieldKind::Single) return FALSE;
-    value = static_cast<float>(CellAsDouble(cell));
+    double number;
+    if (!TakesSingle(kind, *m_pRows) || !CellNumber(cell, number)) return FALSE;
+    value = static_cast<float>(number);
     return TRUE;
 }
 
@@ -321,12 +352,13 @@ BOOL CADORecordset::GetFieldValueAt(int column, LONG& value)
 {
     CADOFieldKind kind;
     CADOCell cell = CurrentCell(column, kind);
+    double number;
     if (cell.type == CADOCell::Integer)
         value = static_cast<LONG>(static_cast<uint32_t>(cell.i));  // the low 32 bits, as stored
-    else if (cell.type == CADOCell::Text)
-        value = static_cast<LONG>(std::strtol(std::string(cell.text, cell.length).c_str(), nullptr, 10));
+    else if (CellNumber(cell, number))
+        value = TruncateToLong(number);
     else
-        value = TruncateToLong(CellAsDouble(cell));
+        return FALSE;
     return TRUE;
 }
 
@@ -365,6 +397,14 @@ BOOL CADORecordset::GetFieldValueAt(int column, CString& value, const char* date
         break;
     }
     return TRUE;
+}
+
+void CADORecordset::DescribeFailedReadAt(int column, bool single, CString& storedType, bool& notANumber) const
+{
+    CADOFieldKind kind;
+    CurrentCell(column, kind);
+    storedType = kind == CADOFieldKind::Memo ? "MEMO" : DeclTypeOfFieldKind(kind);
+    notANumber = !single || TakesSingle(kind, *m_pRows);
 }
 
 BOOL CADORecordset::GetFieldValueAt(int column, CADOVariant& value)

@@ -49,10 +49,13 @@ public:
 
     // Field readers, by column name without regard to case. A missing column, a closed row set
     // or no current row raise CADOException and leave the target as it was.
+    // The number readers take a text value only when it is wholly a number (blanks around it
+    // aside); any other text, and a binary value, gives FALSE and leaves the target unchanged.
     // double: null 0.0; numbers as stored; a date its day number.
     BOOL GetFieldValue(const char* name, double& value);
-    // float: null 0.0 and TRUE; only a single-precision column is taken, any other kind gives
-    // FALSE and leaves the target unchanged.
+    // float: null 0.0 and TRUE; only a single-precision column is taken (in a file that leaves
+    // the width unstated, any floating-point column, rounded), any other kind gives FALSE and
+    // leaves the target unchanged.
     BOOL GetFieldValue(const char* name, float& value);
     // long: null 0; integers as stored, reals truncated toward zero.
     BOOL GetFieldValue(const char* name, LONG& value);
@@ -75,6 +78,10 @@ protected:
     BOOL GetFieldValueAt(int column, LONG& value);
     BOOL GetFieldValueAt(int column, CString& value, const char* dateFormat = "");
     BOOL GetFieldValueAt(int column, CADOVariant& value);
+    // Why a number reader (the float reader when single) gave FALSE on the column of the current
+    // row: the column's declared type ("SINGLE", "DOUBLE", "TEXT"; "" for an expression), and
+    // whether the value itself was no number (a text or binary value) rather than the type refused.
+    void DescribeFailedReadAt(int column, bool single, CString& storedType, bool& notANumber) const;
 
 private:
     BOOL OpenText(const CString& sql);

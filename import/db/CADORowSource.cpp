@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <strings.h>
 
+#include <cctype>
 #include <cstring>
 
 namespace {
@@ -39,7 +40,9 @@ CADOFieldKind FieldKindOfDeclType(const char* declType)
     if (!declType) return CADOFieldKind::Expression;
     while (*declType == ' ') ++declType;
     if (!*declType) return CADOFieldKind::Expression;
-    size_t n = std::strcspn(declType, " (");
+    // The word ends where a type name's letters do ("TEXT(255)", "SINGLE);").
+    size_t n = 0;
+    while (std::isalnum(static_cast<unsigned char>(declType[n])) || declType[n] == '_') ++n;
     for (const KindName& k : kKindNames)
         if (std::strlen(k.name) == n && strncasecmp(k.name, declType, n) == 0) return k.kind;
     return CADOFieldKind::Other;

@@ -61,6 +61,10 @@ public:
     // The column's name in GBK, as the readers spell it.
     virtual const CString& GetColumnName(int column) const = 0;
     virtual CADOFieldKind GetColumnKind(int column) const = 0;
+    // Whether the file's floating-point columns leave their width unstated (an SQLite file: other
+    // writers declare REAL, FLOAT or NUMERIC whatever the width), so that the single-precision
+    // reader takes the double and decimal columns too. An Access file states it: false.
+    virtual bool IsFloatWidthUnstated() const { return false; }
 
     // The number of rows, or -1 when the source cannot tell without stepping through them.
     virtual long GetRecordCount() const = 0;

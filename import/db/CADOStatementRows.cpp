@@ -29,6 +29,8 @@ CADOStatementRows::~CADOStatementRows()
     sqlite3_finalize(m_statement);
 }
 
+bool CADOStatementRows::IsFloatWidthUnstated() const { return m_store->IsFloatWidthUnstated(); }
+
 void CADOStatementRows::Step() const
 {
     int rc = sqlite3_step(m_statement);

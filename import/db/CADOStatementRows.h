@@ -23,6 +23,7 @@ public:
     int GetColumnCount() const override { return static_cast<int>(m_names.size()); }
     const CString& GetColumnName(int column) const override { return m_names[column]; }
     CADOFieldKind GetColumnKind(int column) const override { return m_kinds[column]; }
+    bool IsFloatWidthUnstated() const override;
     long GetRecordCount() const override;
     bool HasRow(long row) const override;
     CADOCell GetCell(long row, int column) const override;

@@ -129,12 +129,17 @@ bool IdentityOf(const std::string& path, FileIdentity& id)
 CADOStore::CADOStore()
 {
     // A store belongs to the thread of its import: no per-call locking.
-    if (sqlite3_open_v2(":memory:", &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    // URIs let an export be attached read-only.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI;
+    if (sqlite3_open_v2(":memory:", &m_db, flags, nullptr) != SQLITE_OK) {
         std::string message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
         sqlite3_close(m_db);
         m_db = nullptr;
         throw CADOException(CADOException::errCannotOpen, Utf8ToGbk("cannot create the in-memory database: " + message));
     }
+    // The schema of an attached export is text from outside: it may not call functions that have
+    // effects beyond their result (views, defaults and generated columns included).
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
 }
 
 CADOStore::~CADOStore()
@@ -162,9 +167,10 @@ std::shared_ptr<CADOStore> CADOStore::OpenFile(const std::string& path)
     if (kind == FileKind::Unknown)
         throw CADOException(CADOException::errNotADatabase, Utf8ToGbk("not an Access or SQLite database: " + path));
     std::shared_ptr<CADOStore> store(new CADOStore());
-    if (kind == FileKind::Sqlite)
+    if (kind == FileKind::Sqlite) {
         store->m_source.reset(new CSqliteTableSource(path, store->m_db));
-    else
+        store->m_floatWidthUnstated = true;
+    } else
         store->m_source.reset(new CMdbTableSource(path, kind == FileKind::Jet3));
     for (const std::string& name : store->m_source->GetTableNames()) store->m_catalog.emplace(Fold(name), name);
     if (keep) cache.stores[id] = store;
@@ -195,13 +201,7 @@ void CADOStore::LoadTable(const std::string& name) { m_source->CopyTable(name, m
 sqlite3_stmt* CADOStore::Prepare(const std::string& sql)
 {
     LoadTablesNamedIn(sql);
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(statement);
-        throw SqlError(m_db);
-    }
-    if (!statement) throw CADOException(CADOException::errSql, "empty statement");
-    return statement;
+    return SqlPrepareOne(m_db, sql);
 }
 
 CADOTableCacheScope::CADOTableCacheScope() { ++Cache().scopes; }

@@ -30,6 +30,9 @@ public:
     void LoadTablesNamedIn(const std::string& sql);
     // A prepared statement that the caller finalises. Throws CADOException with SQLite's message.
     sqlite3_stmt* Prepare(const std::string& sql);
+    // True for a store opened from an SQLite file, whose writer may give any floating-point
+    // column as REAL, FLOAT, DOUBLE, NUMERIC or DECIMAL; false for Access files and SQL text.
+    bool IsFloatWidthUnstated() const { return m_floatWidthUnstated; }
 
 private:
     CADOStore();
@@ -39,6 +42,7 @@ private:
     std::unique_ptr<CADOTableSource> m_source;
     std::map<std::string, std::string> m_catalog;  // folded name -> the file's own spelling
     std::set<std::string> m_loaded;                // folded names
+    bool m_floatWidthUnstated = false;
 };
 
 // While one of these lives, stores opened from files are kept and shared by path, size and

@@ -6,6 +6,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 class CADOTableSource
 {
@@ -55,5 +56,8 @@ private:
     std::vector<std::string> m_names;
 };
 
-// A statement run for its effect, shared by the sources.
+// Exactly one prepared statement, which the caller finalises: text after it is refused, since a
+// statement may hold names and values from a file. Throws CADOException.
+sqlite3_stmt* SqlPrepareOne(sqlite3* db, const std::string& sql);
+// One statement run for its effect, shared by the sources.
 void SqlRun(sqlite3* db, const std::string& sql);  // throws CADOException with SQLite's message

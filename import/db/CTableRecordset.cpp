@@ -1,5 +1,7 @@
 #include "import/db/CTableRecordset.h"
 
+#include "import/db/CADOConnection.h"
+
 #include <stdexcept>
 
 const char* DeclTypeOfColumnType(CTableColumnType type)
@@ -74,15 +76,26 @@ void CTableRecordset::ExchangeFields(const CTableLayout& layout, std::initialize
             throw std::logic_error(std::string("member type differs from column ") + column->name + " of " + layout.rowClass);
         // A column that the result lacks raises here, leaving the later members unread.
         if (*position < 0) *position = FindColumn(column->name);
+        BOOL read = TRUE;
         switch (target.GetType()) {
-        case CTableColumnType::Text: GetFieldValueAt(*position, *target.Text()); break;
-        case CTableColumnType::Single: GetFieldValueAt(*position, *target.Single()); break;
-        case CTableColumnType::Long: GetFieldValueAt(*position, *target.Long()); break;
-        case CTableColumnType::Double: GetFieldValueAt(*position, *target.Double()); break;
+        case CTableColumnType::Text: read = GetFieldValueAt(*position, *target.Text()); break;
+        case CTableColumnType::Single: read = GetFieldValueAt(*position, *target.Single()); break;
+        case CTableColumnType::Long: read = GetFieldValueAt(*position, *target.Long()); break;
+        case CTableColumnType::Double: read = GetFieldValueAt(*position, *target.Double()); break;
         }
+        if (!read) RecordFailedRead(layout, *column, *position);
         ++column;
         ++position;
     }
+}
+
+void CTableRecordset::RecordFailedRead(const CTableLayout& layout, const CTableColumn& column, int position)
+{
+    CFieldReadFailure failure;
+    failure.table = layout.table[0] ? BracketedTable(layout) : CString(layout.rowClass);
+    failure.column = column.name;
+    DescribeFailedReadAt(position, column.type == CTableColumnType::Single, failure.storedType, failure.notANumber);
+    GetConnection()->RecordFieldReadFailure(failure);
 }
 
 CString CTableRecordset::BracketedTable(const CTableLayout& layout)

@@ -32,12 +32,15 @@ public:
 
 protected:
     // Reads the layout's columns, in order, into the targets (one per column, of the column's
-    // type), ignoring the readers' results; a raised error leaves the later targets unread.
+    // type); a raised error leaves the later targets unread. A read that gives FALSE leaves its
+    // target as it was and is recorded on the connection (CADOConnection::GetFieldReadFailures).
     void ExchangeFields(const CTableLayout& layout, std::initializer_list<CFieldTarget> targets);
     // "[" + the layout's table + "]", or "" for a query-only layout without a table.
     static CString BracketedTable(const CTableLayout& layout);
 
 private:
+    void RecordFailedRead(const CTableLayout& layout, const CTableColumn& column, int position);
+
     // The positions of the layout's columns in the opened result, found as the rows need them.
     const CTableLayout* m_pExchangeLayout = nullptr;
     long m_nExchangeSerial = -1;
