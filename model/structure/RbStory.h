@@ -245,7 +245,8 @@ public:
     // its pieces. Crossings with no node within 100 mm add a node to the structure's map. Always 0.
     int DivideBeamSpan();
 private:
-    void DivideSpanAtSupports(RbBeamSpan& span);
+    struct SpanSupports;
+    void DivideSpanAtSupports(RbBeamSpan& span, SpanSupports& supports);
 public:
 
     // Linking of spans and beam groups (RbStoryLink.cpp)
