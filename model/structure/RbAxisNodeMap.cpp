@@ -1,7 +1,6 @@
 #include "model/structure/RbAxisNodeMap.h"
 
 #include "model/kit/GeUtils.h"
-#include "model/kit/QuilGeCircle2d.h"
 #include "platform/CArchive.h"
 #include "platform/CRect.h"
 
@@ -220,8 +219,10 @@ int RbAxisNodeMap::Flag(CPoint2d p, CPoint2d a, CPoint2d b)
 int RbAxisNodeMap::PtOnLine(CPoint2d p, CPoint2d a, CPoint2d b, double tol)
 {
     if (tol < 0.00001) return IsPointOnLineFine(&p, &a, &b, true) ? 3 : 0;
-    if (QuilGeCircle2d(a, tol).Classify(p) != 0) return 1;
-    if (QuilGeCircle2d(b, tol).Classify(p) != 0) return 2;
+    // On or inside the circle of radius tol about an end, as the circle classifies a point; tested
+    // on the distance itself, since this test runs for every pair of members a pass compares.
+    if (a.DistanceTo(p) <= tol) return 1;
+    if (b.DistanceTo(p) <= tol) return 2;
     return IsPointOnLine(&p, &a, &b, tol, true) ? 3 : 0;
 }
 
