@@ -133,10 +133,7 @@ int Run(RbDataObj& model, const CommandLine& line, const HostStreams& streams, T
     int status = loading ? Load(model, line.loadFile, streams) : Import(model, line, streams, notification, box);
     notification.Finish();
     if (status != 0) return status;
-    if (!loading) {
-        BuildWallColumns(model);
-        BuildMerges(model);
-    }
+    if (!loading) BuildImportedModel(model);
     if (!line.saveFile.empty() && Save(model, line.saveFile, streams) != 0) return 1;
     std::string source = loading ? "archive " + line.loadFile : line.folder + "/" + line.model;
     PrintModelSummary(model, source, Problems(notification, box), streams.out);
@@ -145,6 +142,12 @@ int Run(RbDataObj& model, const CommandLine& line, const HostStreams& streams, T
 }
 
 }  // namespace
+
+void BuildImportedModel(RbDataObj& model)
+{
+    BuildWallColumns(model);
+    BuildMerges(model);
+}
 
 int RunRcmodel(const CommandLine& line, const HostStreams& streams)
 {

@@ -21,6 +21,12 @@ struct HostStreams
 // The archive version that this host writes and reads.
 const unsigned kArchiveVersion = 2;
 
+class RbDataObj;
+
+// What the job builds once a model is imported: the boundary elements of every story with their
+// overlap groups, then the merges of like members across floors with the host's merge options.
+void BuildImportedModel(RbDataObj& model);
+
 // Runs the job; 0 on success, 1 with a message on err when the import, the load or the save fails.
 // Installs its message-box handler for the run and removes it before returning.
 int RunRcmodel(const CommandLine& line, const HostStreams& streams);
