@@ -214,10 +214,7 @@ int Run(RbDataObj& model, const CommandLine& line, const HostStreams& streams, T
     notification.Finish();
     if (status != 0) return status;
     SetColumnIntensities(model);
-    if (!loading) {
-        BuildWallColumns(model);
-        BuildMerges(model);
-    }
+    if (!loading) BuildImportedModel(model);
     if (!line.saveFile.empty() && Save(model, line.saveFile, streams) != 0) return 1;
     std::string source = loading ? "archive " + line.loadFile : line.folder + "/" + line.model;
     SummaryReports reports = Reports(notification, box);
@@ -238,6 +235,12 @@ void SetColumnIntensities(RbDataObj& model)
         for (int i = 0; i < columns.GetSize(); ++i)
             if (columns[i] != nullptr) columns[i]->SetSeismicIntensity(intensity);
     }
+}
+
+void BuildImportedModel(RbDataObj& model)
+{
+    BuildWallColumns(model);
+    BuildMerges(model);
 }
 
 int RunRcmodel(const CommandLine& line, const HostStreams& streams)

@@ -25,6 +25,10 @@ const unsigned kArchiveVersion = 2;
 
 class RbDataObj;
 
+// What the job builds once a model is imported: the boundary elements of every story with their
+// overlap groups, then the merges of like members across floors with the host's merge options.
+void BuildImportedModel(RbDataObj& model);
+
 // After an import and after a load: every column of every story takes the structure's seismic
 // intensity, which the row density of its stirrups depends on; columns do not archive it.
 void SetColumnIntensities(RbDataObj& model);

@@ -414,6 +414,9 @@ void ReadFrameSectionAssignments(const CModelImportContext& context, const CFram
         return;
     }
     if (!rs.Open()) return;
+    // One record per row: the array makes room for all of them at its first growth.
+    const long rows = rs.GetRecordCount();
+    if (rows > 0 && rows <= INT_MAX) context.pStructure->m_arFrameSectionAssigns.SetSize(0, static_cast<int>(rows));
     std::unordered_map<std::string, const RbColumn*> columnOfName, braceOfName;
     for (int i = 0; i < columns.GetSize(); ++i) columnOfName.emplace(Key(columns[i]->GetName()), columns[i]);
     for (int i = 0; i < braces.GetSize(); ++i) braceOfName.emplace(Key(braces[i]->GetName()), braces[i]);

@@ -28,7 +28,8 @@ public:
     bool IsEmpty() const { return m_nSize == 0; }
     int GetUpperBound() const { return m_nSize - 1; }
     // Keeps the first min(old, n) elements, destroys the surplus, zero-fills and default-constructs
-    // the new ones. nGrowBy -1 keeps the stored grow-by. n == 0 frees the buffer.
+    // the new ones. nGrowBy -1 keeps the stored grow-by; 0 grows by an eighth of the size (at least
+    // 4). n == 0 frees the buffer.
     void SetSize(int nNewSize, int nGrowBy = -1);
     // Releases the capacity beyond the size (all of it when the array is empty).
     void FreeExtra();
@@ -107,9 +108,11 @@ template <class TYPE, class ARG_TYPE>
 int CArray<TYPE, ARG_TYPE>::GrownCapacity(int nNewSize) const
 {
     int grow = m_nGrowBy;
+    // Without a grow-by the array grows by an eighth of its size (at least 4): geometrically, so that
+    // filling it element by element moves each element a bounded number of times however long it gets.
     if (grow == 0) {
         grow = m_nSize / 8;
-        grow = grow < 4 ? 4 : (grow > 1024 ? 1024 : grow);
+        grow = grow < 4 ? 4 : grow;
     }
     int grown = m_nMaxSize + grow;
     return nNewSize < grown ? grown : nNewSize;

@@ -1,6 +1,7 @@
 #include "platform/Encoding.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <iconv.h>
 
@@ -88,6 +89,15 @@ CString Utf8ToGbk(const char* utf8, size_t length)
 }
 
 CString Utf8ToGbk(const std::string& utf8) { return Utf8ToGbk(utf8.data(), utf8.size()); }
+
+void Utf8ToGbk(const char* utf8, size_t length, CString& out)
+{
+    if (!utf8 || length == 0 || length > static_cast<size_t>(INT_MAX) || !IsAscii(utf8, length)) {
+        out = Utf8ToGbk(utf8, length);
+        return;
+    }
+    std::memcpy(out.GetBufferSetLength(static_cast<int>(length)), utf8, length);
+}
 
 std::string GbkToUtf8(const char* gbk, size_t length)
 {

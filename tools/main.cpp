@@ -14,9 +14,12 @@
 
 namespace {
 
+// The largest plan: the benchmark of the import runs on 32 x 32 bays.
+const int kMaxBays = 32;
+
 const char* const kUsage =
     "usage: rcmodel-genexport --stories N --bays X Y [--core] OUT MODEL\n"
-    "  writes OUT/MODEL.mdb and OUT/MODEL.$et: N stories (1-100) on X by Y bays (1-30 each),\n"
+    "  writes OUT/MODEL.mdb and OUT/MODEL.$et: N stories (1-100) on X by Y bays (1-32 each),\n"
     "  with --core a wall core around the middle bay\n";
 
 // A whole number in [low, high], or false.
@@ -54,9 +57,9 @@ int main(int argc, char** argv)
                 return UsageError("--stories takes one whole number from 1 to 100");
             haveStories = true;
         } else if (arg == "--bays") {
-            if (haveBays || i + 2 >= argc || !ReadCount(argv[i + 1], 1, 30, size.baysX) ||
-                !ReadCount(argv[i + 2], 1, 30, size.baysY))
-                return UsageError("--bays takes two whole numbers from 1 to 30");
+            if (haveBays || i + 2 >= argc || !ReadCount(argv[i + 1], 1, kMaxBays, size.baysX) ||
+                !ReadCount(argv[i + 2], 1, kMaxBays, size.baysY))
+                return UsageError("--bays takes two whole numbers from 1 to 32");
             i += 2;
             haveBays = true;
         } else if (arg == "--core") {

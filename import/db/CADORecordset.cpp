@@ -374,7 +374,10 @@ BOOL CADORecordset::GetFieldValueAt(int column, CString& value, const char* date
     case CADOFieldKind::Text:
     case CADOFieldKind::Memo:
     case CADOFieldKind::Other:
-        value = cell.type == CADOCell::Text ? CellText(cell) : CString();
+        if (cell.type == CADOCell::Text)
+            Utf8ToGbk(cell.text, cell.length, value);
+        else
+            value = CString();
         break;
     case CADOFieldKind::Long:
     case CADOFieldKind::Integer:

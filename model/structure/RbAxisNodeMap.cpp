@@ -1,7 +1,6 @@
 #include "model/structure/RbAxisNodeMap.h"
 
 #include "model/kit/GeUtils.h"
-#include "model/kit/QuilGeCircle2d.h"
 #include "platform/CArchive.h"
 #include "platform/CRect.h"
 
@@ -63,24 +62,50 @@ int PtOnLineWithin(const CPoint& p, const CPoint& a, const CPoint& b, int tol)
 
 // ---- Entries
 
+CPoint2d& RbAxisNodeMap::Store(int id)
+{
+    auto found = m_index.find(id);
+    if (found != m_index.end()) return *found->second;
+    CPoint2d& slot = CMap::operator[](id);
+    m_index.emplace(id, &slot);
+    return slot;
+}
+
 void RbAxisNodeMap::RemoveAll()
 {
     CMap::RemoveAll();
+    m_index.clear();
     m_nMaxId = 0;
 }
 
 void RbAxisNodeMap::SetAt(int id, CPoint2d point)
 {
-    CMap::SetAt(id, point);
+    Store(id) = point;
     if (id > m_nMaxId) m_nMaxId = id;
+}
+
+CPoint2d& RbAxisNodeMap::operator[](int id) { return Store(id); }
+
+BOOL RbAxisNodeMap::RemoveKey(int id)
+{
+    m_index.erase(id);
+    return CMap::RemoveKey(id);
+}
+
+BOOL RbAxisNodeMap::Lookup(int id, CPoint2d& point) const
+{
+    auto found = m_index.find(id);
+    if (found == m_index.end()) return FALSE;
+    point = *found->second;
+    return TRUE;
 }
 
 int RbAxisNodeMap::GetPointOfId(int id, CPoint2d* out) const
 {
-    CPoint2d point;
-    if (!Lookup(id, point)) return 0;
-    out->x = point.x;
-    out->y = point.y;
+    auto found = m_index.find(id);
+    if (found == m_index.end()) return 0;
+    out->x = found->second->x;
+    out->y = found->second->y;
     return 1;
 }
 
@@ -150,7 +175,7 @@ void RbAxisNodeMap::Load(CArchive& ar, WORD version)
     int32_t maxId;
     ar >> maxId;
     // The base insertion: the highest id follows the archive, not the ids loaded.
-    for (const ArchivedNode& node : nodes) CMap::SetAt(node.id, node.point);
+    for (const ArchivedNode& node : nodes) Store(node.id) = node.point;
     m_nMaxId = maxId;
 }
 
@@ -194,8 +219,10 @@ int RbAxisNodeMap::Flag(CPoint2d p, CPoint2d a, CPoint2d b)
 int RbAxisNodeMap::PtOnLine(CPoint2d p, CPoint2d a, CPoint2d b, double tol)
 {
     if (tol < 0.00001) return IsPointOnLineFine(&p, &a, &b, true) ? 3 : 0;
-    if (QuilGeCircle2d(a, tol).Classify(p) != 0) return 1;
-    if (QuilGeCircle2d(b, tol).Classify(p) != 0) return 2;
+    // On or inside the circle of radius tol about an end, as the circle classifies a point; tested
+    // on the distance itself, since this test runs for every pair of members a pass compares.
+    if (a.DistanceTo(p) <= tol) return 1;
+    if (b.DistanceTo(p) <= tol) return 2;
     return IsPointOnLine(&p, &a, &b, tol, true) ? 3 : 0;
 }
 

@@ -1,11 +1,15 @@
 // RbAxisNodeMap: the structure's axis nodes, id to plan point (millimetres), in the framework's hash
 // map, whose iteration order decides which node a point look-up finds. Also carries the static plan
 // primitives (direction, length, side and point-on-segment) that the story and member code share.
+// Id look-ups are answered from an index beside the map's buckets (a point look-up walks a chain
+// of about a seventeenth of the nodes); every change of the map below keeps the index right.
 #pragma once
 
 #include "model/kit/Point2d.h"
 #include "platform/CMap.h"
 #include "platform/Types.h"
+
+#include <unordered_map>
 
 class CArchive;
 class CPoint;
@@ -20,6 +24,10 @@ public:
     void RemoveAll() override;
     // Stores or replaces the point of id; the highest id follows the largest id set.
     void SetAt(int id, CPoint2d point) override;
+    // The map's own entry operations, kept beside the index. operator[] does not move the highest id.
+    CPoint2d& operator[](int id);
+    BOOL RemoveKey(int id);
+    BOOL Lookup(int id, CPoint2d& point) const;
     // 1 and *out set when id is present, else 0 with *out untouched (callers initialise it).
     int GetPointOfId(int id, CPoint2d* out) const;
     // The first id in iteration order whose point equals point (within 0.0001, strictly); 0 when none.
@@ -49,5 +57,9 @@ public:
     static int PtOnLine(CPoint p, CPoint a, CPoint b, int tol);
 
 private:
+    // The entry's point, where the map keeps it (entries stay in place until they are removed).
+    CPoint2d& Store(int id);
+
     int m_nMaxId;
+    std::unordered_map<int, CPoint2d*> m_index;
 };

@@ -2,6 +2,7 @@
 
 #include "model/kit/GeUtils.h"
 #include "model/kit/OwnedPointerArchive.h"
+#include "model/kit/PlanGrid.h"
 #include "model/members/RbBeamElements.h"
 #include "model/members/RbBeamGroup.h"
 #include "model/members/RbBeamSpan.h"
@@ -32,6 +33,7 @@
 #include "wallcolumns/RbXTWallColumn.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -77,6 +79,28 @@ int TruncCoord(double v)
     return static_cast<int>(std::fmax(-kLimit, std::fmin(kLimit, v)));
 }
 
+// The plan rectangle of a column's section about its node moved by its first offset, in whole
+// millimetres; the column's angle plays no part. False when the map lacks the column's node.
+bool ColumnRect(const RbColumn& column, const RbAxisNodeMap& map, CRect& rect)
+{
+    CPoint2d node;
+    if (!map.GetPointOfId(column.GetNode(), &node))
+        return false;
+    // The size word holds the extent along x low and along y high; no y extent means square.
+    DWORD size = column.GetSize();
+    int ex = static_cast<int>(size & 0xFFFF);
+    int ey = static_cast<int>(size >> 16);
+    if (ey == 0)
+        ey = ex;
+    rect = CRect(-(ex / 2), -(ey / 2), ex / 2, ey / 2);
+    CSize offset = column.GetOffset(0);
+    rect.OffsetRect(TruncCoord(node.x + offset.cx), TruncCoord(node.y + offset.cy));
+    return true;
+}
+
+// The cells of the grid of column rectangles, in millimetres.
+const double kColumnCellSize = 4000.0;
+
 template <class T, class A>
 T* FindByIdIn(const CArray<T*, A>& list, int id)
 {
@@ -103,6 +127,54 @@ RbStory::RbStory(RbStructure* owner)
 RbStory::~RbStory()
 {
     clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The index of the column rectangles
+
+// The rectangles of the story's columns whose nodes are in the map, in array order, and a grid of
+// them: a point is tested only against the rectangles near it, the first in array order winning.
+struct RbStory::ColumnIndex
+{
+    std::vector<CRect> rects;
+    std::vector<int> ids;
+    PlanGrid grid{kColumnCellSize};
+
+    ColumnIndex(const CMyArray<RbColumn*, RbColumn*>& columns, const RbAxisNodeMap& map)
+    {
+        for (int i = 0; i < columns.GetSize(); ++i) {
+            CRect rect;
+            if (columns[i] == nullptr || !ColumnRect(*columns[i], map, rect))
+                continue;
+            grid.Insert(rect.left, rect.top, rect.right, rect.bottom);
+            rects.push_back(rect);
+            ids.push_back(columns[i]->GetID());
+        }
+    }
+
+    int ColumnAt(const CPoint& probe) const
+    {
+        std::vector<int> near;
+        grid.Query(probe.x, probe.y, probe.x, probe.y, near);
+        for (int item : near)
+            if (rects[static_cast<size_t>(item)].PtInRect(probe))
+                return ids[static_cast<size_t>(item)];
+        return 0;
+    }
+};
+
+RbStory::ColumnIndexScope::ColumnIndexScope(RbStory& story) : m_story(story), m_owner(false)
+{
+    if (story.m_pColumnIndex || story.m_pOwner == nullptr)
+        return;
+    story.m_pColumnIndex.reset(new ColumnIndex(story.m_arColumns, story.m_pOwner->m_mapAxisNode));
+    m_owner = true;
+}
+
+RbStory::ColumnIndexScope::~ColumnIndexScope()
+{
+    if (m_owner)
+        m_story.m_pColumnIndex.reset();
 }
 
 void RbStory::clear()
@@ -178,20 +250,15 @@ int RbStory::HasColumn(int nodeId) const
 int RbStory::HasColumn(CPoint2d pt) const
 {
     CPoint probe(TruncCoord(pt.x), TruncCoord(pt.y));
+    if (m_pColumnIndex)
+        return m_pColumnIndex->ColumnAt(probe);
+    if (m_pOwner == nullptr)
+        return 0;
     for (int i = 0; i < m_arColumns.GetSize(); ++i) {
         const RbColumn* column = m_arColumns[i];
-        CPoint2d node;
-        if (column == nullptr || !PointOfNode(column->GetNode(), node))
+        CRect rect;
+        if (column == nullptr || !ColumnRect(*column, m_pOwner->m_mapAxisNode, rect))
             continue;
-        // The size word holds the extent along x low and along y high; no y extent means square.
-        DWORD size = column->GetSize();
-        int ex = static_cast<int>(size & 0xFFFF);
-        int ey = static_cast<int>(size >> 16);
-        if (ey == 0)
-            ey = ex;
-        CRect rect(-(ex / 2), -(ey / 2), ex / 2, ey / 2);
-        CSize offset = column->GetOffset(0);
-        rect.OffsetRect(TruncCoord(node.x + offset.cx), TruncCoord(node.y + offset.cy));
         if (rect.PtInRect(probe))
             return column->GetID();
     }

@@ -11,6 +11,7 @@
 #include "platform/Types.h"
 
 #include <initializer_list>
+#include <memory>
 
 class CArchive;
 class CDistributedLoadData;
@@ -146,6 +147,21 @@ public:
     // position; the rectangle's lower edges belong to it, its upper edges do not.
     int HasColumn(int nodeId) const;
     int HasColumn(CPoint2d pt) const;
+    // While a scope lives, the column look-ups answer from an index of the column rectangles made
+    // when it began; for passes that change no column, no section record and no node point.
+    // Scopes nest: the outermost one makes the index and drops it.
+    class ColumnIndexScope
+    {
+    public:
+        explicit ColumnIndexScope(RbStory& story);
+        ~ColumnIndexScope();
+        ColumnIndexScope(const ColumnIndexScope&) = delete;
+        ColumnIndexScope& operator=(const ColumnIndexScope&) = delete;
+
+    private:
+        RbStory& m_story;
+        bool m_owner;
+    };
     // id when a column carries it.
     int GetColumnByID(int id) const;
     // 6 when the node lies on the axis of a wall (a spandrel); angle, when not null, gets its direction.
@@ -255,7 +271,8 @@ public:
     // within 100 mm add a node to the structure's map. Always 0.
     int DivideBeamSpan();
 private:
-    void DivideSpanAtSupports(RbBeamSpan& span);
+    struct SpanSupports;
+    void DivideSpanAtSupports(RbBeamSpan& span, SpanSupports& supports);
 public:
 
     // Linking of spans and beam groups (RbStoryLink.cpp)
@@ -358,6 +375,8 @@ private:
     CArray<CPoint2d, const CPoint2d&> m_arRemovePoints;
     CArray<CPoint2d, const CPoint2d&> m_arRebuildPoints;
     CArray<CPoint2d, const CPoint2d&> m_arRecalcPoints;
+    struct ColumnIndex;
+    std::unique_ptr<ColumnIndex> m_pColumnIndex;   // while a ColumnIndexScope lives
 };
 
 template <class F>

@@ -94,6 +94,7 @@ int RbStory::LinkBeamSpan()
 {
     if (m_pOwner == nullptr)
         return 0;
+    const ColumnIndexScope columns(*this);
     OrientBeamSpans();
     for (int i = 0; i < m_arBeamSpans.GetSize(); ++i)
         LinkRunFrom(i);
@@ -230,6 +231,7 @@ int RbStory::MergeBeamSpan()
 {
     if (m_pOwner == nullptr || !m_pOwner->IsOK())
         return -1;
+    const ColumnIndexScope columns(*this);
     DeleteBeamGroups();
     const SpanLookup spans(m_arBeamSpans);
     CQuilArray<int, int> ids;

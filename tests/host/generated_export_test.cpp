@@ -116,6 +116,17 @@ TEST_F(GeneratedExport, WithoutTheCoreOnlyTheGridPointsCarryMembers)
         << text;
 }
 
+// The benchmark of the import runs on plans of 32 x 32 bays, the widest the generator writes.
+TEST_F(GeneratedExport, PlansRunToThirtyTwoBays)
+{
+    Generate("--stories 1 --bays 32 1");
+    CPointCoordinatesSet points(&m_db);
+    ASSERT_TRUE(points.Open());
+    int count = 0;
+    for (points.MoveFirst(); !points.IsEOF(); points.MoveNext()) ++count;
+    EXPECT_EQ(count, 33 * 2 + 32 * 2);
+}
+
 TEST(GeneratedExportCommandLine, BadCommandLinesAreRefusedWithStatusTwo)
 {
     TempFolder folder;
@@ -127,6 +138,8 @@ TEST(GeneratedExportCommandLine, BadCommandLinesAreRefusedWithStatusTwo)
         "--stories 6x --bays 3 3" + out,
         "--stories 6 --bays 3" + out,
         "--stories 6 --bays 3 0" + out,
+        "--stories 6 --bays 33 3" + out,
+        "--stories 6 --bays 3 33" + out,
         "--stories 6 --bays 3 3 --wings" + out,
         "--stories 6 --bays 3 3 " + folder.Path() + "out",
         "--stories 6 --bays 3 3 " + folder.Path() + "out a/b",

@@ -1,4 +1,5 @@
 #include "model/structure/RbAxisNodeMap.h"
+#include "platform/CArchive.h"
 #include "platform/CPoint.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,59 @@ TEST(AxisNodeMapEntries, IdsAndPointLookups)
     EXPECT_NEAR(map.Direction(41, 5), kPi / 2, 1e-12);
     EXPECT_EQ(map.Direction(41, 41), -1.0);
     EXPECT_EQ(map.Direction(41, 77), -1.0);
+}
+
+// Id look-ups come from an index beside the buckets: every way of changing the map must show in
+// them, and in the same answers as iterating the map gives.
+TEST(AxisNodeMapEntries, IdLookupsFollowEveryChange)
+{
+    auto pointOf = [](const RbAxisNodeMap& map, int id) {
+        CPoint2d p(-1, -1);
+        return map.GetPointOfId(id, &p) ? p : CPoint2d(-1, -1);
+    };
+    RbAxisNodeMap map;
+    for (int id = 1; id <= 400; ++id) map.SetAt(id, CPoint2d(id, 0));
+    map.SetAt(17, CPoint2d(5, 5));                 // replaced where it stands
+    map[18] = CPoint2d(6, 6);                      // written through the map's own operator
+    map[900] = CPoint2d(7, 7);                     // and inserted through it
+    EXPECT_TRUE(map.RemoveKey(19));
+    EXPECT_FALSE(map.RemoveKey(19));
+    EXPECT_EQ(pointOf(map, 17), CPoint2d(5, 5));
+    EXPECT_EQ(pointOf(map, 18), CPoint2d(6, 6));
+    EXPECT_EQ(pointOf(map, 900), CPoint2d(7, 7));
+    EXPECT_EQ(pointOf(map, 19), CPoint2d(-1, -1));
+    CPoint2d looked;
+    EXPECT_FALSE(map.Lookup(19, looked));
+    EXPECT_TRUE(map.Lookup(400, looked));
+    EXPECT_EQ(looked, CPoint2d(400, 0));
+    EXPECT_EQ(map.GetIdOfPoint(CPoint2d(6, 6)), 18);
+
+    // Every entry the iteration meets answers its id look-up with the same point.
+    int visited = 0;
+    for (POSITION pos = map.GetStartPosition(); pos != nullptr; ++visited) {
+        int id;
+        CPoint2d p;
+        map.GetNextAssoc(pos, id, p);
+        EXPECT_EQ(pointOf(map, id), p) << id;
+    }
+    EXPECT_EQ(visited, map.GetCount());
+
+    // A load adds the archived entries to those held, replacing a repeated id.
+    CArchive out(CArchive::store);
+    RbAxisNodeMap archived;
+    archived.SetAt(2, CPoint2d(-2, -2));
+    archived.SetAt(5000, CPoint2d(50, 50));
+    archived.Save(out);
+    CArchive in(out.GetStoredBytes().data(), out.GetStoredBytes().size());
+    map.Load(in, 1);
+    EXPECT_EQ(pointOf(map, 2), CPoint2d(-2, -2));
+    EXPECT_EQ(pointOf(map, 5000), CPoint2d(50, 50));
+    EXPECT_EQ(pointOf(map, 3), CPoint2d(3, 0));
+
+    map.RemoveAll();
+    EXPECT_EQ(pointOf(map, 3), CPoint2d(-1, -1));
+    map.SetAt(3, CPoint2d(9, 9));
+    EXPECT_EQ(pointOf(map, 3), CPoint2d(9, 9));
 }
 
 TEST(PlanPrimitives, DirectionNearTheAxes)

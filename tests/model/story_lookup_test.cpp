@@ -95,6 +95,41 @@ TEST_F(StoryLookup, ColumnRectangleHoldsItsLowerEdgesOnly)
     EXPECT_EQ(story.GetColumnByID(n + 1), 0);
 }
 
+// The passes that look columns up for every span end answer from an index of the rectangles; it
+// must answer as the scan does: the first column in array order, across the cells of its grid, for
+// rectangles far larger than a cell, and not once the pass is over.
+TEST_F(StoryLookup, ColumnIndexAnswersAsTheScan)
+{
+    int a = Node(data, 1000.0, 1000.0), b = Node(data, 1100.0, 1000.0), far = Node(data, -38000.0, 52000.0);
+    int wide = Node(data, 60000.0, 60000.0);
+    int first = AddColumn(story, a, a, 500)->GetID();               // 750..1250 square
+    int second = AddColumn(story, b, b, 500)->GetID();              // overlaps it from 850 on
+    int distant = AddColumn(story, far, far, 600, 400)->GetID();
+    int large = AddColumn(story, wide, wide, 60000, 40000)->GetID(); // 30000..90000 x 40000..80000
+    AddColumn(story, 4242, 4242, 500);                               // its node is not in the map
+    struct Case { double x, y; int hit; } cases[] = {
+        {800.0, 1000.0, first},   {1200.0, 1000.0, first}, {1300.0, 1000.0, second}, {1349.9, 1249.9, second},
+        {1350.0, 1000.0, 0},      {-38300.0, 51800.0, distant}, {-37700.0, 51800.0, 0},
+        {30000.0, 40000.0, large}, {89999.0, 79999.0, large}, {90000.0, 60000.0, 0}, {60000.0, 39999.0, 0},
+        {0.0, 0.0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(story.HasColumn(CPoint2d(c.x, c.y)), c.hit) << "scan " << c.x << "," << c.y;
+    {
+        RbStory::ColumnIndexScope outer(story);
+        {
+            RbStory::ColumnIndexScope inner(story);
+        }
+        for (const Case& c : cases)
+            EXPECT_EQ(story.HasColumn(CPoint2d(c.x, c.y)), c.hit) << "index " << c.x << "," << c.y;
+        EXPECT_EQ(story.HasColumn(b), first);
+    }
+    // The index goes with its scope: a column moved afterwards is found where it now stands.
+    story.GetColumnArray()[0]->GetOffset(0) = CSize(3000, 0);
+    EXPECT_EQ(story.HasColumn(CPoint2d(4000.0, 1000.0)), first);
+    EXPECT_EQ(story.HasColumn(CPoint2d(800.0, 1000.0)), 0);
+}
+
 TEST_F(StoryLookup, NodesOnWallSpandrelAndBeamAxes)
 {
     int a = Node(data, 0, 0), b = Node(data, 4000, 0), mid = Node(data, 2000, 0);

@@ -96,11 +96,11 @@ TEST(ArrayGrowth, GrowByRule)
     EXPECT_EQ(a.Capacity(), 112); // 100 / 8 = 12
     a.SetSize(9000);
     a.SetSize(9001);
-    EXPECT_EQ(a.Capacity(), 9000 + 1024);
+    EXPECT_EQ(a.Capacity(), 9000 + 1125);  // an eighth of the size however large: no cap
     a.SetSize(9001, 3);
-    a.SetSize(10025);
-    a.SetSize(10026);             // a stored grow-by is used as it stands
-    EXPECT_EQ(a.Capacity(), 10027);
+    a.SetSize(10125);
+    a.SetSize(10126);             // a stored grow-by is used as it stands
+    EXPECT_EQ(a.Capacity(), 10128);
     a.RemoveAll();
     EXPECT_EQ(a.GetData(), nullptr);
     EXPECT_EQ(a.Capacity(), 0);
