@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds in fresh build folders and runs every test: once plainly, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer. Installs the library into a temporary prefix and
+# builds the example program against it, then fuzzes the model archive reader with libFuzzer.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
@@ -18,6 +19,8 @@ run_suite() {
 
 echo "== tests =="
 run_suite build-test
+echo "== the installed package =="
+JOBS=$JOBS scripts/check-package
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build-sanitize -DRC_SANITIZE=ON -DRC_BENCH=OFF

@@ -1,5 +1,6 @@
-// CADOException: the one error type of the database layer, raised for every failure of the
-// database libraries inside opening, executing and reading a field; its text is shown to the user.
+// The database layer's two error types. CADOException is raised for every failure of the database
+// libraries inside opening, executing and reading a field; its text is shown to the user.
+// CADOPlatformError is raised for a row-set operation that the row set cannot do.
 #pragma once
 
 #include "platform/CException.h"
