@@ -8,8 +8,14 @@
 #include <mdbtools.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -64,11 +70,34 @@ T ReadRaw(const unsigned char* page, int offset)
     return value;
 }
 
+// Row-offset flags on a data page.
+const int kRowDeleted = 0x4000;
+// Jet writes two kinds of page map; libmdb ends the whole process when a page that a map of the
+// second kind names cannot be read, so a map is checked against the file before libmdb uses it.
+const unsigned char kInlineMap = 0, kPagedMap = 1;
+const int kInlineMapHeader = 5;  // the kind byte and the first page's number
+const unsigned char kDataPage = 0x01;
+
+// The bytes a fixed-width value takes; 0 for values of any length.
+int WidthOfKind(CADOFieldKind kind)
+{
+    switch (kind) {
+    case CADOFieldKind::Byte: return 1;
+    case CADOFieldKind::Integer: return 2;
+    case CADOFieldKind::Long:
+    case CADOFieldKind::Single: return 4;
+    case CADOFieldKind::Double:
+    case CADOFieldKind::DateTime:
+    case CADOFieldKind::Currency: return 8;
+    case CADOFieldKind::Numeric: return 17;  // a sign byte and a 128-bit mantissa
+    default: return 0;
+    }
+}
+
 class RowCopier
 {
 public:
-    RowCopier(MdbHandle* mdb, MdbTableDef* table, sqlite3_stmt* insert)
-        : m_mdb(mdb), m_table(table), m_insert(insert), m_nulls(table->num_cols, 0)
+    RowCopier(MdbHandle* mdb, MdbTableDef* table, sqlite3_stmt* insert) : m_mdb(mdb), m_table(table), m_insert(insert)
     {
         for (unsigned c = 0; c < table->num_cols; ++c) {
             MdbColumn* col = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, c));
@@ -77,60 +106,49 @@ public:
         }
     }
 
-    // Binds the row that mdb_fetch_row has just read and inserts it.
-    void CopyCurrentRow()
+    // Binds the row at [start, start + size) of the current page and inserts it. Every value
+    // must lie inside the row: a row that points outside it is damaged.
+    void CopyRow(int start, int size, const std::string& where)
     {
-        ReadNullBits();
-        for (size_t c = 0; c < m_columns.size(); ++c) BindColumn(static_cast<int>(c));
+        MdbField fields[MDB_MAX_COLS];
+        if (mdb_crack_row(m_table, start, static_cast<size_t>(size), fields) < 0) throw LoadError("damaged row " + where);
+        for (size_t c = 0; c < m_columns.size(); ++c) {
+            const MdbField& field = fields[c];
+            const int width = WidthOfKind(m_kinds[c]);
+            if (!field.is_null && m_kinds[c] != CADOFieldKind::Boolean && field.siz != 0
+                && (field.siz < width || field.start < start || field.siz < 0 || field.start + field.siz > start + size))
+                throw LoadError("damaged value of column " + std::string(m_columns[c]->name) + " in row " + where);
+            BindColumn(static_cast<int>(c), field);
+        }
         if (sqlite3_step(m_insert) != SQLITE_DONE)
             throw CADOException(CADOException::errSql, Utf8ToGbk(std::string(sqlite3_errmsg(sqlite3_db_handle(m_insert)))));
         sqlite3_reset(m_insert);
     }
 
 private:
-    // A fetched row tells a null from an empty text (and a yes/no value) only through the row's
-    // null bits, which mdb_fetch_row does not hand out: the row is cracked again for them when
-    // it holds an empty variable-length value or a yes/no column.
-    void ReadNullBits()
-    {
-        bool needed = false;
-        for (size_t c = 0; c < m_columns.size() && !needed; ++c)
-            needed = m_kinds[c] == CADOFieldKind::Boolean || (IsTextKind(m_kinds[c]) && m_columns[c]->cur_value_len == 0);
-        if (!needed) return;
-        int start = 0;
-        size_t size = 0;
-        if (mdb_find_row(m_mdb, static_cast<int>(m_table->cur_row) - 1, &start, &size))
-            throw LoadError("cannot locate a row of table " + std::string(m_table->name));
-        MdbField fields[MDB_MAX_COLS];
-        int n = mdb_crack_row(m_table, start & kRowOffsetMask, size, fields);
-        if (n < 0) throw LoadError("damaged row in table " + std::string(m_table->name));
-        std::fill(m_nulls.begin(), m_nulls.end(), 0);
-        for (int i = 0; i < n; ++i)
-            if (fields[i].colnum >= 0 && static_cast<size_t>(fields[i].colnum) < m_nulls.size())
-                m_nulls[fields[i].colnum] = fields[i].is_null;
-    }
-
     void BindText(int index, char* utf8)
     {
         // SQLite frees the converted text with libmdb's allocator once it has copied it.
         sqlite3_bind_text(m_insert, index, utf8, -1, g_free);
     }
 
-    void BindColumn(int c)
+    // A null or an empty value tells a null from an empty text (and a yes/no value) only through
+    // the row's null bit.
+    void BindColumn(int c, const MdbField& field)
     {
         MdbColumn* col = m_columns[c];
         const int index = c + 1;
         const unsigned char* page = m_mdb->pg_buf;
-        const int start = col->cur_value_start;
-        const int len = col->cur_value_len;
+        const int start = field.start;
+        const int len = field.is_null ? 0 : field.siz;
         const CADOFieldKind kind = m_kinds[c];
         if (kind == CADOFieldKind::Boolean) {
             // A yes/no value lives in the null bit: a set bit (not null) is yes.
-            sqlite3_bind_int(m_insert, index, m_nulls[c] ? 0 : 1);
+            sqlite3_bind_int(m_insert, index, field.is_null ? 0 : 1);
             return;
         }
         if (len == 0) {
-            if (IsTextKind(kind) && !m_nulls[c])
+            if (IsTextKind(kind) && !field.is_null)
                 sqlite3_bind_text(m_insert, index, "", 0, SQLITE_STATIC);
             else
                 sqlite3_bind_null(m_insert, index);
@@ -168,7 +186,7 @@ private:
             break;
         }
         default:
-            if (col->col_type == MDB_REPID)
+            if (col->col_type == MDB_REPID && len >= 16)
                 BindText(index, mdb_col_to_string(m_mdb, m_mdb->pg_buf, start, col->col_type, len));
             else
                 sqlite3_bind_null(m_insert, index);  // binary and OLE values are not read by the import
@@ -181,8 +199,155 @@ private:
     sqlite3_stmt* m_insert;
     std::vector<MdbColumn*> m_columns;
     std::vector<CADOFieldKind> m_kinds;
-    std::vector<unsigned char> m_nulls;
 };
+
+// Walks the data pages of a table as libmdb's own scan does, but tells the end of the table
+// from a page that cannot be read, and checks each row before libmdb cracks it: libmdb takes a
+// row's stored column count and offsets as they are, and a failed page read for the end.
+class TableScan
+{
+public:
+    TableScan(MdbHandle* mdb, MdbTableDef* table, const std::string& name, long long fileSize)
+        : m_mdb(mdb), m_table(table), m_name(name), m_fileSize(fileSize), m_slots(table->num_cols)
+    {
+        if (table->num_cols > MDB_MAX_COLS)
+            throw LoadError("damaged table " + name + ": " + std::to_string(table->num_cols) + " columns");
+        for (unsigned c = 0; c < table->num_cols; ++c) {
+            MdbColumn* col = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, c));
+            // A dropped column keeps its place in the rows written before it was dropped.
+            m_slots = std::max(m_slots, static_cast<unsigned>(std::max(col->row_col_num, col->col_num)) + 1);
+        }
+        m_slots = std::min<unsigned>(m_slots, MDB_MAX_COLS);
+        CheckPageMap();
+    }
+
+    // Copies every live row; the rows found must be the rows the table definition counts.
+    void CopyRows(RowCopier& copier)
+    {
+        m_table->cur_phys_pg = 0;
+        while (NextDataPage()) CopyPage(copier);
+        if (m_rows != m_table->num_rows) throw Damaged("rows are missing");
+    }
+
+private:
+    CADOException Damaged(const std::string& what) const
+    {
+        return LoadError("damaged table " + m_name + ": " + what + " (" + std::to_string(m_rows) + " rows read, "
+                         + std::to_string(m_table->num_rows) + " expected)");
+    }
+
+    std::string PageText(unsigned long page) const { return "page " + std::to_string(page); }
+
+    void CheckPageMap() const
+    {
+        const unsigned char* map = m_table->usage_map;
+        const size_t size = m_table->map_sz;
+        if (!map || size < 1) throw Damaged("no page map");
+        if (map[0] == kInlineMap) {
+            if (size < static_cast<size_t>(kInlineMapHeader)) throw Damaged("damaged page map");
+        } else if (map[0] == kPagedMap) {
+            for (size_t i = 1; i + 4 <= size; i += 4) {
+                unsigned long page = ReadRaw<uint32_t>(map, static_cast<int>(i));
+                if (page && !PageInFile(page)) throw Damaged("the page map names " + PageText(page) + " beyond the end of the file");
+            }
+        } else {
+            throw Damaged("unknown page map");
+        }
+    }
+
+    bool PageInFile(unsigned long page) const
+    {
+        const long long pageSize = m_mdb->fmt->pg_size;
+        return (static_cast<long long>(page) + 1) * pageSize <= m_fileSize;
+    }
+
+    // The next page of the map that holds rows of this table; false at the end of the map.
+    bool NextDataPage()
+    {
+        for (;;) {
+            gint32 next = mdb_map_find_next(m_mdb, m_table->usage_map, static_cast<unsigned>(m_table->map_sz), m_table->cur_phys_pg);
+            if (next == 0) return false;
+            if (next < 0) throw Damaged("unknown page map");
+            const unsigned long page = static_cast<unsigned long>(next);
+            if (!PageInFile(page) || mdb_read_pg(m_mdb, page) != m_mdb->fmt->pg_size) throw Damaged(PageText(page) + " cannot be read");
+            m_table->cur_phys_pg = page;
+            // A page that the map names but that holds no rows of the table is passed over, as
+            // libmdb does; the row count tells whether rows were lost with it.
+            if (m_mdb->pg_buf[0] == kDataPage && static_cast<unsigned long>(mdb_get_int32(m_mdb->pg_buf, 4)) == m_table->entry->table_pg)
+                return true;
+        }
+    }
+
+    void CopyPage(RowCopier& copier)
+    {
+        const unsigned char* page = m_mdb->pg_buf;
+        const int pageSize = static_cast<int>(m_mdb->fmt->pg_size);
+        const int countAt = m_mdb->fmt->row_count_offset;
+        const int rows = ReadRaw<uint16_t>(page, countAt);
+        const int dataStart = countAt + 2 + 2 * rows;
+        if (dataStart > pageSize) throw Damaged(PageText(m_table->cur_phys_pg) + " lists more rows than it can hold");
+        for (int r = 0; r < rows; ++r) {
+            int start = 0;
+            size_t size = 0;
+            if (mdb_find_row(m_mdb, r, &start, &size)) throw Damaged(RowText(r) + " lies outside its page");
+            if (start & kRowDeleted) continue;
+            start &= kRowOffsetMask;
+            if (start < dataStart || start + static_cast<int>(size) > pageSize) throw Damaged(RowText(r) + " lies outside its page");
+            if (m_rows >= m_table->num_rows) throw Damaged("more rows than the table definition counts");
+            CheckRowLayout(r, start, static_cast<int>(size));
+            copier.CopyRow(start, static_cast<int>(size), RowText(r) + " of table " + m_name);
+            ++m_rows;
+        }
+    }
+
+    std::string RowText(int row) const { return "row " + std::to_string(row) + " on " + PageText(m_table->cur_phys_pg); }
+
+    // Every byte that the row's column count, null mask and table of variable-length values lead
+    // libmdb to read must lie inside the row, and the row may hold no more columns than the
+    // table definition has places for (fewer: rows written before a column was added).
+    void CheckRowLayout(int row, int start, int size) const
+    {
+        const bool jet3 = IS_JET3(m_mdb);
+        const unsigned char* page = m_mdb->pg_buf;
+        const int countSize = jet3 ? 1 : 2;
+        if (size <= countSize) throw Damaged(RowText(row) + " is too short");
+        const unsigned columns = jet3 ? page[start] : ReadRaw<uint16_t>(page, start);
+        if (columns == 0 || columns > m_slots)
+            throw Damaged(RowText(row) + " holds " + std::to_string(columns) + " columns where the table has "
+                          + std::to_string(m_table->num_cols));
+        const int body = start + countSize;
+        const int end = start + size - 1;
+        const int mask = static_cast<int>((columns + 7) / 8);
+        bool fits = end - mask + 1 >= body;
+        if (fits && m_table->num_var_cols > 0) {
+            if (jet3) {
+                const int varCountAt = end - mask;
+                const int jumps = (size - 1) / 256;
+                const int varColumns = varCountAt >= body ? page[varCountAt] : 0;
+                fits = varCountAt - jumps >= body && varCountAt - jumps - 1 - varColumns >= body
+                       && static_cast<unsigned>(varColumns) <= columns;
+            } else {
+                const int varCountAt = end - mask - 1;
+                const int varColumns = varCountAt >= body ? ReadRaw<uint16_t>(page, varCountAt) : 0;
+                fits = varCountAt >= body && varCountAt - 2 - 2 * varColumns >= body && static_cast<unsigned>(varColumns) <= columns;
+            }
+        }
+        if (!fits) throw Damaged(RowText(row) + " has a damaged layout");
+    }
+
+    MdbHandle* m_mdb;
+    MdbTableDef* m_table;
+    std::string m_name;
+    long long m_fileSize;
+    unsigned m_slots;
+    unsigned m_rows = 0;
+};
+
+long long FileSizeOf(MdbHandle* mdb)
+{
+    struct stat st;
+    return fstat(fileno(mdb->f->stream), &st) == 0 ? static_cast<long long>(st.st_size) : 0;
+}
 
 std::string CreateTableSql(const std::string& name, MdbTableDef* table)
 {
@@ -245,8 +410,9 @@ void CMdbTableSource::CopyTable(const std::string& name, sqlite3* target)
         SqlRun(target, CreateTableSql(name, guard.table));
         if (sqlite3_prepare_v2(target, InsertSql(name, guard.table->num_cols).c_str(), -1, &guard.insert, nullptr) != SQLITE_OK)
             throw CADOException(CADOException::errSql, Utf8ToGbk(std::string(sqlite3_errmsg(target))));
+        TableScan scan(mdb, guard.table, name, FileSizeOf(mdb));
         RowCopier copier(mdb, guard.table, guard.insert);
-        while (mdb_fetch_row(guard.table)) copier.CopyCurrentRow();
+        scan.CopyRows(copier);
         SqlRun(target, "RELEASE load_table");
     } catch (...) {
         sqlite3_exec(target, "ROLLBACK TO load_table; RELEASE load_table", nullptr, nullptr, nullptr);
