@@ -2,6 +2,7 @@
 
 #include "import/db/CADOException.h"
 #include "import/db/CADORowSource.h"
+#include "import/db/ChildProcessRun.h"
 #include "import/db/SqlQuote.h"
 #include "platform/Encoding.h"
 
@@ -29,8 +30,6 @@ CADOException LoadError(const std::string& what)
 {
     return CADOException(CADOException::errDecode, Utf8ToGbk(what));
 }
-
-MdbHandle* Handle(void* p) { return static_cast<MdbHandle*>(p); }
 
 CADOFieldKind KindOfMdbType(int type)
 {
@@ -371,51 +370,179 @@ std::string InsertSql(const std::string& name, unsigned columns)
     return sql + ")";
 }
 
-}  // namespace
-
-CMdbTableSource::CMdbTableSource(const std::string& path, bool jet3) : m_mdb(nullptr), m_path(path)
+// The time a reader may take before it is taken for hung, gathered in one place.
+struct ReadTimeLimit
 {
-    // ETABS writes Chinese texts in the system code page; libmdb reads the choice when it opens.
-    if (jet3) setenv("MDB_JET3_CHARSET", "CP936", 0);
-    MdbHandle* mdb = mdb_open(path.c_str(), MDB_NOFLAGS);
-    if (!mdb) throw CADOException(CADOException::errCannotOpen, Utf8ToGbk("cannot open Access database " + path));
-    m_mdb = mdb;
-    if (!mdb_read_catalog(mdb, MDB_TABLE)) {
-        mdb_close(mdb);
-        throw CADOException(CADOException::errDecode, Utf8ToGbk("cannot read the table list of " + path));
+    double baseSeconds = 10;
+    double secondsPerMegabyte = 2;
+};
+
+ReadTimeLimit& TimeLimit()
+{
+    static ReadTimeLimit limit;
+    return limit;
+}
+
+// A reader's work is bounded by the file it reads: a generous time per megabyte of it.
+double TimeLimitFor(const std::string& path)
+{
+    struct stat st;
+    const double megabytes = stat(path.c_str(), &st) == 0 ? static_cast<double>(st.st_size) / (1 << 20) : 0;
+    return TimeLimit().baseSeconds + TimeLimit().secondsPerMegabyte * megabytes;
+}
+
+// A file opened by libmdb with its catalogue read, closed on every path out.
+class OpenedFile
+{
+public:
+    explicit OpenedFile(const std::string& path) : m_mdb(mdb_open(path.c_str(), MDB_NOFLAGS))
+    {
+        if (!m_mdb) throw CADOException(CADOException::errCannotOpen, Utf8ToGbk("cannot open Access database " + path));
+        if (!mdb_read_catalog(m_mdb, MDB_TABLE)) {
+            mdb_close(m_mdb);
+            throw LoadError("cannot read the table list of " + path);
+        }
     }
+    ~OpenedFile() { mdb_close(m_mdb); }
+    OpenedFile(const OpenedFile&) = delete;
+    OpenedFile& operator=(const OpenedFile&) = delete;
+    MdbHandle* Handle() const { return m_mdb; }
+
+private:
+    MdbHandle* m_mdb;
+};
+
+// Run in a reader process: the user tables' names, each ended by a zero byte.
+std::string ReadTableNames(const std::string& path)
+{
+    OpenedFile file(path);
+    MdbHandle* mdb = file.Handle();
+    std::string names;
     for (unsigned i = 0; i < mdb->num_catalog; ++i) {
         MdbCatalogEntry* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
-        if (entry->object_type == MDB_TABLE && mdb_is_user_table(entry)) m_names.push_back(entry->object_name);
+        if (entry->object_type == MDB_TABLE && mdb_is_user_table(entry)) names.append(entry->object_name).push_back('\0');
     }
+    return names;
 }
 
-CMdbTableSource::~CMdbTableSource()
+std::vector<std::string> SplitNames(const std::string& names)
 {
-    if (m_mdb) mdb_close(Handle(m_mdb));
+    std::vector<std::string> list;
+    for (size_t at = 0; at < names.size();) {
+        size_t end = names.find('\0', at);
+        if (end == std::string::npos) end = names.size();
+        list.push_back(names.substr(at, end - at));
+        at = end + 1;
+    }
+    return list;
 }
 
-void CMdbTableSource::CopyTable(const std::string& name, sqlite3* target)
+void CopyInto(MdbHandle* mdb, const std::string& path, const std::string& name, sqlite3* target)
 {
-    MdbHandle* mdb = Handle(m_mdb);
     MdbCatalogEntry* entry = mdb_get_catalogentry_by_name(mdb, name.c_str());
-    if (!entry) throw LoadError("no table " + name + " in " + m_path);
+    if (!entry) throw LoadError("no table " + name + " in " + path);
     TableGuard guard;
     guard.table = mdb_read_table(entry);
     if (!guard.table || !mdb_read_columns(guard.table)) throw LoadError("cannot read the columns of table " + name);
     mdb_rewind_table(guard.table);
+    SqlRun(target, CreateTableSql(name, guard.table));
+    if (sqlite3_prepare_v2(target, InsertSql(name, guard.table->num_cols).c_str(), -1, &guard.insert, nullptr) != SQLITE_OK)
+        throw CADOException(CADOException::errSql, Utf8ToGbk(std::string(sqlite3_errmsg(target))));
+    TableScan scan(mdb, guard.table, name, FileSizeOf(mdb));
+    RowCopier copier(mdb, guard.table, guard.insert);
+    scan.CopyRows(copier);
+}
 
+// An in-memory database closed on every path out.
+struct MemoryDatabase
+{
+    sqlite3* db = nullptr;
+    MemoryDatabase()
+    {
+        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+            throw CADOException(CADOException::errCannotOpen, "cannot create an in-memory database");
+    }
+    ~MemoryDatabase() { sqlite3_close(db); }
+};
+
+// Run in a reader process: the table copied into a database of its own, as that database's
+// image.
+std::string ReadTableImage(const std::string& path, const std::string& name)
+{
+    OpenedFile file(path);
+    MemoryDatabase copy;
+    SqlRun(copy.db, "BEGIN");  // one transaction for all rows: each insert would commit by itself
+    CopyInto(file.Handle(), path, name, copy.db);
+    SqlRun(copy.db, "COMMIT");
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(copy.db, "main", &size, 0);
+    if (!bytes) throw CADOException(CADOException::errSql, "cannot hand over the copy of table " + CString(name.c_str()));
+    std::string image(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size));
+    sqlite3_free(bytes);
+    return image;
+}
+
+const char kImageSchema[] = "access_table";
+
+// Puts the table of a reader's image into the main schema of target, under the same name and
+// declared types. The image must outlive the call only.
+void AddTableFromImage(sqlite3* target, const std::string& name, std::string& image)
+{
+    SqlRun(target, std::string("ATTACH DATABASE ':memory:' AS ") + kImageSchema);
+    struct Detach
+    {
+        sqlite3* db;
+        ~Detach() { sqlite3_exec(db, (std::string("DETACH DATABASE ") + kImageSchema).c_str(), nullptr, nullptr, nullptr); }
+    } detach{target};
+    if (sqlite3_deserialize(target, kImageSchema, reinterpret_cast<unsigned char*>(&image[0]), static_cast<sqlite3_int64>(image.size()),
+                            static_cast<sqlite3_int64>(image.size()), SQLITE_DESERIALIZE_READONLY)
+        != SQLITE_OK)
+        throw CADOException(CADOException::errSql, Utf8ToGbk(std::string(sqlite3_errmsg(target))));
     SqlRun(target, "SAVEPOINT load_table");
     try {
-        SqlRun(target, CreateTableSql(name, guard.table));
-        if (sqlite3_prepare_v2(target, InsertSql(name, guard.table->num_cols).c_str(), -1, &guard.insert, nullptr) != SQLITE_OK)
+        // The image holds the one table, declared by this layer as CreateTableSql wrote it.
+        sqlite3_stmt* schema = nullptr;
+        std::string sql = std::string("SELECT sql FROM ") + kImageSchema + ".sqlite_master WHERE type = 'table'";
+        if (sqlite3_prepare_v2(target, sql.c_str(), -1, &schema, nullptr) != SQLITE_OK)
             throw CADOException(CADOException::errSql, Utf8ToGbk(std::string(sqlite3_errmsg(target))));
-        TableScan scan(mdb, guard.table, name, FileSizeOf(mdb));
-        RowCopier copier(mdb, guard.table, guard.insert);
-        scan.CopyRows(copier);
+        std::string create;
+        if (sqlite3_step(schema) == SQLITE_ROW && sqlite3_column_text(schema, 0))
+            create = reinterpret_cast<const char*>(sqlite3_column_text(schema, 0));
+        sqlite3_finalize(schema);
+        if (create.empty()) throw LoadError("the copy of table " + name + " is empty");
+        SqlRun(target, create);
+        SqlRun(target, "INSERT INTO main." + SqlIdentifier(name) + " SELECT * FROM " + kImageSchema + "." + SqlIdentifier(name));
         SqlRun(target, "RELEASE load_table");
     } catch (...) {
         sqlite3_exec(target, "ROLLBACK TO load_table; RELEASE load_table", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+}  // namespace
+
+void SetAccessReadTimeLimit(double baseSeconds, double secondsPerMegabyte)
+{
+    TimeLimit().baseSeconds = baseSeconds;
+    TimeLimit().secondsPerMegabyte = secondsPerMegabyte;
+}
+
+void ResetAccessReadTimeLimit() { TimeLimit() = ReadTimeLimit(); }
+
+// libmdb runs only in reader processes: a file can make it crash or loop for ever in places
+// that no check from outside can reach (its catalogue read among them).
+CMdbTableSource::CMdbTableSource(const std::string& path, bool jet3) : m_path(path)
+{
+    // ETABS writes Chinese texts in the system code page; libmdb reads the choice when it opens.
+    if (jet3) setenv("MDB_JET3_CHARSET", "CP936", 0);
+    m_names = SplitNames(RunInChildProcess([&] { return ReadTableNames(path); }, TimeLimitFor(path), "the table list of " + path));
+}
+
+CMdbTableSource::~CMdbTableSource() {}
+
+void CMdbTableSource::CopyTable(const std::string& name, sqlite3* target)
+{
+    std::string image = RunInChildProcess([&] { return ReadTableImage(m_path, name); }, TimeLimitFor(m_path),
+                                          "table " + name + " of " + m_path);
+    AddTableFromImage(target, name, image);
 }
