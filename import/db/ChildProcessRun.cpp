@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -110,6 +111,8 @@ std::string RunInChildProcess(const std::function<std::string()>& work, double l
 {
     int fds[2];
     if (pipe(fds) != 0) throw Failure("cannot start a reader for " + what + ": " + std::strerror(errno));
+    // A library that quits the child with exit() flushes the child's copies of the stdio buffers.
+    std::fflush(nullptr);
     pid_t pid = fork();
     if (pid < 0) {
         int error = errno;
