@@ -39,6 +39,11 @@ private:
     std::vector<std::string> m_names;
 };
 
+// The time a reader process of an Access file may take before it is stopped as hung: base
+// seconds plus seconds per megabyte of the file (10 and 2; lower for tests and fuzzing).
+void SetAccessReadTimeLimit(double baseSeconds, double secondsPerMegabyte);
+void ResetAccessReadTimeLimit();
+
 // An SQLite file holding the same tables, attached to the target connection and copied from there.
 class CSqliteTableSource : public CADOTableSource
 {
@@ -54,11 +59,6 @@ private:
     sqlite3* m_target;
     std::vector<std::string> m_names;
 };
-
-// The time a reader process of an Access file may take before it is stopped as hung: base
-// seconds plus seconds per megabyte of the file (10 and 2; lower for tests and fuzzing).
-void SetAccessReadTimeLimit(double baseSeconds, double secondsPerMegabyte);
-void ResetAccessReadTimeLimit();
 
 // A statement run for its effect, shared by the sources.
 void SqlRun(sqlite3* db, const std::string& sql);  // throws CADOException with SQLite's message
