@@ -49,14 +49,12 @@ CADOFieldKind KindOfMdbType(int type)
     }
 }
 
-// Frees libmdb's table definition and SQLite's statement on every path out of a copy.
+// Frees libmdb's table definition on every path out of a read.
 struct TableGuard
 {
     MdbTableDef* table = nullptr;
-    sqlite3_stmt* insert = nullptr;
     ~TableGuard()
     {
-        if (insert) sqlite3_finalize(insert);
         if (table) mdb_free_tabledef(table);
     }
 };
@@ -93,20 +91,35 @@ int WidthOfKind(CADOFieldKind kind)
     }
 }
 
-class RowCopier
+// Rows go from a reader process to the layer in a wire form of their own: per row, per column a
+// tag and the value (an 8-byte integer or double, or a text as its 4-byte length and its bytes).
+enum WireTag : unsigned char { kWireNull, kWireInt, kWireDouble, kWireText };
+// Rows are handed over in parts of about this size, so that the layer inserts while the reader
+// decodes.
+const size_t kWirePartSize = 256 * 1024;
+
+template <typename T>
+void Append(std::string& out, T value)
+{
+    out.append(reinterpret_cast<const char*>(&value), sizeof(T));
+}
+
+// Run in a reader process: encodes the rows of a table and sends them in parts.
+class RowEncoder
 {
 public:
-    RowCopier(MdbHandle* mdb, MdbTableDef* table, sqlite3_stmt* insert) : m_mdb(mdb), m_table(table), m_insert(insert)
+    RowEncoder(MdbHandle* mdb, MdbTableDef* table, const ChildSend& send) : m_mdb(mdb), m_table(table), m_send(send)
     {
         for (unsigned c = 0; c < table->num_cols; ++c) {
             MdbColumn* col = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, c));
             m_columns.push_back(col);
             m_kinds.push_back(KindOfMdbType(col->col_type));
         }
+        m_part.reserve(kWirePartSize + 4096);
     }
 
-    // Binds the row at [start, start + size) of the current page and inserts it. Every value
-    // must lie inside the row: a row that points outside it is damaged.
+    // Encodes the row at [start, start + size) of the current page. Every value must lie inside
+    // the row: a row that points outside it is damaged.
     void CopyRow(int start, int size, const std::string& where)
     {
         MdbField fields[MDB_MAX_COLS];
@@ -117,87 +130,91 @@ public:
             if (!field.is_null && m_kinds[c] != CADOFieldKind::Boolean && field.siz != 0
                 && (field.siz < width || field.start < start || field.siz < 0 || field.start + field.siz > start + size))
                 throw LoadError("damaged value of column " + std::string(m_columns[c]->name) + " in row " + where);
-            BindColumn(static_cast<int>(c), field);
+            EncodeColumn(static_cast<int>(c), field);
         }
-        if (sqlite3_step(m_insert) != SQLITE_DONE)
-            throw CADOException(CADOException::errSql, Utf8ToGbk(std::string(sqlite3_errmsg(sqlite3_db_handle(m_insert)))));
-        sqlite3_reset(m_insert);
+        if (m_part.size() >= kWirePartSize) Flush();
+    }
+
+    void Flush()
+    {
+        if (m_part.empty()) return;
+        m_send(m_part);
+        m_part.clear();
     }
 
 private:
-    void BindText(int index, char* utf8)
+    void Null() { m_part.push_back(static_cast<char>(kWireNull)); }
+    void Int(int64_t value)
     {
-        // SQLite frees the converted text with libmdb's allocator once it has copied it.
-        sqlite3_bind_text(m_insert, index, utf8, -1, g_free);
+        m_part.push_back(static_cast<char>(kWireInt));
+        Append(m_part, value);
+    }
+    void Double(double value)
+    {
+        m_part.push_back(static_cast<char>(kWireDouble));
+        Append(m_part, value);
+    }
+    void Text(const char* utf8, size_t length)
+    {
+        m_part.push_back(static_cast<char>(kWireText));
+        Append(m_part, static_cast<uint32_t>(length));
+        m_part.append(utf8, length);
+    }
+    // A text converted by libmdb, freed with its allocator.
+    void LibraryText(char* utf8)
+    {
+        if (!utf8) return Null();
+        Text(utf8, std::strlen(utf8));
+        g_free(utf8);
     }
 
     // A null or an empty value tells a null from an empty text (and a yes/no value) only through
     // the row's null bit.
-    void BindColumn(int c, const MdbField& field)
+    void EncodeColumn(int c, const MdbField& field)
     {
         MdbColumn* col = m_columns[c];
-        const int index = c + 1;
         const unsigned char* page = m_mdb->pg_buf;
         const int start = field.start;
         const int len = field.is_null ? 0 : field.siz;
         const CADOFieldKind kind = m_kinds[c];
-        if (kind == CADOFieldKind::Boolean) {
-            // A yes/no value lives in the null bit: a set bit (not null) is yes.
-            sqlite3_bind_int(m_insert, index, field.is_null ? 0 : 1);
-            return;
-        }
-        if (len == 0) {
-            if (IsTextKind(kind) && !field.is_null)
-                sqlite3_bind_text(m_insert, index, "", 0, SQLITE_STATIC);
-            else
-                sqlite3_bind_null(m_insert, index);
-            return;
-        }
+        if (kind == CADOFieldKind::Boolean) return Int(field.is_null ? 0 : 1);  // a set bit (not null) is yes
+        if (len == 0) return IsTextKind(kind) && !field.is_null ? Text("", 0) : Null();
         switch (kind) {
         case CADOFieldKind::Single:
             // The four stored bytes, widened exactly: the float reader gives the stored float back.
-            sqlite3_bind_double(m_insert, index, static_cast<double>(mdb_get_single(const_cast<unsigned char*>(page), start)));
-            break;
+            return Double(static_cast<double>(mdb_get_single(const_cast<unsigned char*>(page), start)));
         case CADOFieldKind::Double:
-        case CADOFieldKind::DateTime:
-            sqlite3_bind_double(m_insert, index, mdb_get_double(const_cast<unsigned char*>(page), start));
-            break;
-        case CADOFieldKind::Long: sqlite3_bind_int(m_insert, index, ReadRaw<int32_t>(page, start)); break;
-        case CADOFieldKind::Integer: sqlite3_bind_int(m_insert, index, ReadRaw<int16_t>(page, start)); break;
-        case CADOFieldKind::Byte: sqlite3_bind_int(m_insert, index, page[start]); break;
-        case CADOFieldKind::Currency:
-            sqlite3_bind_double(m_insert, index, static_cast<double>(ReadRaw<int64_t>(page, start)) / 10000.0);
-            break;
+        case CADOFieldKind::DateTime: return Double(mdb_get_double(const_cast<unsigned char*>(page), start));
+        case CADOFieldKind::Long: return Int(ReadRaw<int32_t>(page, start));
+        case CADOFieldKind::Integer: return Int(ReadRaw<int16_t>(page, start));
+        case CADOFieldKind::Byte: return Int(page[start]);
+        case CADOFieldKind::Currency: return Double(static_cast<double>(ReadRaw<int64_t>(page, start)) / 10000.0);
         case CADOFieldKind::Numeric: {
             char* text = mdb_numeric_to_string(m_mdb, start, col->col_scale, col->col_prec);
-            sqlite3_bind_double(m_insert, index, text ? std::strtod(text, nullptr) : 0.0);
+            Double(text ? std::strtod(text, nullptr) : 0.0);
             g_free(text);
-            break;
+            return;
         }
-        case CADOFieldKind::Text:
-            BindText(index, mdb_col_to_string(m_mdb, m_mdb->pg_buf, start, col->col_type, len));
-            break;
+        case CADOFieldKind::Text: return LibraryText(mdb_col_to_string(m_mdb, m_mdb->pg_buf, start, col->col_type, len));
         case CADOFieldKind::Memo: {
             mdb_set_bind_size(m_mdb, kMemoBindSize);
             char* text = mdb_col_to_string(m_mdb, m_mdb->pg_buf, start, col->col_type, len);
             mdb_set_bind_size(m_mdb, MDB_BIND_SIZE);
-            BindText(index, text);
-            break;
+            return LibraryText(text);
         }
         default:
             if (col->col_type == MDB_REPID && len >= 16)
-                BindText(index, mdb_col_to_string(m_mdb, m_mdb->pg_buf, start, col->col_type, len));
-            else
-                sqlite3_bind_null(m_insert, index);  // binary and OLE values are not read by the import
-            break;
+                return LibraryText(mdb_col_to_string(m_mdb, m_mdb->pg_buf, start, col->col_type, len));
+            return Null();  // binary and OLE values are not read by the import
         }
     }
 
     MdbHandle* m_mdb;
     MdbTableDef* m_table;
-    sqlite3_stmt* m_insert;
+    const ChildSend& m_send;
     std::vector<MdbColumn*> m_columns;
     std::vector<CADOFieldKind> m_kinds;
+    std::string m_part;
 };
 
 // Walks the data pages of a table as libmdb's own scan does, but tells the end of the table
@@ -221,7 +238,7 @@ public:
     }
 
     // Copies every live row; the rows found must be the rows the table definition counts.
-    void CopyRows(RowCopier& copier)
+    void CopyRows(RowEncoder& copier)
     {
         m_table->cur_phys_pg = 0;
         while (NextDataPage()) CopyPage(copier);
@@ -277,7 +294,7 @@ private:
         }
     }
 
-    void CopyPage(RowCopier& copier)
+    void CopyPage(RowEncoder& copier)
     {
         const unsigned char* page = m_mdb->pg_buf;
         const int pageSize = static_cast<int>(m_mdb->fmt->pg_size);
@@ -348,25 +365,26 @@ long long FileSizeOf(MdbHandle* mdb)
     return fstat(fileno(mdb->f->stream), &st) == 0 ? static_cast<long long>(st.st_size) : 0;
 }
 
-std::string CreateTableSql(const std::string& name, MdbTableDef* table)
+// A table's columns as the layer declares them: the name (UTF-8) and the kind of each.
+using ColumnList = std::vector<std::pair<std::string, CADOFieldKind>>;
+
+std::string CreateTableSql(const std::string& name, const ColumnList& columns)
 {
     std::string sql = "CREATE TABLE main." + SqlIdentifier(name) + " (";
-    for (unsigned c = 0; c < table->num_cols; ++c) {
-        MdbColumn* col = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, c));
-        CADOFieldKind kind = KindOfMdbType(col->col_type);
+    for (size_t c = 0; c < columns.size(); ++c) {
         if (c) sql += ", ";
-        sql += SqlIdentifier(col->name);
+        sql += SqlIdentifier(columns[c].first);
         sql += ' ';
-        sql += DeclTypeOfFieldKind(kind);
-        if (IsTextKind(kind)) sql += " COLLATE NOCASE";
+        sql += DeclTypeOfFieldKind(columns[c].second);
+        if (IsTextKind(columns[c].second)) sql += " COLLATE NOCASE";
     }
     return sql + ")";
 }
 
-std::string InsertSql(const std::string& name, unsigned columns)
+std::string InsertSql(const std::string& name, size_t columns)
 {
     std::string sql = "INSERT INTO main." + SqlIdentifier(name) + " VALUES (";
-    for (unsigned c = 0; c < columns; ++c) sql += c ? ",?" : "?";
+    for (size_t c = 0; c < columns; ++c) sql += c ? ",?" : "?";
     return sql + ")";
 }
 
@@ -437,87 +455,118 @@ std::vector<std::string> SplitNames(const std::string& names)
     return list;
 }
 
-void CopyInto(MdbHandle* mdb, const std::string& path, const std::string& name, sqlite3* target)
+// The first part a reader sends for a table: per column its kind (a byte) and its name (a 4-byte
+// length and the bytes).
+std::string EncodeColumns(MdbTableDef* table)
 {
+    std::string part;
+    for (unsigned c = 0; c < table->num_cols; ++c) {
+        MdbColumn* col = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, c));
+        part.push_back(static_cast<char>(KindOfMdbType(col->col_type)));
+        Append(part, static_cast<uint32_t>(std::strlen(col->name)));
+        part.append(col->name);
+    }
+    return part;
+}
+
+// Run in a reader process: sends the table's columns, then its rows.
+std::string ReadTable(const std::string& path, const std::string& name, const ChildSend& send)
+{
+    OpenedFile file(path);
+    MdbHandle* mdb = file.Handle();
     MdbCatalogEntry* entry = mdb_get_catalogentry_by_name(mdb, name.c_str());
     if (!entry) throw LoadError("no table " + name + " in " + path);
     TableGuard guard;
     guard.table = mdb_read_table(entry);
     if (!guard.table || !mdb_read_columns(guard.table)) throw LoadError("cannot read the columns of table " + name);
     mdb_rewind_table(guard.table);
-    SqlRun(target, CreateTableSql(name, guard.table));
-    if (sqlite3_prepare_v2(target, InsertSql(name, guard.table->num_cols).c_str(), -1, &guard.insert, nullptr) != SQLITE_OK)
-        throw CADOException(CADOException::errSql, Utf8ToGbk(std::string(sqlite3_errmsg(target))));
     TableScan scan(mdb, guard.table, name, FileSizeOf(mdb));
-    RowCopier copier(mdb, guard.table, guard.insert);
-    scan.CopyRows(copier);
+    send(EncodeColumns(guard.table));
+    RowEncoder encoder(mdb, guard.table, send);
+    scan.CopyRows(encoder);
+    encoder.Flush();
+    return std::string();
 }
 
-// An in-memory database closed on every path out.
-struct MemoryDatabase
+// The layer's end of a table copy: creates the table from the reader's first part and inserts
+// the rows of the others. The parts come from this layer's own reader, but are read with care.
+class RowInserter
 {
-    sqlite3* db = nullptr;
-    MemoryDatabase()
+public:
+    RowInserter(sqlite3* target, const std::string& name) : m_target(target), m_name(name) {}
+    ~RowInserter()
     {
-        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
-            throw CADOException(CADOException::errCannotOpen, "cannot create an in-memory database");
+        if (m_insert) sqlite3_finalize(m_insert);
     }
-    ~MemoryDatabase() { sqlite3_close(db); }
+    RowInserter(const RowInserter&) = delete;
+    RowInserter& operator=(const RowInserter&) = delete;
+
+    void Receive(const std::string& part)
+    {
+        if (!m_insert) return CreateTable(part);
+        for (size_t at = 0; at < part.size();) {
+            for (int c = 1; c <= m_columns; ++c) at = BindValue(part, at, c);
+            if (sqlite3_step(m_insert) != SQLITE_DONE) throw SqlError();
+            sqlite3_reset(m_insert);
+        }
+    }
+
+private:
+    CADOException SqlError() const { return CADOException(CADOException::errSql, Utf8ToGbk(std::string(sqlite3_errmsg(m_target)))); }
+    CADOException Garbled() const { return LoadError("the reader of table " + m_name + " sent a garbled part"); }
+
+    template <typename T>
+    T Take(const std::string& part, size_t& at) const
+    {
+        if (part.size() - at < sizeof(T)) throw Garbled();
+        T value;
+        std::memcpy(&value, part.data() + at, sizeof(T));
+        at += sizeof(T);
+        return value;
+    }
+
+    void CreateTable(const std::string& part)
+    {
+        ColumnList columns;
+        for (size_t at = 0; at < part.size();) {
+            const CADOFieldKind kind = static_cast<CADOFieldKind>(Take<unsigned char>(part, at));
+            const uint32_t length = Take<uint32_t>(part, at);
+            if (part.size() - at < length) throw Garbled();
+            columns.emplace_back(part.substr(at, length), kind);
+            at += length;
+        }
+        if (columns.empty()) throw LoadError("table " + m_name + " has no columns");
+        SqlRun(m_target, CreateTableSql(m_name, columns));
+        m_columns = static_cast<int>(columns.size());
+        if (sqlite3_prepare_v2(m_target, InsertSql(m_name, columns.size()).c_str(), -1, &m_insert, nullptr) != SQLITE_OK)
+            throw SqlError();
+    }
+
+    // Binds the value at `at` to parameter index; the position after it.
+    size_t BindValue(const std::string& part, size_t at, int index)
+    {
+        switch (Take<unsigned char>(part, at)) {
+        case kWireNull: sqlite3_bind_null(m_insert, index); break;
+        case kWireInt: sqlite3_bind_int64(m_insert, index, Take<int64_t>(part, at)); break;
+        case kWireDouble: sqlite3_bind_double(m_insert, index, Take<double>(part, at)); break;
+        case kWireText: {
+            const uint32_t length = Take<uint32_t>(part, at);
+            if (part.size() - at < length) throw Garbled();
+            // The part outlives the insert of the row: SQLite need not copy the text first.
+            sqlite3_bind_text(m_insert, index, part.data() + at, static_cast<int>(length), SQLITE_STATIC);
+            at += length;
+            break;
+        }
+        default: throw Garbled();
+        }
+        return at;
+    }
+
+    sqlite3* m_target;
+    std::string m_name;
+    sqlite3_stmt* m_insert = nullptr;
+    int m_columns = 0;
 };
-
-// Run in a reader process: the table copied into a database of its own, as that database's
-// image.
-std::string ReadTableImage(const std::string& path, const std::string& name)
-{
-    OpenedFile file(path);
-    MemoryDatabase copy;
-    SqlRun(copy.db, "BEGIN");  // one transaction for all rows: each insert would commit by itself
-    CopyInto(file.Handle(), path, name, copy.db);
-    SqlRun(copy.db, "COMMIT");
-    sqlite3_int64 size = 0;
-    unsigned char* bytes = sqlite3_serialize(copy.db, "main", &size, 0);
-    if (!bytes) throw CADOException(CADOException::errSql, "cannot hand over the copy of table " + CString(name.c_str()));
-    std::string image(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size));
-    sqlite3_free(bytes);
-    return image;
-}
-
-const char kImageSchema[] = "access_table";
-
-// Puts the table of a reader's image into the main schema of target, under the same name and
-// declared types. The image must outlive the call only.
-void AddTableFromImage(sqlite3* target, const std::string& name, std::string& image)
-{
-    SqlRun(target, std::string("ATTACH DATABASE ':memory:' AS ") + kImageSchema);
-    struct Detach
-    {
-        sqlite3* db;
-        ~Detach() { sqlite3_exec(db, (std::string("DETACH DATABASE ") + kImageSchema).c_str(), nullptr, nullptr, nullptr); }
-    } detach{target};
-    if (sqlite3_deserialize(target, kImageSchema, reinterpret_cast<unsigned char*>(&image[0]), static_cast<sqlite3_int64>(image.size()),
-                            static_cast<sqlite3_int64>(image.size()), SQLITE_DESERIALIZE_READONLY)
-        != SQLITE_OK)
-        throw CADOException(CADOException::errSql, Utf8ToGbk(std::string(sqlite3_errmsg(target))));
-    SqlRun(target, "SAVEPOINT load_table");
-    try {
-        // The image holds the one table, declared by this layer as CreateTableSql wrote it.
-        sqlite3_stmt* schema = nullptr;
-        std::string sql = std::string("SELECT sql FROM ") + kImageSchema + ".sqlite_master WHERE type = 'table'";
-        if (sqlite3_prepare_v2(target, sql.c_str(), -1, &schema, nullptr) != SQLITE_OK)
-            throw CADOException(CADOException::errSql, Utf8ToGbk(std::string(sqlite3_errmsg(target))));
-        std::string create;
-        if (sqlite3_step(schema) == SQLITE_ROW && sqlite3_column_text(schema, 0))
-            create = reinterpret_cast<const char*>(sqlite3_column_text(schema, 0));
-        sqlite3_finalize(schema);
-        if (create.empty()) throw LoadError("the copy of table " + name + " is empty");
-        SqlRun(target, create);
-        SqlRun(target, "INSERT INTO main." + SqlIdentifier(name) + " SELECT * FROM " + kImageSchema + "." + SqlIdentifier(name));
-        SqlRun(target, "RELEASE load_table");
-    } catch (...) {
-        sqlite3_exec(target, "ROLLBACK TO load_table; RELEASE load_table", nullptr, nullptr, nullptr);
-        throw;
-    }
-}
 
 }  // namespace
 
@@ -535,14 +584,22 @@ CMdbTableSource::CMdbTableSource(const std::string& path, bool jet3) : m_path(pa
 {
     // ETABS writes Chinese texts in the system code page; libmdb reads the choice when it opens.
     if (jet3) setenv("MDB_JET3_CHARSET", "CP936", 0);
-    m_names = SplitNames(RunInChildProcess([&] { return ReadTableNames(path); }, TimeLimitFor(path), "the table list of " + path));
+    m_names = SplitNames(
+        RunInChildProcess([&](const ChildSend&) { return ReadTableNames(path); }, TimeLimitFor(path), "the table list of " + path));
 }
 
 CMdbTableSource::~CMdbTableSource() {}
 
 void CMdbTableSource::CopyTable(const std::string& name, sqlite3* target)
 {
-    std::string image = RunInChildProcess([&] { return ReadTableImage(m_path, name); }, TimeLimitFor(m_path),
-                                          "table " + name + " of " + m_path);
-    AddTableFromImage(target, name, image);
+    SqlRun(target, "SAVEPOINT load_table");
+    try {
+        RowInserter inserter(target, name);
+        RunInChildProcess([&](const ChildSend& send) { return ReadTable(m_path, name, send); }, TimeLimitFor(m_path),
+                          "table " + name + " of " + m_path, [&](const std::string& part) { inserter.Receive(part); });
+        SqlRun(target, "RELEASE load_table");
+    } catch (...) {
+        sqlite3_exec(target, "ROLLBACK TO load_table; RELEASE load_table", nullptr, nullptr, nullptr);
+        throw;
+    }
 }

@@ -18,8 +18,9 @@
 
 namespace {
 
-// The child's message: its length (8 bytes), then the kind and the payload.
-const char kAnswer = 'A', kError = 'E';
+// The child's messages: each its length (8 bytes), then the kind and the payload; parts first,
+// then one answer or one error.
+const char kPart = 'P', kAnswer = 'A', kError = 'E';
 
 bool WriteAll(int fd, const char* data, size_t size)
 {
@@ -33,19 +34,22 @@ bool WriteAll(int fd, const char* data, size_t size)
     return true;
 }
 
-void SendMessage(int fd, char kind, const char* data, size_t size)
+bool SendMessage(int fd, char kind, const char* data, size_t size)
 {
     uint64_t length = size + 1;
     char head[9];
     std::memcpy(head, &length, 8);
     head[8] = kind;
-    if (WriteAll(fd, head, sizeof(head))) WriteAll(fd, data, size);
+    return WriteAll(fd, head, sizeof(head)) && WriteAll(fd, data, size);
 }
 
-[[noreturn]] void RunChild(int fd, const std::function<std::string()>& work)
+[[noreturn]] void RunChild(int fd, const std::function<std::string(const ChildSend&)>& work)
 {
     try {
-        std::string answer = work();
+        ChildSend send = [fd](const std::string& part) {
+            if (!SendMessage(fd, kPart, part.data(), part.size())) _exit(0);  // the parent has stopped reading
+        };
+        std::string answer = work(send);
         SendMessage(fd, kAnswer, answer.data(), answer.size());
     } catch (const CADOException& e) {
         std::string text(8, '\0');
@@ -105,9 +109,76 @@ void Reap(pid_t pid)
     }
 }
 
+// The parent's end of one run: reads the child's messages until its answer or error.
+class ChildReader
+{
+public:
+    ChildReader(pid_t pid, int fd, double limitSeconds, const std::string& what)
+        : m_pid(pid), m_fd(fd), m_limitSeconds(limitSeconds), m_what(what),
+          m_deadline(Clock::now() + std::chrono::milliseconds(static_cast<long long>(std::ceil(limitSeconds * 1000))))
+    {
+    }
+    ~ChildReader()
+    {
+        close(m_fd);
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            Reap(m_pid);
+        }
+    }
+    ChildReader(const ChildReader&) = delete;
+    ChildReader& operator=(const ChildReader&) = delete;
+
+    std::string Run(const ChildSend& receive)
+    {
+        std::string message;
+        for (;;) {
+            Next(message);
+            if (message[0] != kPart) break;
+            if (receive) receive(message.substr(1));
+        }
+        Reap(m_pid);
+        m_pid = 0;
+        if (message[0] == kError && message.size() >= 9) {
+            int64_t code = 0;
+            std::memcpy(&code, &message[1], 8);
+            throw CADOException(static_cast<long>(code), CString(message.data() + 9, static_cast<int>(message.size() - 9)));
+        }
+        message.erase(0, 1);
+        return message;
+    }
+
+private:
+    void Next(std::string& message)
+    {
+        bool timedOut = false;
+        uint64_t length = 0;
+        bool complete = ReadAll(m_fd, reinterpret_cast<char*>(&length), 8, m_deadline, timedOut) && length > 0;
+        if (complete) {
+            message.resize(length);
+            complete = ReadAll(m_fd, &message[0], length, m_deadline, timedOut);
+        }
+        if (timedOut)
+            throw Failure("reading " + m_what + " took longer than " + std::to_string(static_cast<long>(std::ceil(m_limitSeconds)))
+                          + " s and was stopped: the file is damaged");
+        if (!complete) {
+            std::string end = EndOf(m_pid);
+            m_pid = 0;
+            throw Failure("the reader of " + m_what + " " + end + ": the file is damaged");
+        }
+    }
+
+    pid_t m_pid;
+    int m_fd;
+    double m_limitSeconds;
+    std::string m_what;
+    Clock::time_point m_deadline;
+};
+
 }  // namespace
 
-std::string RunInChildProcess(const std::function<std::string()>& work, double limitSeconds, const std::string& what)
+std::string RunInChildProcess(const std::function<std::string(const ChildSend&)>& work, double limitSeconds,
+                              const std::string& what, const ChildSend& receive)
 {
     int fds[2];
     if (pipe(fds) != 0) throw Failure("cannot start a reader for " + what + ": " + std::strerror(errno));
@@ -125,30 +196,6 @@ std::string RunInChildProcess(const std::function<std::string()>& work, double l
         RunChild(fds[1], work);
     }
     close(fds[1]);
-
-    const auto deadline = Clock::now() + std::chrono::milliseconds(static_cast<long long>(std::ceil(limitSeconds * 1000)));
-    bool timedOut = false;
-    uint64_t length = 0;
-    std::string message;
-    bool complete = ReadAll(fds[0], reinterpret_cast<char*>(&length), 8, deadline, timedOut) && length > 0;
-    if (complete) {
-        message.resize(length);
-        complete = ReadAll(fds[0], &message[0], length, deadline, timedOut);
-    }
-    close(fds[0]);
-    if (timedOut) {
-        kill(pid, SIGKILL);
-        Reap(pid);
-        throw Failure("reading " + what + " took longer than " + std::to_string(static_cast<long>(std::ceil(limitSeconds)))
-                      + " s and was stopped: the file is damaged");
-    }
-    if (!complete) throw Failure("the reader of " + what + " " + EndOf(pid) + ": the file is damaged");
-    Reap(pid);
-    if (message[0] == kError && message.size() >= 9) {
-        int64_t code = 0;
-        std::memcpy(&code, &message[1], 8);
-        throw CADOException(static_cast<long>(code), CString(message.data() + 9, static_cast<int>(message.size() - 9)));
-    }
-    message.erase(0, 1);
-    return message;
+    ChildReader reader(pid, fds[0], limitSeconds, what);
+    return reader.Run(receive);
 }

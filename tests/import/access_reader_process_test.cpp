@@ -19,13 +19,14 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 namespace {
 
 struct ReaderEnd
 {
     const char* name;
-    std::function<std::string()> work;
+    std::function<std::string(const ChildSend&)> work;
     const char* told;  // in the exception's text
 };
 
@@ -47,23 +48,46 @@ TEST_P(ReaderProcess, EndsInAnErrorNamingWhatItRead)
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, ReaderProcess,
-    ::testing::Values(ReaderEnd{"Killed", [] { kill(getpid(), SIGKILL); return std::string(); }, "crashed (signal 9)"},
-                      ReaderEnd{"Quits", []() -> std::string { std::exit(1); }, "ended with code 1"},
-                      ReaderEnd{"Hangs", []() -> std::string { for (;;) pause(); }, "took longer than 1 s"}),
+    ::testing::Values(ReaderEnd{"Killed", [](const ChildSend&) { kill(getpid(), SIGKILL); return std::string(); }, "crashed (signal 9)"},
+                      ReaderEnd{"Quits", [](const ChildSend&) -> std::string { std::exit(1); }, "ended with code 1"},
+                      ReaderEnd{"Hangs", [](const ChildSend&) -> std::string { for (;;) pause(); }, "took longer than 1 s"}),
     [](const ::testing::TestParamInfo<ReaderEnd>& info) { return std::string(info.param.name); });
 
-TEST(ReaderProcessAnswer, BytesAndTheReadersOwnErrorComeBackWhole)
+TEST(ReaderProcessAnswer, PartsInOrderThenTheAnswerAndTheReadersOwnErrorComeBackWhole)
 {
-    std::string bytes("image\0with zero bytes", 21);
-    bytes += std::string(1 << 20, 'x');  // more than a pipe holds at once
-    EXPECT_EQ(RunInChildProcess([&] { return bytes; }, 10, "t"), bytes);
+    std::string big("part\0with zero bytes", 20);
+    big += std::string(1 << 20, 'x');  // more than a pipe holds at once
+    std::vector<std::string> parts;
+    std::string answer = RunInChildProcess(
+        [&](const ChildSend& send) {
+            send("first");
+            send(big);
+            send("");
+            return std::string("answer");
+        },
+        10, "t", [&](const std::string& part) { parts.push_back(part); });
+    EXPECT_EQ(answer, "answer");
+    EXPECT_EQ(parts, (std::vector<std::string>{"first", big, ""}));
     try {
-        RunInChildProcess([]() -> std::string { throw CADOException(CADOException::errCannotOpen, "cannot open 数据"); }, 10, "t");
+        RunInChildProcess([](const ChildSend&) -> std::string { throw CADOException(CADOException::errCannotOpen, "cannot open 数据"); }, 10,
+                          "t");
         FAIL() << "no exception";
     } catch (const CADOException& e) {
         EXPECT_EQ(e.GetCode(), CADOException::errCannotOpen);
         EXPECT_EQ(e.GetText(), "cannot open 数据");
     }
+}
+
+TEST(ReaderProcessAnswer, AReceiverThatFailsStopsTheChild)
+{
+    auto started = std::chrono::steady_clock::now();
+    EXPECT_THROW(RunInChildProcess(
+                     [](const ChildSend& send) -> std::string {
+                         for (;;) send("row");
+                     },
+                     30, "t", [](const std::string&) { throw CADOException(CADOException::errSql, "constraint failed"); }),
+                 CADOException);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
 }
 
 std::string ReadAll(const std::string& path)
