@@ -69,8 +69,9 @@ T ReadRaw(const unsigned char* page, int offset)
 
 // Row-offset flags on a data page.
 const int kRowDeleted = 0x4000;
-// Jet writes two kinds of page map; libmdb ends the whole process when a page that a map of the
-// second kind names cannot be read, so a map is checked against the file before libmdb uses it.
+// Jet writes two kinds of page map; libmdb gives up on the whole process, not on the table, when
+// a page that a map of the second kind names cannot be read, so a map is checked against the
+// file before libmdb uses it.
 const unsigned char kInlineMap = 0, kPagedMap = 1;
 const int kInlineMapHeader = 5;  // the kind byte and the first page's number
 const unsigned char kDataPage = 0x01;
