@@ -25,14 +25,37 @@ echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build-sanitize -DRC_SANITIZE=ON -DRC_BENCH=OFF
 
-# The model archive reader under libFuzzer for about a minute, clang's build in a folder of its own.
-# The corpus under tests/fuzz/corpus (valid models and every input that ever crashed the reader)
-# runs first, as a regression check; new inputs go to the build folder only.
-echo "== fuzzing the model archive reader =="
+# The model archive reader and the Access reader under libFuzzer, side by side for about a
+# minute, clang's build in a folder of its own. The corpus under tests/fuzz/corpus (valid models
+# and every input that ever crashed the reader) runs first, as a regression check; the Access
+# reader starts from the shared Access test files, read in place. New inputs go to the build
+# folder only.
+echo "== fuzzing the model archive reader and the Access reader =="
 rm -rf build-fuzz
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRC_FUZZ=ON \
   -DRC_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j "$JOBS" --target model_load_fuzzer
-mkdir -p build-fuzz/corpus
+cmake --build build-fuzz -j "$JOBS" --target model_load_fuzzer access_copy_fuzzer
+mkdir -p build-fuzz/corpus build-fuzz/access-corpus
+ACCESS_SEEDS=$(realpath -m "${RC_SHARED_DIR:-../shared}/testdata/access")
+access=
+if [ -d "$ACCESS_SEEDS" ]; then
+  # libmdb reports damage on standard error at length: its output goes to a log, shown on failure.
+  ASAN_OPTIONS=detect_leaks=1 build-fuzz/access_copy_fuzzer -max_total_time=60 -timeout=60 -rss_limit_mb=2048 \
+    -max_len=1048576 -print_final_stats=1 -artifact_prefix=build-fuzz/ build-fuzz/access-corpus "$ACCESS_SEEDS" \
+    >build-fuzz/access-fuzz.log 2>&1 &
+  access=$!
+else
+  echo "no Access test files in $ACCESS_SEEDS: the Access reader is not fuzzed"
+fi
+status=0
 ASAN_OPTIONS=detect_leaks=1 build-fuzz/model_load_fuzzer -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
-  -print_final_stats=1 build-fuzz/corpus tests/fuzz/corpus
+  -print_final_stats=1 build-fuzz/corpus tests/fuzz/corpus || status=$?
+if [ -n "$access" ]; then
+  if wait "$access"; then
+    grep -a '^stat::' build-fuzz/access-fuzz.log
+  else
+    status=1
+    tail -n 80 build-fuzz/access-fuzz.log
+  fi
+fi
+exit $status

@@ -20,8 +20,9 @@ public:
     virtual void CopyTable(const std::string& name, sqlite3* target) = 0;
 };
 
-// An Access file (Jet 3, Jet 4, ACE) read with libmdb. Jet 3 text is taken as GBK unless
-// MDB_JET3_CHARSET names another code page.
+// An Access file (Jet 3, Jet 4, ACE) read with libmdb, in a child process for the table list and
+// for each table: a crash or a hang of libmdb on a damaged file is then a CADOException. Jet 3
+// text is taken as GBK unless MDB_JET3_CHARSET names another code page.
 class CMdbTableSource : public CADOTableSource
 {
 public:
@@ -35,10 +36,14 @@ public:
     void CopyTable(const std::string& name, sqlite3* target) override;
 
 private:
-    void* m_mdb;
     std::string m_path;
     std::vector<std::string> m_names;
 };
+
+// The time a reader process of an Access file may take before it is stopped as hung: base
+// seconds plus seconds per megabyte of the file (10 and 2; lower for tests and fuzzing).
+void SetAccessReadTimeLimit(double baseSeconds, double secondsPerMegabyte);
+void ResetAccessReadTimeLimit();
 
 // An SQLite file holding the same tables, attached to the target connection and copied from there.
 class CSqliteTableSource : public CADOTableSource
