@@ -19,14 +19,12 @@ const LONG kOutlineVertices = 6;
 }  // namespace
 
 RbLWallColumn::RbLWallColumn()
-    : m_dAs(0.0), m_dAsv(0.0), m_ptPos(0.0, 0.0), m_nKind(0), m_dAngle(0.0), m_pWall0(nullptr), m_pWall1(nullptr)
+    : m_pWall0(nullptr), m_pWall1(nullptr)
 {
 }
 
 RbLWallColumn::RbLWallColumn(const RbLWallColumn& other)
-    : RbWallColumn(other),
-      m_size(other.m_size), m_dAs(other.m_dAs), m_dAsv(other.m_dAsv), m_ptPos(other.m_ptPos),
-      m_nKind(other.m_nKind), m_dAngle(other.m_dAngle), m_pWall0(other.m_pWall0), m_pWall1(other.m_pWall1)
+    : RbShapedWallColumn(other), m_size(other.m_size), m_pWall0(other.m_pWall0), m_pWall1(other.m_pWall1)
 {
 }
 
@@ -66,11 +64,6 @@ double RbLWallColumn::GetLc(RbWall* wall)
 {
     int arm = ArmOf(wall);
     return arm == 0 ? m_size.d[3] : arm == 1 ? m_size.d[6] : 0.0;
-}
-
-double RbLWallColumn::GetEffectWallLength(RbWall* wall, CPoint2d p1, CPoint2d p2)
-{
-    return wall != nullptr ? EffectWallLength(*wall, m_ptPos, p1, p2) : 0.0;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,7 +4,7 @@
 // builds on its fields, accessors and archive block.
 #pragma once
 
-#include "wallcolumns/RbWallColumn.h"
+#include "wallcolumns/RbShapedWallColumn.h"
 
 // The sizes of an L element, in this memory order (the host reads them through GetSize), mm. The
 // wall1 arm keeps lc before ls.
@@ -16,8 +16,9 @@ struct tagWALLCOL_SIZE_L
 
 // The outline, as the host's outline procedure numbers it: 0, 1 the corners at the free end of the
 // wall0 arm (0 measures the free wall); 2 the inner corner; 3, 4 the corners at the free end of the
-// wall1 arm (3 measures the free wall); 5 the outer corner. wall1 runs at wall0's direction + 90°.
-class RbLWallColumn : public RbWallColumn
+// wall1 arm (3 measures the free wall); 5 the outer corner. wall1 runs at wall0's direction + 90°;
+// the angle is wall1's direction away from the junction + 90°, not brought into [0, 2*pi).
+class RbLWallColumn : public RbShapedWallColumn
 {
     friend class RbWallColumnBuilder;
 
@@ -37,13 +38,10 @@ public:
     // Shape interface. Without both walls (a name that found nothing on load), or without an
     // outline of six vertices for what reads it, CalcAs, CalcAsv and RecalcSize keep the values
     // held and nothing is released.
-    double GetAs() override { return m_dAs; }
-    double GetAsv() override { return m_dAsv; }
     // ls / lc of the arm whose wall bears wall's name exactly (case-sensitive, wall0 first); 0.0
     // for any other wall.
     double GetLs(RbWall* wall) override;
     double GetLc(RbWall* wall) override;
-    CPoint2d* GetPos() override { return &m_ptPos; }
     // As from the area of the outline drawn anew and the walls' Asw; Asv from the fc of the wall of
     // the higher concrete grade and the lower stirrup fyv.
     double CalcAs() override;
@@ -51,7 +49,6 @@ public:
     // Each arm: ls at most the wall beyond the inner corner, lc at least ls plus the other wall's
     // thickness and at most the wall beyond the outer corner. Reads the outline as it stands.
     void RecalcSize() override;
-    LONG GetType() override { return m_nKind; }
     RbWall* WallItem(LONG i) override;
     // Vertex index of pts (or of the outline when pts is null) moved along wall0 for 0 and 1, along
     // wall1 for any other index, away from the junction.
@@ -65,23 +62,14 @@ public:
 
     // Accessors
     void SetSize(tagWALLCOL_SIZE_L* size) { m_size = *size; }
-    void SetAs(double as) { m_dAs = as; }
-    void SetAsv(double asv) { m_dAsv = asv; }
-    void SetType(int kind) { m_nKind = kind; }
-    void SetPos(CPoint2d* pos) { m_ptPos = *pos; }
-    void SetAngle(double angle) { m_dAngle = angle; }
-    double GetAngle() const { return m_dAngle; }
     // A null argument leaves its slot as it was.
     void SetWall01(RbWall* wall0, RbWall* wall1);
     RbWall* GetWall0() const { return m_pWall0; }
     RbWall* GetWall1() const { return m_pWall1; }
-    // LengthAlongLine of the wall's far end, moved by its offsets at its end end, from p1 toward p2.
-    double GetEffectWallLength(RbWall* wall, CPoint2d p1, CPoint2d p2);
 
 protected:
     void LoadVersion1(CArchive& ar, WORD version);
     bool HasWalls() const { return m_pWall0 != nullptr && m_pWall1 != nullptr; }
-    bool HasVertex(LONG i) const { return i >= 0 && i < GetOutline().GetSize(); }
     // 0 for wall0, 1 for wall1 (by exact name), -1 for any other wall.
     int ArmOf(RbWall* wall) const;
     RbWall* ArmWall(int arm) const { return arm == 0 ? m_pWall0 : m_pWall1; }
@@ -93,11 +81,6 @@ protected:
     double FromFarEnd(int arm, LONG v);
 
     tagWALLCOL_SIZE_L m_size;
-    double m_dAs;
-    double m_dAsv;
-    CPoint2d m_ptPos;
-    int m_nKind;
-    double m_dAngle;
     RbWall* m_pWall0;   // not owned
     RbWall* m_pWall1;   // not owned
 };

@@ -23,18 +23,17 @@ const LONG kColumnVertices[4] = {2, 3, 4, 9};
 }  // namespace
 
 RbOLWallColumn::RbOLWallColumn()
-    : m_dBw0(0.0), m_dHw0(0.0), m_dLs0(0.0), m_dLc0(0.0), m_dLs1(0.0), m_dBw1(0.0), m_dHw1(0.0), m_dLc1(0.0),
-      m_dCol1(0.0), m_dCol0(0.0), m_dAngle0(0.0), m_ptPos(0.0, 0.0), m_nKind(EDGE_CONSTRUCTIONAL),
-      m_pColumn(nullptr), m_dAs(0.0), m_dAsv(0.0), m_pWall0(nullptr), m_pWall1(nullptr)
+    : RbShapedWallColumn(EDGE_CONSTRUCTIONAL),
+      m_dBw0(0.0), m_dHw0(0.0), m_dLs0(0.0), m_dLc0(0.0), m_dLs1(0.0), m_dBw1(0.0), m_dHw1(0.0), m_dLc1(0.0),
+      m_dCol1(0.0), m_dCol0(0.0), m_pColumn(nullptr), m_pWall0(nullptr), m_pWall1(nullptr)
 {
 }
 
 RbOLWallColumn::RbOLWallColumn(const RbOLWallColumn& other)
-    : RbWallColumn(other),
+    : RbShapedWallColumn(other),
       m_dBw0(other.m_dBw0), m_dHw0(other.m_dHw0), m_dLs0(other.m_dLs0), m_dLc0(other.m_dLc0),
       m_dLs1(other.m_dLs1), m_dBw1(other.m_dBw1), m_dHw1(other.m_dHw1), m_dLc1(other.m_dLc1),
-      m_dCol1(other.m_dCol1), m_dCol0(other.m_dCol0), m_dAngle0(other.m_dAngle0), m_ptPos(other.m_ptPos),
-      m_nKind(other.m_nKind), m_pColumn(other.m_pColumn), m_dAs(other.m_dAs), m_dAsv(other.m_dAsv),
+      m_dCol1(other.m_dCol1), m_dCol0(other.m_dCol0), m_pColumn(other.m_pColumn),
       m_pWall0(other.m_pWall0), m_pWall1(other.m_pWall1)
 {
 }
@@ -144,13 +143,6 @@ CPoint2d* RbOLWallColumn::ReleaseWall(RbWall* wall, double dist, CPoint2d* outPt
     return ReleaseArm(*arm, m_ptPos, first, second, dist, outPts, outCount, pts);
 }
 
-double RbOLWallColumn::GetEffectWallLength(RbWall* wall, CPoint2d p1, CPoint2d p2)
-{
-    if (wall == nullptr)
-        return 0.0;
-    return EffectWallLength(*wall, m_ptPos, p1, p2);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Archive
 
@@ -158,7 +150,7 @@ void RbOLWallColumn::Save(CArchive& ar) const
 {
     RbWallColumn::Save(ar);
     ar << m_dBw0 << m_dHw0 << m_dLs0 << m_dLc0 << m_dLs1 << m_dBw1 << m_dHw1 << m_dLc1 << m_dCol1 << m_dCol0
-       << m_dAngle0 << m_nKind << m_dAs << m_dAsv << m_ptPos.x << m_ptPos.y;
+       << m_dAngle << m_nKind << m_dAs << m_dAsv << m_ptPos.x << m_ptPos.y;
     ar << (m_pWall0 != nullptr ? m_pWall0->GetName() : CString());
     ar << (m_pWall1 != nullptr ? m_pWall1->GetName() : CString());
     ar << (m_pColumn != nullptr ? m_pColumn->GetName() : CString());
@@ -180,7 +172,7 @@ void RbOLWallColumn::LoadVersion1(CArchive& ar, WORD version)
         ar >> value;
     ar >> kind >> as >> asv >> x >> y >> wall0Name >> wall1Name >> columnName;
     m_dBw0 = v[0], m_dHw0 = v[1], m_dLs0 = v[2], m_dLc0 = v[3], m_dLs1 = v[4], m_dBw1 = v[5];
-    m_dHw1 = v[6], m_dLc1 = v[7], m_dCol1 = v[8], m_dCol0 = v[9], m_dAngle0 = v[10];
+    m_dHw1 = v[6], m_dLc1 = v[7], m_dCol1 = v[8], m_dCol0 = v[9], m_dAngle = v[10];
     m_nKind = kind;
     m_dAs = as;
     m_dAsv = asv;

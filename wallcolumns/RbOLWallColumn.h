@@ -3,7 +3,7 @@
 // OL array; it refers to its walls (walls for the reinforcement brief) and its column by name on disk.
 #pragma once
 
-#include "wallcolumns/RbWallColumn.h"
+#include "wallcolumns/RbShapedWallColumn.h"
 
 class RbColumn;
 
@@ -12,8 +12,9 @@ class RbColumn;
 // 2, 3, 4, 9 the column's corners in polygon order, 3 the outer corner, 9 the inner one between the
 // arms; 5, 8 where the wall0 arm meets the column (5 next to corner 4); 6, 7 the wall0 arm's free end.
 // A constructional element's outline is the column's alone, with no numbering the element relies on.
-// wall1 runs a quarter turn counter-clockwise of wall0, seen from the junction.
-class RbOLWallColumn : public RbWallColumn
+// wall1 runs a quarter turn counter-clockwise of wall0, seen from the junction; the angle is wall0's
+// direction away from the junction, in [0, 2*pi).
+class RbOLWallColumn : public RbShapedWallColumn
 {
     friend class RbWallColumnBuilder;
 
@@ -34,30 +35,22 @@ public:
     // CalcAs, CalcAsv and RecalcSize keep the values held and nothing is released.
     // Kind 1: vertices 2, 3, 4, 9 of the outline drawn anew; any other kind the whole outline.
     void GetColPolygon(CWallColOutline& out) override;
-    double GetAs() override { return m_dAs; }
-    double GetAsv() override { return m_dAsv; }
     // ls0 / lc0 for a wall bearing wall0's name exactly (case-sensitive), ls1 / lc1 for wall1's, else 0.0.
     double GetLs(RbWall* wall) override;
     double GetLc(RbWall* wall) override;
-    CPoint2d* GetPos() override { return &m_ptPos; }
     double CalcAs() override;
     double CalcAsv() override;
     // Kind 1: each arm's ls at most its free wall beyond the column, lc at least ls plus the column
     // and at most the wall up to the outer corner; other kinds: every ls and lc 0.
     void RecalcSize() override;
-    LONG GetType() override { return m_nKind; }
     RbWall* WallItem(LONG i) override;
     // Vertices 0 and 11 move along wall1, every other one along wall0, away from the junction.
     CPoint2d ReleaseVertex(LONG i, double dist, CPoint2d* pts) override;
     // Kind 1: wall0 releases vertices 6, 7, wall1 vertices 0, 11 (capped at the wall's far end when
     // pts is given); other kinds and other walls release nothing.
     CPoint2d* ReleaseWall(RbWall* wall, double dist, CPoint2d* outPts, LONG* outCount, CPoint2d* pts) override;
-    // LengthAlongLine of wall's far end (moved by its end offsets) from p1 toward p2; 0.0 for no wall.
-    double GetEffectWallLength(RbWall* wall, CPoint2d p1, CPoint2d p2);
 
     // Accessors
-    void SetAs(double as) { m_dAs = as; }
-    void SetAsv(double asv) { m_dAsv = asv; }
     // Each slot set only when its argument is not null.
     void SetWall01(RbWall* wall0, RbWall* wall1);
     RbWall* GetWall0() const { return m_pWall0; }
@@ -71,13 +64,12 @@ public:
     double GetArmLc(int arm) const { return arm == 0 ? m_dLc0 : m_dLc1; }
     // The column's extent along the wall of that arm.
     double GetColumnAlong(int arm) const { return arm == 0 ? m_dCol0 : m_dCol1; }
-    // Direction of wall0 away from the junction.
-    double GetAngle0() const { return m_dAngle0; }
+    // Direction of wall0 away from the junction: the angle.
+    double GetAngle0() const { return m_dAngle; }
 
 private:
     void LoadVersion1(CArchive& ar, WORD version);
     bool HasWalls() const { return m_pWall0 != nullptr && m_pWall1 != nullptr; }
-    bool HasVertex(LONG i) const { return i >= 0 && i < GetOutline().GetSize(); }
     bool HasConstrainedOutline() const { return m_nKind == EDGE_CONSTRAINED && HasVertex(11); }
     // LengthAlongLine of outline vertex i from wall's shifted far end toward its junction end.
     double FromFarEnd(RbWall& wall, LONG i);
@@ -85,12 +77,7 @@ private:
     double m_dBw0, m_dHw0, m_dLs0, m_dLc0;
     double m_dLs1, m_dBw1, m_dHw1, m_dLc1;
     double m_dCol1, m_dCol0;
-    double m_dAngle0;
-    CPoint2d m_ptPos;
-    int m_nKind;
     RbColumn* m_pColumn;   // not owned
-    double m_dAs;
-    double m_dAsv;
     RbWall* m_pWall0;      // not owned
     RbWall* m_pWall1;      // not owned
 };

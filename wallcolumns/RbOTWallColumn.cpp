@@ -25,15 +25,12 @@ const int kSavedSizes[14] = {12, 0, 4, 8, 13, 1, 5, 9, 10, 11, 3, 7, 2, 6};
 }  // namespace
 
 RbOTWallColumn::RbOTWallColumn()
-    : m_ptPos(0.0, 0.0), m_dAngle(0.0), m_nKind(0), m_pColumn(nullptr), m_dAs(0.0), m_dAsv(0.0),
-      m_pWall0(nullptr), m_pWall1(nullptr), m_pWall2(nullptr)
+    : m_pColumn(nullptr), m_pWall0(nullptr), m_pWall1(nullptr), m_pWall2(nullptr)
 {
 }
 
 RbOTWallColumn::RbOTWallColumn(const RbOTWallColumn& other)
-    : RbWallColumn(other),
-      m_ptPos(other.m_ptPos), m_dAngle(other.m_dAngle), m_nKind(other.m_nKind), m_pColumn(other.m_pColumn),
-      m_dAs(other.m_dAs), m_dAsv(other.m_dAsv), m_size(other.m_size),
+    : RbShapedWallColumn(other), m_pColumn(other.m_pColumn), m_size(other.m_size),
       m_pWall0(other.m_pWall0), m_pWall1(other.m_pWall1), m_pWall2(other.m_pWall2)
 {
 }
@@ -152,13 +149,6 @@ CPoint2d* RbOTWallColumn::ReleaseWall(RbWall* wall, double dist, CPoint2d* outPt
     else
         return CopyReleased(none, none, outPts, outCount);
     return ReleaseArm(*arm, m_ptPos, first, second, dist, outPts, outCount, pts);
-}
-
-double RbOTWallColumn::GetEffectWallLength(RbWall* wall, CPoint2d p1, CPoint2d p2)
-{
-    if (wall == nullptr)
-        return 0.0;
-    return EffectWallLength(*wall, m_ptPos, p1, p2);
 }
 
 // ---------------------------------------------------------------------------------------------

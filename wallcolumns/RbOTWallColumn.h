@@ -3,7 +3,7 @@
 // arm beyond its face. Its story holds it in the OT array; walls and column are named on disk.
 #pragma once
 
-#include "wallcolumns/RbWallColumn.h"
+#include "wallcolumns/RbShapedWallColumn.h"
 
 class RbColumn;
 
@@ -30,7 +30,8 @@ enum
 // 9, 12 where the web meets the column (9 next to corner 8); 10, 11 the web's free end.
 // A constructional element's outline is the column's alone, with no numbering the element relies on.
 // wall0 runs a quarter turn counter-clockwise of the web, seen from the junction; wall1 the other way.
-class RbOTWallColumn : public RbWallColumn
+// The angle is the web's direction away from the junction, in [0, 2*pi).
+class RbOTWallColumn : public RbShapedWallColumn
 {
     friend class RbWallColumnBuilder;
 
@@ -51,60 +52,44 @@ public:
     // outline) CalcAs, CalcAsv and RecalcSize keep the values held and nothing is released.
     // Kind 1: vertices 2, 3, 8, 13 of the outline drawn anew; any other kind the whole outline.
     void GetColPolygon(CWallColOutline& out) override;
-    double GetAs() override { return m_dAs; }
-    double GetAsv() override { return m_dAsv; }
     // Sizes 2, 6, 11 for a wall bearing wall0's, wall1's, wall2's name exactly; else 0.0.
     double GetLs(RbWall* wall) override;
     // Size 10 for a wall bearing the web's name exactly; 0.0 for the flanges (read through GetSize).
     double GetLc(RbWall* wall) override;
-    CPoint2d* GetPos() override { return &m_ptPos; }
     double CalcAs() override;
     double CalcAsv() override;
     // Kind 1 only: each arm's ls at most its free wall beyond the column, lc at least ls plus the
     // column; a flange's lc at most its free wall, the web's at most the wall up to the column's far
     // face. Other kinds keep their sizes.
     void RecalcSize() override;
-    LONG GetType() override { return m_nKind; }
     RbWall* WallItem(LONG i) override;
     // Vertices 0 and 15 move along wall0, 5 and 6 along wall1, every other one along the web.
     CPoint2d ReleaseVertex(LONG i, double dist, CPoint2d* pts) override;
     // Kind 1: wall0 releases vertices 0, 15, wall1 5, 6, the web 10, 11 (capped at the wall's far
     // end when pts is given); other kinds and other walls release nothing.
     CPoint2d* ReleaseWall(RbWall* wall, double dist, CPoint2d* outPts, LONG* outCount, CPoint2d* pts) override;
-    // LengthAlongLine of wall's far end (moved by its end offsets) from p1 toward p2; 0.0 for no wall.
-    double GetEffectWallLength(RbWall* wall, CPoint2d p1, CPoint2d p2);
 
     // Accessors
     void SetSize(tagWALLCOL_SIZE_OT* size) { m_size = *size; }
     tagWALLCOL_SIZE_OT* GetSize() { return &m_size; }
     using RbBasic::GetSize;
-    void SetAs(double as) { m_dAs = as; }
-    void SetAsv(double asv) { m_dAsv = asv; }
     // Each slot set only when its argument is not null.
     void SetWall012(RbWall* wall0, RbWall* wall1, RbWall* wall2);
     RbWall* GetWall0() const { return m_pWall0; }
     RbWall* GetWall1() const { return m_pWall1; }
     RbWall* GetWall2() const { return m_pWall2; }
     RbColumn* GetColumn() const { return m_pColumn; }
-    // Direction of the web away from the junction, in [0, 2*pi).
-    double GetAngle() const { return m_dAngle; }
 
 private:
     void LoadVersion1(CArchive& ar, WORD version);
     bool HasWalls() const { return m_pWall0 != nullptr && m_pWall1 != nullptr && m_pWall2 != nullptr; }
-    bool HasVertex(LONG i) const { return i >= 0 && i < GetOutline().GetSize(); }
     bool HasConstrainedOutline() const { return m_nKind == EDGE_CONSTRAINED && HasVertex(15); }
     // LengthAlongLine of outline vertex i from wall's shifted far end toward its junction end.
     double FromFarEnd(RbWall& wall, LONG i);
     // ls capped by vertex lsAt, lc raised to ls plus the column and capped by vertex lcAt.
     void TrimArm(RbWall& wall, int ls, int lc, double column, LONG lsAt, LONG lcAt);
 
-    CPoint2d m_ptPos;
-    double m_dAngle;
-    int m_nKind;
     RbColumn* m_pColumn;   // not owned
-    double m_dAs;
-    double m_dAsv;
     tagWALLCOL_SIZE_OT m_size;
     RbWall* m_pWall0;      // not owned
     RbWall* m_pWall1;      // not owned

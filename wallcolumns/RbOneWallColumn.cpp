@@ -25,17 +25,12 @@ bool SameName(RbWall* a, RbWall* b)
 }  // namespace
 
 RbOneWallColumn::RbOneWallColumn()
-    : m_dAngle(0.0), m_nKind(0), m_pColumn(nullptr), m_dAs(0.0), m_dAsv(0.0), m_pWall(nullptr)
+    : m_pColumn(nullptr), m_pWall(nullptr)
 {
 }
 
 RbOneWallColumn::RbOneWallColumn(const RbOneWallColumn& other)
-    : RbWallColumn(other),
-      m_dAngle(other.m_dAngle), m_ptPos(other.m_ptPos), m_nKind(other.m_nKind), m_pColumn(other.m_pColumn),
-      m_size(other.m_size),
-      m_dAs(const_cast<RbOneWallColumn&>(other).GetAs()),
-      m_dAsv(const_cast<RbOneWallColumn&>(other).GetAsv()),
-      m_pWall(other.m_pWall)
+    : RbShapedWallColumn(other), m_pColumn(other.m_pColumn), m_size(other.m_size), m_pWall(other.m_pWall)
 {
 }
 

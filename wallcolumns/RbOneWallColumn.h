@@ -3,7 +3,7 @@
 // wall (a wall for the reinforcement brief) and its column by name on disk.
 #pragma once
 
-#include "wallcolumns/RbWallColumn.h"
+#include "wallcolumns/RbShapedWallColumn.h"
 
 class RbColumn;
 
@@ -21,15 +21,16 @@ struct tagWALLCOL_SIZE_OR
 // The outline of a constrained element (kind 1), as the host's outline procedure numbers it:
 // 0, 1 the column's corners on its face away from the wall; 2, 7 those on its face toward the wall;
 // 3, 6 where the wall strip meets that face (6 measures the free wall); 4, 5 the strip's free end.
-// A constructional element's outline has no numbering the element relies on.
-class RbOneWallColumn : public RbWallColumn
+// A constructional element's outline has no numbering the element relies on. Its angle is the
+// direction of the wall away from the junction, in [0, 2*pi).
+class RbOneWallColumn : public RbShapedWallColumn
 {
     friend class RbWallColumnBuilder;
 
 public:
     // Sizes, As, Asv, angle, position and kind 0; no wall, no column.
     RbOneWallColumn();
-    // Copies every field; As and Asv through the source's GetAs and GetAsv; wall and column shared.
+    // Copies every field; wall and column shared.
     RbOneWallColumn(const RbOneWallColumn& other);
     ~RbOneWallColumn() override;
 
@@ -43,18 +44,14 @@ public:
     // RecalcSize keep the values held and nothing is released.
     // Kind 1: vertices 0, 1, 2, 7 of the outline drawn anew; any other kind the whole outline.
     void GetColPolygon(CWallColOutline& out) override;
-    double GetAs() override { return m_dAs; }
-    double GetAsv() override { return m_dAsv; }
     // size 3 / size 2 when wall bears the element wall's name exactly (case-sensitive), else 0.0.
     double GetLs(RbWall* wall) override;
     double GetLc(RbWall* wall) override;
-    CPoint2d* GetPos() override { return &m_ptPos; }
     double CalcAs() override;
     double CalcAsv() override;
     // Kind 1: ls at most the free wall beyond vertex 6, lc at least ls plus the column and at most
     // the wall beyond vertex 1; other kinds: ls and lc 0.
     void RecalcSize() override;
-    LONG GetType() override { return m_nKind; }
     RbWall* WallItem(LONG i) override { return i == 0 ? m_pWall : nullptr; }
     // P is pts[i] when pts is given, else outline vertex i; the move is along the wall away from
     // the junction.
@@ -67,27 +64,17 @@ public:
     void SetSize(tagWALLCOL_SIZE_OR* size) { m_size = *size; }
     tagWALLCOL_SIZE_OR* GetSize() { return &m_size; }
     using RbBasic::GetSize;
-    void SetAs(double as) { m_dAs = as; }
-    void SetAsv(double asv) { m_dAsv = asv; }
     void SetWall0(RbWall* wall) { m_pWall = wall; }
     RbWall* GetWall0() const { return m_pWall; }
     RbColumn* GetColumn() const { return m_pColumn; }
-    // Direction of the wall away from the junction, in [0, 2*pi).
-    double GetAngle() const { return m_dAngle; }
 
 private:
     void LoadVersion1(CArchive& ar, WORD version);
-    bool HasVertex(LONG i) const { return i >= 0 && i < GetOutline().GetSize(); }
     bool HasConstrainedOutline() const { return m_nKind == EDGE_CONSTRAINED && HasVertex(7); }
     // LengthAlongLine of outline vertex i from the wall's shifted far end toward its junction end.
     double FromFarEnd(LONG i);
 
-    double m_dAngle;
-    CPoint2d m_ptPos;
-    int m_nKind;
     RbColumn* m_pColumn;   // not owned
     tagWALLCOL_SIZE_OR m_size;
-    double m_dAs;
-    double m_dAsv;
     RbWall* m_pWall;       // not owned
 };

@@ -11,16 +11,13 @@
 #include <algorithm>
 
 RbRectWallColumn::RbRectWallColumn()
-    : m_dBw(0.0), m_dLc(0.0), m_dLs(0.0), m_dHw(0.0), m_dAs(0.0), m_dAsv(0.0), m_dAngle(0.0), m_nKind(0),
-      m_pWall(nullptr)
+    : m_dBw(0.0), m_dLc(0.0), m_dLs(0.0), m_dHw(0.0), m_pWall(nullptr)
 {
 }
 
 RbRectWallColumn::RbRectWallColumn(const RbRectWallColumn& other)
-    : RbWallColumn(other),
-      m_dBw(other.m_dBw), m_dLc(other.m_dLc), m_dLs(other.m_dLs), m_dHw(other.m_dHw), m_dAs(other.m_dAs),
-      m_dAsv(other.m_dAsv), m_dAngle(other.m_dAngle), m_nKind(other.m_nKind), m_ptPos(other.m_ptPos),
-      m_pWall(other.m_pWall)
+    : RbShapedWallColumn(other),
+      m_dBw(other.m_dBw), m_dLc(other.m_dLc), m_dLs(other.m_dLs), m_dHw(other.m_dHw), m_pWall(other.m_pWall)
 {
 }
 

@@ -1,11 +1,12 @@
 // RbRectWallColumn: the boundary element at a wall end that no other wall joins: one wall, one arm, a
 // rectangle of the wall's thickness reaching from the wall end into the wall. Its story holds it in the
 // Rect array; it refers to its wall (a wall for the reinforcement brief of that story) by name on disk.
+// Its angle is the direction from the position into the wall, in [0, 2*pi).
 #pragma once
 
-#include "wallcolumns/RbWallColumn.h"
+#include "wallcolumns/RbShapedWallColumn.h"
 
-class RbRectWallColumn : public RbWallColumn
+class RbRectWallColumn : public RbShapedWallColumn
 {
     friend class RbWallColumnBuilder;
 
@@ -22,18 +23,14 @@ public:
 
     // Shape interface. Without a wall (a name that found nothing on load) CalcAs, CalcAsv and
     // RecalcSize keep the values held and nothing is released.
-    double GetAs() override { return m_dAs; }
-    double GetAsv() override { return m_dAsv; }
     // ls / lc when wall bears the element wall's name exactly (case-sensitive), else 0.0.
     double GetLs(RbWall* wall) override;
     double GetLc(RbWall* wall) override;
-    CPoint2d* GetPos() override { return &m_ptPos; }
     // As from the area of the outline drawn anew; Asv from the wall's fc and stirrup fyv.
     double CalcAs() override;
     double CalcAsv() override;
     // lc at most the wall's length, then ls at most lc.
     void RecalcSize() override;
-    LONG GetType() override { return m_nKind; }
     RbWall* WallItem(LONG i) override { return i == 0 ? m_pWall : nullptr; }
     // The outline is the host's rectangle: vertices 2 and 3 are its corners away from the position.
     // P is outline vertex i; the move is along the wall away from the position.
@@ -42,24 +39,16 @@ public:
     // wall's far end.
     CPoint2d* ReleaseWall(RbWall* wall, double dist, CPoint2d* outPts, LONG* outCount, CPoint2d* pts) override;
 
-    // Direction from the position into the wall, in [0, 2*pi).
-    double GetAngle() const { return m_dAngle; }
     double GetLc() const { return m_dLc; }
     double GetLs() const { return m_dLs; }
     void CalcAsAsv();
 
 private:
     void LoadVersion1(CArchive& ar, WORD version);
-    bool HasVertex(LONG i) const { return i >= 0 && i < GetOutline().GetSize(); }
 
     double m_dBw;
     double m_dLc;
     double m_dLs;
     double m_dHw;
-    double m_dAs;
-    double m_dAsv;
-    double m_dAngle;
-    int m_nKind;
-    CPoint2d m_ptPos;
     RbWall* m_pWall;   // not owned
 };

@@ -27,16 +27,13 @@ const char kEndArm[] = "end";
 }  // namespace
 
 RbTWallColumn::RbTWallColumn()
-    : m_dAs(0.0), m_dAsv(0.0), m_ptPos(0.0, 0.0), m_nKind(0), m_dAngle(0.0), m_pWall0(nullptr),
-      m_pWall1(nullptr), m_pWall2(nullptr)
+    : m_pWall0(nullptr), m_pWall1(nullptr), m_pWall2(nullptr)
 {
 }
 
 RbTWallColumn::RbTWallColumn(const RbTWallColumn& other)
-    : RbWallColumn(other),
-      m_size(other.m_size), m_dAs(other.m_dAs), m_dAsv(other.m_dAsv), m_ptPos(other.m_ptPos),
-      m_nKind(other.m_nKind), m_dAngle(other.m_dAngle), m_pWall0(other.m_pWall0), m_pWall1(other.m_pWall1),
-      m_pWall2(other.m_pWall2)
+    : RbShapedWallColumn(other),
+      m_size(other.m_size), m_pWall0(other.m_pWall0), m_pWall1(other.m_pWall1), m_pWall2(other.m_pWall2)
 {
 }
 
@@ -157,11 +154,6 @@ CString RbTWallColumn::Get2WallTString(double angle)
     if (std::fabs(NormalizeAngle(LineAngle(m_ptPos, m_pWall0->EndPoint(), 1)) - angle) < kSideTolerance)
         return kEndArm;
     return "error";
-}
-
-double RbTWallColumn::GetEffectWallLength(RbWall* wall, CPoint2d p1, CPoint2d p2)
-{
-    return wall != nullptr ? EffectWallLength(*wall, m_ptPos, p1, p2) : 0.0;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,7 +4,7 @@
 // array; it names its walls on disk. RbXTWallColumn builds on its fields, accessors and archive block.
 #pragma once
 
-#include "wallcolumns/RbWallColumn.h"
+#include "wallcolumns/RbShapedWallColumn.h"
 
 // The sizes of a T element, in this memory order (the host reads them through GetSize), mm. The
 // web keeps lc before ls; for a 2-wall T the flange lengths are those of the through wall's halves.
@@ -18,13 +18,14 @@ struct tagWALLCOL_SIZE_T
 // The outline, as the host's outline procedure numbers it: 0, 1 the free end of the wall1 arm (0 on
 // the flange's outer face); 2 the inner corner of the wall1 arm and the web; 3, 4 the web's free end;
 // 5 the inner corner of the web and the wall0 arm; 6, 7 the free end of the wall0 arm (7 on the
-// outer face). wall0 runs at the web's direction + 90°, wall1 the other way.
+// outer face). wall0 runs at the web's direction + 90°, wall1 the other way; the angle is the web's
+// direction away from the junction + 90°, not brought into [0, 2*pi).
 //
 // Arms are named by wall, compared by exact (case-sensitive) name. On a 2-wall T the name of the wall
 // argument of GetLs, GetLc and ReleaseWall is read as the arm's selector instead: "start" the arm
 // toward the through wall's start point, "end" the one toward its end point, any other name (a real
 // wall's included) the web; Get2WallTString gives the selector of a direction.
-class RbTWallColumn : public RbWallColumn
+class RbTWallColumn : public RbShapedWallColumn
 {
     friend class RbWallColumnBuilder;
 
@@ -44,13 +45,10 @@ public:
     // Shape interface. Without all three walls (a name that found nothing on load), or without an
     // outline of eight vertices for what reads it, CalcAs, CalcAsv and RecalcSize keep the values
     // held, ls and lc are 0.0 and nothing is released.
-    double GetAs() override { return m_dAs; }
-    double GetAsv() override { return m_dAsv; }
     // ls / lc of the arm of wall (or of the selector its name holds, on a 2-wall T); 0.0 for a wall
     // of no arm or a null wall.
     double GetLs(RbWall* wall) override;
     double GetLc(RbWall* wall) override;
-    CPoint2d* GetPos() override { return &m_ptPos; }
     // As from the area of the outline drawn anew; Asv from the highest fc and the lowest stirrup fyv
     // of the walls. A 2-wall T counts its through wall's Asw once.
     double CalcAs() override;
@@ -59,7 +57,6 @@ public:
     // face; the web lc at least the thicker flange plus the web ls and at most the web beyond the
     // flange's outer face. Every kind: the web ls at most the web beyond the flange's inner face.
     void RecalcSize() override;
-    LONG GetType() override { return m_nKind; }
     RbWall* WallItem(LONG i) override;
     // Vertex index of pts (or of the outline when pts is null) moved away from the junction: 6, 7
     // along the wall0 arm, 0, 1 along the wall1 arm, any other along the web.
@@ -72,12 +69,6 @@ public:
     void SetSize(tagWALLCOL_SIZE_T* size) { m_size = *size; }
     tagWALLCOL_SIZE_T* GetSize() { return &m_size; }
     using RbBasic::GetSize;
-    void SetAs(double as) { m_dAs = as; }
-    void SetAsv(double asv) { m_dAsv = asv; }
-    void SetType(int kind) { m_nKind = kind; }
-    void SetPos(CPoint2d* pos) { m_ptPos = *pos; }
-    void SetAngle(double angle) { m_dAngle = angle; }
-    double GetAngle() const { return m_dAngle; }
     // A null argument leaves its slot as it was.
     void SetWall012(RbWall* wall0, RbWall* wall1, RbWall* wall2);
     RbWall* GetWall0() const { return m_pWall0; }
@@ -90,15 +81,12 @@ public:
     // "start" when angle points from the position to wall0's start point (within 0.0001), "end"
     // when to its end point, else "error".
     CString Get2WallTString(double angle);
-    // LengthAlongLine of the wall's far end, moved by its offsets at its end end, from p1 toward p2.
-    double GetEffectWallLength(RbWall* wall, CPoint2d p1, CPoint2d p2);
 
 protected:
     enum { kNoArm = -1, kArm0 = 0, kArm1 = 1, kWeb = 2 };
 
     void LoadVersion1(CArchive& ar, WORD version);
     bool HasWalls() const { return m_pWall0 != nullptr && m_pWall1 != nullptr && m_pWall2 != nullptr; }
-    bool HasVertex(LONG i) const { return i >= 0 && i < GetOutline().GetSize(); }
     // The arm a wall argument names (by wall, or by selector on a 2-wall T); kNoArm without walls.
     int ArmOf(RbWall* wall) const;
     RbWall* ArmWall(int arm) const { return arm == kArm0 ? m_pWall0 : arm == kArm1 ? m_pWall1 : m_pWall2; }
@@ -117,11 +105,6 @@ protected:
     double WallsAsv(int tall);
 
     tagWALLCOL_SIZE_T m_size;
-    double m_dAs;
-    double m_dAsv;
-    CPoint2d m_ptPos;
-    int m_nKind;
-    double m_dAngle;
     RbWall* m_pWall0;   // not owned
     RbWall* m_pWall1;   // not owned
     RbWall* m_pWall2;   // the web; not owned

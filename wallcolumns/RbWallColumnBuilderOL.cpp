@@ -67,8 +67,8 @@ RbOLWallColumn* RbWallColumnBuilder::BuildOLByRules(int tall, RbWall* first, RbW
     element->m_dHw0 = WallLength(*first);
     element->m_dBw1 = WallThickness(*second);
     element->m_dHw1 = WallLength(*second);
-    element->m_dAngle0 = DirectionByFlag(*first, flag);
-    ColumnExtents(*column, element->m_dAngle0, element->m_dCol0, element->m_dCol1);
+    element->m_dAngle = DirectionByFlag(*first, flag);
+    ColumnExtents(*column, element->m_dAngle, element->m_dCol0, element->m_dCol1);
 
     RbOLWallColumn& e = *element;
     // A constructional element of the KZ rules is given its lc all the same; the refresh clears it.
