@@ -77,16 +77,6 @@ int TruncCoord(double v)
     return static_cast<int>(std::fmax(-kLimit, std::fmin(kLimit, v)));
 }
 
-template <class T, class A>
-T* FindByIdIn(const CArray<T*, A>& list, int id)
-{
-    for (int i = 0; i < list.GetSize(); ++i) {
-        if (list[i] != nullptr && list[i]->GetID() == id)
-            return list[i];
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -267,18 +257,6 @@ RbBasic* RbStory::FindSpan(const CMyArray<RbBeamSpan*, RbBeamSpan*>& spans, int 
             return span;
         }
     }
-    return nullptr;
-}
-
-RbBasic* RbStory::FindWallColumn(int id)
-{
-    RbBasic* found = nullptr;
-    if ((found = FindByIdIn(m_arRect, id)) || (found = FindByIdIn(m_arOne, id)) ||
-        (found = FindByIdIn(m_arL, id)) || (found = FindByIdIn(m_arOL, id)) ||
-        (found = FindByIdIn(m_arT, id)) || (found = FindByIdIn(m_arOT, id)) ||
-        (found = FindByIdIn(m_arXT, id)) || (found = FindByIdIn(m_arXL, id)) ||
-        (found = FindByIdIn(m_arOverlapped, id)))
-        return found;
     return nullptr;
 }
 

@@ -4,18 +4,18 @@
 // import use them directly.
 #pragma once
 
-#include "import/CPierReinfResult.h"
-#include "import/CSupportReactionStore.h"
-#include "import/tagStoryLevelData.h"
 #include "model/kit/CMyArray.h"
 #include "model/kit/COptions.h"
 #include "model/structure/CFrameSectionAssignData.h"
 #include "model/structure/CNotification.h"
+#include "model/structure/CPierReinfResult.h"
 #include "model/structure/CPointCoordinatesData.h"
 #include "model/structure/CSectionRecord.h"
+#include "model/structure/CSupportReactionStore.h"
 #include "model/structure/RbAxisNodeMap.h"
 #include "model/structure/RbGrid.h"
 #include "model/structure/RbStory.h"
+#include "model/structure/tagStoryLevelData.h"
 #include "platform/CArray.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
