@@ -82,9 +82,10 @@ public:
 
     // Persistence: the flag word, name, rov, reinforce flag, level block, then every archived array
     // behind its count. Load reads one layout for every version; it clears the story first. A short
-    // or damaged archive throws CArchiveException; the story keeps what it read, every element it
-    // made is owned by its array (entries not yet read are null). Boundary elements find their walls
-    // and columns by name as they load, overlap groups their members.
+    // or damaged archive throws CArchiveException; each array is read whole or left empty, so the
+    // arrays before the damage keep what they read and none holds a null slot or a half-read
+    // element. Boundary elements find their walls and columns by name as they load, overlap groups
+    // their members.
     virtual void Save(CArchive& ar) const;
     virtual void Load(CArchive& ar, WORD version);
 

@@ -39,7 +39,8 @@ public:
     // Persistence: the options, axis-node map, support reactions, flags, grids, sections, stories
     // and the two record lists. Load reads that block with the host's version, handed on unchanged;
     // the sections and stories held are replaced, the grid elements read over. A short or damaged
-    // archive throws CArchiveException with everything read so far owned by the structure.
+    // archive throws CArchiveException with everything read so far owned by the structure; the
+    // sections and the stories are each read whole or left empty, never with a null slot.
     virtual void Save(CArchive& ar) const;
     virtual void Load(CArchive& ar, WORD version);
 
