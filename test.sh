@@ -8,6 +8,11 @@ scripts/setup.sh
 
 JOBS=$(nproc)
 
+# The include rules of the layers, before anything is built: the checker's own cases, then the tree.
+echo "== layers =="
+scripts/check-layers --self-test
+scripts/check-layers
+
 run_suite() {
   local dir=$1
   shift

@@ -16,6 +16,7 @@
 #include "import/tables/CFrameDesignOverwritesSet.h"
 #include "import/tables/CShearWallPreferencesSet.h"
 #include "import/tables/CSpandrelOverwritesSet.h"
+#include "model/kit/SeisGrade.h"
 #include "model/members/RbBeamSpan.h"
 #include "model/members/RbColumn.h"
 #include "model/members/RbSpandrel.h"
@@ -24,7 +25,6 @@
 #include "platform/CException.h"
 #include "platform/MessageBox.h"
 #include "platform/Path.h"
-#include "wallcolumns/SeisGrade.h"
 
 #include <algorithm>
 #include <climits>

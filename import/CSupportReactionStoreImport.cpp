@@ -1,7 +1,7 @@
 // The support-reaction import: load cases and combinations name the loads, the reactions are
 // grouped by support point, and each point is placed from the joints or from the plan points and
 // the story elevations. Progress goes to the trace sink only.
-#include "import/CSupportReactionStore.h"
+#include "model/structure/CSupportReactionStore.h"
 
 #include "import/CModelImportContext.h"
 #include "import/DebugTrace.h"

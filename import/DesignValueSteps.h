@@ -6,11 +6,11 @@
 #pragma once
 
 #include "import/CDesignImportLists.h"
-#include "import/CPierReinfResult.h"
 #include "import/CModelImportContext.h"
 #include "import/tagMaterialData.h"
 #include "import/tagWallConnectivityData.h"
 #include "model/kit/CQuilArray.h"
+#include "model/structure/CPierReinfResult.h"
 #include "platform/CArray.h"
 
 class CPoint2d;

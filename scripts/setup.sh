@@ -10,6 +10,7 @@ PACKAGES=(
   mdbtools mdbtools-dev libglib2.0-dev
   libpolyclipping-dev
   clang libclang-rt-dev
+  python3
 )
 
 missing=()

@@ -5,9 +5,9 @@
 #include "model/members/RbWall.h"
 #include "model/structure/RbStory.h"
 #include "platform/CArchive.h"
-#include "wallcolumns/SeisGrade.h"
 #include "wallcolumns/WallColumnCodeRules.h"
 #include "wallcolumns/WallColumnGeometry.h"
+#include "wallcolumns/WallColumnSeisGrade.h"
 
 #include <algorithm>
 

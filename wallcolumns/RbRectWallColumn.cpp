@@ -1,10 +1,10 @@
 #include "wallcolumns/RbRectWallColumn.h"
 
 #include "model/kit/GeUtils.h"
+#include "model/kit/SeisGrade.h"
 #include "model/members/RbWall.h"
 #include "model/structure/RbStory.h"
 #include "platform/CArchive.h"
-#include "wallcolumns/SeisGrade.h"
 #include "wallcolumns/WallColumnCodeRules.h"
 #include "wallcolumns/WallColumnGeometry.h"
 

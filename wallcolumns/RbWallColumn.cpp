@@ -1,14 +1,15 @@
 #include "wallcolumns/RbWallColumn.h"
 
 #include "model/kit/GeUtils.h"
+#include "model/kit/SeisGrade.h"
 #include "model/members/RbWall.h"
 #include "model/structure/RbDataObj.h"
 #include "model/structure/RbStory.h"
 #include "model/structure/RbStructure.h"
 #include "platform/CArchive.h"
-#include "wallcolumns/SeisGrade.h"
 #include "wallcolumns/WallColumnCodeRules.h"
 #include "wallcolumns/WallColumnGeometry.h"
+#include "wallcolumns/WallColumnSeisGrade.h"
 
 #include <algorithm>
 

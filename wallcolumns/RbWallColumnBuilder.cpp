@@ -1,6 +1,7 @@
 #include "wallcolumns/RbWallColumnBuilder.h"
 
 #include "model/kit/GeUtils.h"
+#include "model/kit/SeisGrade.h"
 #include "model/members/RbColumn.h"
 #include "model/members/RbWall.h"
 #include "model/structure/RbDataObj.h"
@@ -13,7 +14,6 @@
 #include "wallcolumns/RbRectWallColumn.h"
 #include "wallcolumns/RbTWallColumn.h"
 #include "wallcolumns/RbWallColumn.h"
-#include "wallcolumns/SeisGrade.h"
 
 namespace {
 

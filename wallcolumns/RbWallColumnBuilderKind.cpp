@@ -2,9 +2,10 @@
 // above it) for walls of grade I and II, constructional elsewhere.
 #include "wallcolumns/RbWallColumnBuilder.h"
 
+#include "model/kit/SeisGrade.h"
 #include "model/structure/RbDataObj.h"
 #include "wallcolumns/RbWallColumn.h"
-#include "wallcolumns/SeisGrade.h"
+#include "wallcolumns/WallColumnSeisGrade.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "model/members/RbWall.h"
 #include "model/structure/RbStructure.h"
 #include "platform/CArchive.h"
-#include "wallcolumns/SeisGrade.h"
 #include "wallcolumns/WallColumnCodeRules.h"
 #include "wallcolumns/WallColumnGeometry.h"
+#include "wallcolumns/WallColumnSeisGrade.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 #include "platform/CArray.h"
 
 // Deletes every element of an owning pointer array and empties it.
-template <class T>
-void DeleteOwnedPointers(CArray<T*, T*>& array)
+template <class T, class A>
+void DeleteOwnedPointers(CArray<T*, A>& array)
 {
     for (int i = 0; i < array.GetSize(); ++i)
         delete array[i];
@@ -16,25 +16,31 @@ void DeleteOwnedPointers(CArray<T*, T*>& array)
 }
 
 // Deletes target's elements and hands it every element of source, which is left empty.
-template <class T>
-void TakeOwnedPointers(CArray<T*, T*>& target, CArray<T*, T*>& source)
+template <class T, class A, class B>
+void TakeOwnedPointers(CArray<T*, A>& target, CArray<T*, B>& source)
 {
     DeleteOwnedPointers(target);
-    target.Append(source);
+    for (int i = 0; i < source.GetSize(); ++i) {
+        T* element = source[i];
+        target.Add(element);
+    }
     source.RemoveAll();
 }
 
-// Reads a 4-byte count and that many T blocks (each at least minBytes long) into target, replacing its
-// contents only when the whole array was read; throws CArchiveException and leaves target as it was
-// otherwise.
-template <class T>
-void LoadOwnedPointers(CArchive& ar, WORD version, CArray<T*, T*>& target, int minBytes)
+// Reads a 4-byte count and that many blocks (each at least minBytes long) into target, each element
+// made by make() (a new T* ready to load, its owner set) and then loaded; replaces target's contents
+// only when the whole array was read, so that it never holds a null slot or a half-read element;
+// throws CArchiveException and leaves target as it was otherwise. While the array loads, its
+// elements are not in target yet: an element that finds others as it loads finds those of the
+// arrays read before.
+template <class T, class A, class Make>
+void LoadOwnedPointers(CArchive& ar, WORD version, CArray<T*, A>& target, int minBytes, Make make)
 {
     int count = ar.ReadArrayCount(minBytes);
     CArray<T*, T*> loaded;
     try {
         for (int i = 0; i < count; ++i) {
-            T* element = new T;
+            T* element = make();
             loaded.Add(element);
             element->Load(ar, version);
         }
@@ -43,6 +49,13 @@ void LoadOwnedPointers(CArchive& ar, WORD version, CArray<T*, T*>& target, int m
         throw;
     }
     TakeOwnedPointers(target, loaded);
+}
+
+// The same with each element made by new T.
+template <class T, class A>
+void LoadOwnedPointers(CArchive& ar, WORD version, CArray<T*, A>& target, int minBytes)
+{
+    LoadOwnedPointers(ar, version, target, minBytes, [] { return new T; });
 }
 
 // Writes the 4-byte count and each element's own block.
@@ -54,8 +67,8 @@ void SaveOwnedPointers(CArchive& ar, const CArray<T*, T*>& source)
         source[i]->Save(ar);
 }
 
-// Writes the count of the elements held and each one's block, passing over the null slots that a
-// load stopped part-way leaves, so that the count always matches the blocks that follow.
+// Writes the count of the elements held and each one's block, passing over null slots, so that the
+// count always matches the blocks that follow.
 template <class T, class A>
 void SaveHeldPointers(CArchive& ar, const CArray<T*, A>& source)
 {

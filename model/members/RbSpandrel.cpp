@@ -1,8 +1,8 @@
 #include "model/members/RbSpandrel.h"
 
 #include "model/kit/GeUtils.h"
+#include "model/kit/SeisGrade.h"
 #include "platform/CArchive.h"
-#include "wallcolumns/SeisGrade.h"
 
 RbSpandrel::RbSpandrel()
     : RbBasic(1), m_dReserved(0.0), m_fTopSteelLeft(0.0f), m_fTopSteelRt(0.0f), m_fBotSteelRt(0.0f),

@@ -1,11 +1,11 @@
 #include "model/members/RbWall.h"
 
 #include "model/kit/GeUtils.h"
+#include "model/kit/SeisGrade.h"
 #include "model/structure/CSectionRecord.h"
 #include "model/structure/RbStory.h"
 #include "model/structure/RbStructure.h"
 #include "platform/CArchive.h"
-#include "wallcolumns/SeisGrade.h"
 
 #include <cmath>
 #include <cstring>

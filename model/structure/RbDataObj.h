@@ -72,7 +72,8 @@ public:
 
     // Boundary elements of a story
     // Builds the story's elements when they are pending (1), then, with withGroups, its overlap
-    // groups when they are pending (2); 0 when nothing was pending or the index is outside.
+    // groups when they are pending (2); 0 when nothing was pending or the index is outside
+    // (wallcolumns/RbDataObjWallColumns.cpp).
     LONG GetWallColSpanData(int storyIndex, int withGroups);
     // Generation and grouping pending again on every story (the argument is not used).
     void RecalWallcolData(int unused);

@@ -41,8 +41,8 @@ namespace {
 const int kMinMemberBytes = 43;
 const int kHitOnAxis = 6;
 
-// Deletes the elements of a list that owns them through its story and empties it; null entries
-// (left by a failed load) are passed over, and each slot is nulled before its element goes.
+// Deletes the elements of a list that owns them through its story and empties it; each slot is
+// nulled before its element goes.
 template <class T, class A>
 void DeleteElements(CArray<T*, A>& list)
 {
@@ -54,19 +54,16 @@ void DeleteElements(CArray<T*, A>& list)
     list.RemoveAll();
 }
 
-// Reads an array block into an empty list: each element is made by its class, stored, given its
-// owner and then loaded, so that a failure leaves every element made owned by the list.
+// Reads an array block into list, all or nothing: each element is made by its class and given its
+// owner before it loads, so that it finds the walls, columns and elements of the arrays read before.
 template <class T, class A>
-void LoadElements(CArchive& ar, WORD version, CArray<T*, A>& list, const RbStory* owner)
+void LoadElements(CArchive& ar, WORD version, CArray<T*, A>& list, RbStory* owner)
 {
-    int count = ar.ReadArrayCount(kMinMemberBytes);
-    list.SetSize(count);
-    for (int i = 0; i < count; ++i) {
+    LoadOwnedPointers(ar, version, list, kMinMemberBytes, [owner] {
         T* element = new T;
-        list[i] = element;
         element->SetOwner(owner);
-        element->Load(ar, version);
-    }
+        return element;
+    });
 }
 
 // Plan coordinates as whole millimetres, truncated toward zero; kept well inside the int range
@@ -100,16 +97,6 @@ bool ColumnRect(const RbColumn& column, const RbAxisNodeMap& map, CRect& rect)
 
 // The cells of the grid of column rectangles, in millimetres.
 const double kColumnCellSize = 4000.0;
-
-template <class T, class A>
-T* FindByIdIn(const CArray<T*, A>& list, int id)
-{
-    for (int i = 0; i < list.GetSize(); ++i) {
-        if (list[i] != nullptr && list[i]->GetID() == id)
-            return list[i];
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -334,18 +321,6 @@ RbBasic* RbStory::FindSpan(const CMyArray<RbBeamSpan*, RbBeamSpan*>& spans, int 
             return span;
         }
     }
-    return nullptr;
-}
-
-RbBasic* RbStory::FindWallColumn(int id)
-{
-    RbBasic* found = nullptr;
-    if ((found = FindByIdIn(m_arRect, id)) || (found = FindByIdIn(m_arOne, id)) ||
-        (found = FindByIdIn(m_arL, id)) || (found = FindByIdIn(m_arOL, id)) ||
-        (found = FindByIdIn(m_arT, id)) || (found = FindByIdIn(m_arOT, id)) ||
-        (found = FindByIdIn(m_arXT, id)) || (found = FindByIdIn(m_arXL, id)) ||
-        (found = FindByIdIn(m_arOverlapped, id)))
-        return found;
     return nullptr;
 }
 

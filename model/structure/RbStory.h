@@ -1,6 +1,7 @@
 // RbStory: one storey of the building. It owns every member that lies on it in typed arrays, carries
 // the storey's name, level data, flag word of the boundary-element passes, reinforce flag and stirrup
 // ratio, and the host's clicked points for boundary-element edits; it reads and writes its archive block.
+// Its operations on the boundary elements are defined beside the element code (wallcolumns/RbStory*.cpp).
 #pragma once
 
 #include "model/kit/CMyArray.h"
@@ -82,9 +83,10 @@ public:
 
     // Persistence: the flag word, name, rov, reinforce flag, level block, then every archived array
     // behind its count. Load reads one layout for every version; it clears the story first. A short
-    // or damaged archive throws CArchiveException; the story keeps what it read, every element it
-    // made is owned by its array (entries not yet read are null). Boundary elements find their walls
-    // and columns by name as they load, overlap groups their members.
+    // or damaged archive throws CArchiveException; each array is read whole or left empty, so the
+    // arrays before the damage keep what they read and none holds a null slot or a half-read
+    // element. Boundary elements find their walls and columns by name as they load, overlap groups
+    // their members.
     virtual void Save(CArchive& ar) const;
     virtual void Load(CArchive& ar, WORD version);
 
@@ -173,8 +175,8 @@ public:
     RbBasic* GetComponentPtr(int id, int kind);
 
     // Look-ups by name, by which boundary elements find their walls, columns and fellow elements
-    // again on load (RbStoryLookups.cpp). Each answers the first match in array order; null for an
-    // empty name or when nothing matches. The story keeps owning what they return.
+    // again on load (wallcolumns/RbStoryLookups.cpp). Each answers the first match in array order;
+    // null for an empty name or when nothing matches. The story keeps owning what they return.
     // The walls for the reinforcement brief, ignoring case.
     RbWall* GetWallReifBriefByName(CString name);
     // The walls for the reinforcement brief, compared exactly.
@@ -205,7 +207,7 @@ public:
     // story's highest number, so that no new element or group takes the name or id of one that exists.
     LONG NextWallColNumber();
 
-    // Overlap grouping (RbStoryOverlap.cpp)
+    // Overlap grouping (wallcolumns/RbStoryOverlap.cpp)
     // Groups the story's elements whose released outlines cross along shared walls, the 2-wall T
     // elements first; the groups made get the ids startId + 1, startId + 2, ..., startId first
     // raised to the story's highest number. Changes no flag bit. Returns the size of the overlapped
@@ -223,7 +225,7 @@ public:
     // The element's outline drawn anew and pushed out by half the data object's overlapped distance
     // along each of its walls not in exclude (null: none), for the constrained elements and the
     // constructional L, Rect and XL ones; the element keeps it so until its next RecalVertext.
-    // Copies it to out and returns its size; 0 when out or col is null (RbStoryRelease.cpp).
+    // Copies it to out and returns its size; 0 when out or col is null (wallcolumns/RbStoryRelease.cpp).
     LONG GetReleasedVertexBySetting(RbWallColumn* col, CArray<CPoint2d, const CPoint2d&>* out,
                                     CArray<RbWall*, RbWall*>* exclude);
     // rebuild: the generated elements go, generation pending again, and with them the overlap groups
@@ -231,7 +233,7 @@ public:
     // Neither pass runs here.
     void RecalWallcolData(BOOL rebuild, BOOL regroup);
 
-    // Edit lists and element queries (RbStoryEdits.cpp)
+    // Edit lists and element queries (wallcolumns/RbStoryEdits.cpp)
     // Record a clicked point for an edit; only while the elements are generated and not pending,
     // else the point is dropped. Append2RecalcList answers the index stored at, 0 when dropped.
     void Append2RemoveList(CPoint2d pt) { AppendEditPoint(m_arRemovePoints, pt); }
@@ -334,7 +336,11 @@ private:
     template <class T, class A>
     int HasLineMember(int nodeId, double* angle, const CArray<T*, A>& members) const;
     RbBasic* FindSpan(const CMyArray<RbBeamSpan*, RbBeamSpan*>& spans, int id) const;
+    // The generated elements and the overlap groups (wallcolumns/RbStoryLookups.cpp).
     RbBasic* FindWallColumn(int id);
+    // The first member of list that carries id; null when none.
+    template <class T, class A>
+    static T* FindByIdIn(const CArray<T*, A>& list, int id);
 
     tagStoryLevel m_level;
     DWORD m_dwFlag;
@@ -406,4 +412,14 @@ void RbStory::ForEachGeneratedList(Self& story, F visit)
     visit(story.m_arOT);
     visit(story.m_arXL);
     visit(story.m_arXT);
+}
+
+template <class T, class A>
+T* RbStory::FindByIdIn(const CArray<T*, A>& list, int id)
+{
+    for (int i = 0; i < list.GetSize(); ++i) {
+        if (list[i] != nullptr && list[i]->GetID() == id)
+            return list[i];
+    }
+    return nullptr;
 }

@@ -180,13 +180,8 @@ void RbStructure::LoadVersion1(CArchive& ar, WORD version)
     LoadValues(ar, version, m_arGeneralGrids, kMinGridBytes);
 
     LoadOwnedPointers(ar, version, m_arSections, kMinSectionBytes);
-    // Each story is in the array, owned, before it loads, so that its members reach the building.
-    int stories = ar.ReadArrayCount(kMinStoryBytes);
-    m_arStories.SetSize(stories);
-    for (int i = 0; i < stories; ++i) {
-        m_arStories[i] = new RbStory(this);
-        m_arStories[i]->Load(ar, version);
-    }
+    // Each story knows the building before it loads, so that its members reach it.
+    LoadOwnedPointers(ar, version, m_arStories, kMinStoryBytes, [this] { return new RbStory(this); });
     LoadValues(ar, version, m_arFrameSectionAssigns, kMinAssignBytes);
     LoadValues(ar, version, m_arPointCoordinates, kMinPointBytes);
 }

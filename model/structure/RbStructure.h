@@ -4,18 +4,18 @@
 // import use them directly.
 #pragma once
 
-#include "import/CPierReinfResult.h"
-#include "import/CSupportReactionStore.h"
-#include "import/tagStoryLevelData.h"
 #include "model/kit/CMyArray.h"
 #include "model/kit/COptions.h"
 #include "model/structure/CFrameSectionAssignData.h"
 #include "model/structure/CNotification.h"
+#include "model/structure/CPierReinfResult.h"
 #include "model/structure/CPointCoordinatesData.h"
 #include "model/structure/CSectionRecord.h"
+#include "model/structure/CSupportReactionStore.h"
 #include "model/structure/RbAxisNodeMap.h"
 #include "model/structure/RbGrid.h"
 #include "model/structure/RbStory.h"
+#include "model/structure/tagStoryLevelData.h"
 #include "platform/CArray.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
@@ -39,7 +39,8 @@ public:
     // Persistence: the options, axis-node map, support reactions, flags, grids, sections, stories
     // and the two record lists. Load reads that block with the host's version, handed on unchanged;
     // the sections and stories held are replaced, the grid elements read over. A short or damaged
-    // archive throws CArchiveException with everything read so far owned by the structure.
+    // archive throws CArchiveException with everything read so far owned by the structure; the
+    // sections and the stories are each read whole or left empty, never with a null slot.
     virtual void Save(CArchive& ar) const;
     virtual void Load(CArchive& ar, WORD version);
 

@@ -1,8 +1,8 @@
 // The support-reaction import: which rows are filed under which combination or load case, with
 // which factor and units, how each support point is placed, what an incomplete export gives, and
 // what the model import asks the user then.
-#include "import/CSupportReactionStore.h"
 #include "import/db/CADODataBase.h"
+#include "model/structure/CSupportReactionStore.h"
 #include "model/structure/RbDataObj.h"
 #include "tests/import/ImportTestFixture.h"
 

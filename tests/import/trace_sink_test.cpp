@@ -1,10 +1,10 @@
 // The trace sink: off unless an absolute folder holding the trace library is configured before the
 // first line; never loaded from a relative folder; the first line decides once; lines reach the
 // library's entry whole or cut on a character; the support-reaction import traces its steps.
-#include "import/CSupportReactionStore.h"
 #include "import/DebugTrace.h"
 #include "import/ImportState.h"
 #include "import/db/CADODataBase.h"
+#include "model/structure/CSupportReactionStore.h"
 #include "tests/import/ImportTestFixture.h"
 #include "tests/support/TempFolder.h"
 

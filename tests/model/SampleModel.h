@@ -6,10 +6,10 @@
 #include "tests/model/BeamSpanFixture.h"
 #include "tests/model/ModelFixture.h"
 
-#include "import/CSupportReactionGroup.h"
 #include "model/members/RbBeamElements.h"
 #include "model/structure/CDistributedLoadData.h"
 #include "model/structure/CPointLoadsData.h"
+#include "model/structure/CSupportReactionGroup.h"
 
 namespace sample {
 

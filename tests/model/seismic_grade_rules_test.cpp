@@ -1,6 +1,6 @@
+#include "model/kit/SeisGrade.h"
 #include "model/members/RbSpandrel.h"
 #include "model/members/RbWall.h"
-#include "wallcolumns/SeisGrade.h"
 
 #include <gtest/gtest.h>
 

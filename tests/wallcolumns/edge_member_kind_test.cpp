@@ -3,7 +3,7 @@
 // bottom reinforced region (the reinforce stories and the one story above them).
 #include "tests/wallcolumns/WallColumnFixture.h"
 
-#include "wallcolumns/SeisGrade.h"
+#include "wallcolumns/WallColumnSeisGrade.h"
 
 #include <vector>
 

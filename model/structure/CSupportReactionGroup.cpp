@@ -1,4 +1,4 @@
-#include "import/CSupportReactionGroup.h"
+#include "model/structure/CSupportReactionGroup.h"
 
 #include "model/kit/OwnedPointerArchive.h"
 

@@ -2,8 +2,8 @@
 // point's coordinates. The group owns its records; the host reads both fields directly.
 #pragma once
 
-#include "import/CReactionPoint.h"
-#include "import/SupprotReactionsInfo.h"
+#include "model/structure/CReactionPoint.h"
+#include "model/structure/SupprotReactionsInfo.h"
 #include "platform/CArray.h"
 #include "platform/Types.h"
 

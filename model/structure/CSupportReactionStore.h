@@ -3,8 +3,8 @@
 // one store; the support-reaction import fills it and the host reads its groups and records directly.
 #pragma once
 
-#include "import/CSupportReactionGroup.h"
 #include "model/kit/CQuilArray.h"
+#include "model/structure/CSupportReactionGroup.h"
 #include "platform/CArray.h"
 #include "platform/CString.h"
 #include "platform/Types.h"

@@ -1,4 +1,4 @@
-#include "import/CSupportReactionStore.h"
+#include "model/structure/CSupportReactionStore.h"
 
 #include "model/kit/OwnedPointerArchive.h"
 

@@ -1,5 +1,5 @@
-// The story's look-ups by name: how boundary elements find their walls, columns and fellow elements
-// again when an archive is loaded, and how the host finds them.
+// The story's look-ups of its boundary elements, and those by name by which boundary elements find
+// their walls, columns and fellow elements again when an archive is loaded, and the host finds them.
 #include "model/structure/RbStory.h"
 
 #include "model/members/RbColumn.h"
@@ -8,6 +8,7 @@
 #include "wallcolumns/RbOLWallColumn.h"
 #include "wallcolumns/RbOTWallColumn.h"
 #include "wallcolumns/RbOneWallColumn.h"
+#include "wallcolumns/RbOverlappedWallColumn.h"
 #include "wallcolumns/RbRectWallColumn.h"
 #include "wallcolumns/RbTWallColumn.h"
 #include "wallcolumns/RbXLWallColumn.h"
@@ -57,6 +58,18 @@ RbWallColumn* RbStory::GetWallColByName(CString name)
         (found = FindByName(m_arL, name, IgnoringCase)) || (found = FindByName(m_arOL, name, IgnoringCase)) ||
         (found = FindByName(m_arT, name, IgnoringCase)) || (found = FindByName(m_arOT, name, IgnoringCase)) ||
         (found = FindByName(m_arXT, name, IgnoringCase)) || (found = FindByName(m_arXL, name, IgnoringCase)))
+        return found;
+    return nullptr;
+}
+
+RbBasic* RbStory::FindWallColumn(int id)
+{
+    RbBasic* found = nullptr;
+    if ((found = FindByIdIn(m_arRect, id)) || (found = FindByIdIn(m_arOne, id)) ||
+        (found = FindByIdIn(m_arL, id)) || (found = FindByIdIn(m_arOL, id)) ||
+        (found = FindByIdIn(m_arT, id)) || (found = FindByIdIn(m_arOT, id)) ||
+        (found = FindByIdIn(m_arXT, id)) || (found = FindByIdIn(m_arXL, id)) ||
+        (found = FindByIdIn(m_arOverlapped, id)))
         return found;
     return nullptr;
 }

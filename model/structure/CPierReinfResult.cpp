@@ -1,4 +1,4 @@
-#include "import/CPierReinfResult.h"
+#include "model/structure/CPierReinfResult.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "import/CReactionPoint.h"
+#include "model/structure/CReactionPoint.h"
 
 #include "platform/CArchive.h"
 

@@ -1,4 +1,4 @@
-#include "import/SupprotReactionsInfo.h"
+#include "model/structure/SupprotReactionsInfo.h"
 
 #include "platform/CArchive.h"
 
