@@ -6,7 +6,7 @@
 #include "platform/CArchive.h"
 #include "tests/host/HostRun.h"
 #include "tests/support/ExportFixture.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/NonRegularFiles.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ HostRunResult RunJobOn(const std::vector<std::string>& args)
     return RunJob(words);
 }
 
-TEST(FileRefusalsRun, SpecialFilesInPlaceOfTheExportsFilesAreRefusedByKind)
+TEST(FileRefusalsRun, NonRegularFilesInPlaceOfTheExportsFilesAreRefusedByKind)
 {
     TempFolder folder;
     ExportFixture fx;
@@ -33,7 +33,7 @@ TEST(FileRefusalsRun, SpecialFilesInPlaceOfTheExportsFilesAreRefusedByKind)
     const std::string exportFolder = fx.Write("M");
     struct Part { const char* special; const char* other; };
     for (const Part& part : {Part{"M.mdb", "M.$et"}, Part{"M.$et", "M.mdb"}}) {
-        for (const SpecialFile& f : MakeSpecialFiles(folder.Path() + part.special + "/", part.special)) {
+        for (const SpecialFile& f : MakeNonRegularFiles(folder.Path() + part.special + "/", part.special)) {
             // The export's other file stays a good one beside the special file.
             std::string sub = f.path.substr(0, f.path.rfind('/'));
             std::ofstream(sub + "/" + part.other, std::ios::binary) << ReadFileBytes(exportFolder + "/" + part.other);
@@ -46,12 +46,12 @@ TEST(FileRefusalsRun, SpecialFilesInPlaceOfTheExportsFilesAreRefusedByKind)
     }
 }
 
-TEST(FileRefusalsRun, SpecialFilesInPlaceOfTheArchiveAreRefusedByKindForLoadAndSave)
+TEST(FileRefusalsRun, NonRegularFilesInPlaceOfTheArchiveAreRefusedByKindForLoadAndSave)
 {
     TempFolder folder;
     ExportFixture fx;
     const std::string exportFolder = fx.Write("M");
-    for (const SpecialFile& f : MakeSpecialFiles(folder.Path(), "a.rcm")) {
+    for (const SpecialFile& f : MakeNonRegularFiles(folder.Path(), "a.rcm")) {
         HostRunResult load = RunJobOn({"--load", f.path});
         EXPECT_EQ(load.status, 1) << f.what;
         EXPECT_NE(load.err.find("rcmodel: cannot open the archive " + f.path + ": is " + f.kind + ", not a regular file"),

@@ -6,7 +6,7 @@
 #include "import/db/CADOStore.h"
 #include "import/tables/CStoryDataSet.h"
 #include "tests/support/ExportFixture.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/NonRegularFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +108,7 @@ TEST_F(ExportFile, MissingAndForeignFilesRaiseWithTheirPath)
 TEST_F(ExportFile, AFifoADeviceOrAFolderInPlaceOfTheDatabaseIsRefusedByItsKind)
 {
     CADODataBase db;
-    for (const SpecialFile& f : MakeSpecialFiles(m_fx.Folder() + "/", "MODEL.mdb")) {
+    for (const SpecialFile& f : MakeNonRegularFiles(m_fx.Folder() + "/", "MODEL.mdb")) {
         try {
             db.Open(CString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + f.path.c_str());
             ADD_FAILURE() << f.what << " must raise";

@@ -5,7 +5,7 @@
 #include "platform/CStdioFile.h"
 #include "platform/Encoding.h"
 #include "platform/PrivateProfile.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/NonRegularFiles.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ CFileException ArchiveOpenError(const std::string& path, UINT mode)
 TEST(RegularFilesOnly, EveryReaderAndTheArchiveRefuseWhatIsNoRegularFileByItsKind)
 {
     TempFolder dir;
-    for (const SpecialFile& f : MakeSpecialFiles(dir.Path(), "MODEL.$et")) {
+    for (const SpecialFile& f : MakeNonRegularFiles(dir.Path(), "MODEL.$et")) {
         const std::string reason = std::string("is ") + f.kind + ", not a regular file";
         for (UINT mode : {CArchive::load, CArchive::store}) {
             CFileException e = ArchiveOpenError(f.path, mode);

@@ -1,4 +1,4 @@
-// SpecialFiles: the things that can stand where a regular file is expected: a FIFO with no
+// NonRegularFiles: the things that can stand where a regular file is expected: a FIFO with no
 // writer (an open for reading waits for ever), a character device that reads without end
 // (/dev/zero, reached through a symbolic link) and a folder. Each is made under a name in folder.
 #pragma once
@@ -19,7 +19,7 @@ struct SpecialFile
 
 // The three kinds, each as name in a sub-folder of its own of folder (which ends in "/" and is made
 // when missing); a kind that cannot be made here is left out, and the test told so.
-inline std::vector<SpecialFile> MakeSpecialFiles(const std::string& folder, const std::string& name)
+inline std::vector<SpecialFile> MakeNonRegularFiles(const std::string& folder, const std::string& name)
 {
     std::vector<SpecialFile> files;
     std::string fifo = folder + "fifo/", device = folder + "device/", directory = folder + "folder/";
