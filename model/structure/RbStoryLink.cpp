@@ -334,6 +334,9 @@ int RbStory::MergeBeamSpan()
     if (m_pOwner == nullptr || !m_pOwner->IsOK())
         return -1;
     const ColumnIndexScope columns(*this);
+    // The groups name their spans by id; forming and typing them turns spans round but adds,
+    // removes and renumbers none.
+    const SpanIdIndexScope spanIds(*this);
     DeleteBeamGroups();
     const SpanLookup spans(m_arBeamSpans);
     CQuilArray<int, int> ids;
