@@ -14,9 +14,15 @@
 #include <limits>
 
 std::vector<std::unique_ptr<tagGRP>> RbFormGroup::m_arRefs;
+std::unordered_map<uint64_t, size_t> RbFormGroup::m_refIndex;
 int RbFormGroup::m_nLenOfAs = 0;
 
 namespace {
+
+uint64_t RefKey(const tagTAG_ID& id)
+{
+    return (static_cast<uint64_t>(id.byFloor) << 32) | static_cast<uint32_t>(id.nID);
+}
 
 const int kBeamValues = 11;
 const int kColumnValues = 7;
@@ -121,6 +127,7 @@ int RbFormGroup::Initialize(RbMerge* merge, int)
         else
             FillColumnValues(*merge, item, floors, record->pValues.get());
         m_arMembers[k] = record->id;
+        m_refIndex.emplace(RefKey(record->id), m_arRefs.size());
         m_arRefs.push_back(std::move(record));
     }
     m_bInitialized = 1;
@@ -138,6 +145,7 @@ void RbFormGroup::UnInitialize()
 void RbFormGroup::FreeArray()
 {
     m_arRefs.clear();
+    m_refIndex.clear();
 }
 
 // ---- Members ----
@@ -174,11 +182,8 @@ tagTAG_ID& RbFormGroup::operator[](int i)
 
 float* RbFormGroup::GetData(tagTAG_ID id) const
 {
-    for (const std::unique_ptr<tagGRP>& record : m_arRefs) {
-        if (record->id == id)
-            return record->pValues.get();
-    }
-    return nullptr;
+    auto found = m_refIndex.find(RefKey(id));
+    return found != m_refIndex.end() ? m_arRefs[found->second]->pValues.get() : nullptr;
 }
 
 // ---- Set operations ----

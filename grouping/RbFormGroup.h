@@ -7,7 +7,9 @@
 #include "platform/CArray.h"
 #include "platform/Types.h"
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class RbMerge;
@@ -90,6 +92,9 @@ protected:
 
     // The process-wide table.
     static std::vector<std::unique_ptr<tagGRP>> m_arRefs;
+    // The place in m_arRefs of the first record of each member, kept with it, so that GetData
+    // answers as a search of the table from its start would.
+    static std::unordered_map<uint64_t, size_t> m_refIndex;
     static int m_nLenOfAs;
 
 private:

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -156,6 +157,10 @@ bool RbMergeSet::MergeBeams(int from, int to, double tolerance, int mode)
     if (!m_beamRanges.CanAddRange(from, to))
         return false;
     m_beamRanges.SetRange(from, to, tolerance);
+    // The merges resolve their groups' spans by id over and over and change no span list.
+    std::vector<std::unique_ptr<RbStory::SpanIdIndexScope>> spanIds;
+    for (int s = 0; s < stories; ++s)
+        spanIds.emplace_back(new RbStory::SpanIdIndexScope(*m_structure.m_arStories[s]));
     for (RbBeamMergeArray* held : {&m_arBeamMerges, &m_arNonConcreteBeams}) {
         for (int i = held->GetSize() - 1; i >= 0; --i) {
             RbBeamMerge* merge = (*held)[i];

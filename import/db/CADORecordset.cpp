@@ -299,7 +299,10 @@ int CADORecordset::FindColumn(const char* name)
     const int columns = m_pRows->GetColumnCount();
     for (int k = 0; k < columns; ++k) {
         int c = (m_nNextColumn + k) % columns;
-        if (_mbsicmp(m_pRows->GetColumnName(c).c_str(), name) == 0) {
+        // Fields are mostly asked by the names as the table declares them: the exact comparison
+        // settles those before the comparison without case.
+        const char* column = m_pRows->GetColumnName(c).c_str();
+        if (std::strcmp(column, name) == 0 || _mbsicmp(column, name) == 0) {
             m_nNextColumn = c + 1 < columns ? c + 1 : 0;
             return c;
         }

@@ -27,8 +27,9 @@ BOOL CTableRecordset::Open(const CString& sql, int option)
 {
     CString text = sql.IsEmpty() ? GetDefaultSQL() : sql;
     if (!CADORecordset::Open(GetConnection(), text, option)) return FALSE;
-    long count = GetRecordCount();
-    if (IsBOF() || IsEOF() || count <= 0) {
+    // A set that stands on a row holds at least that row: emptiness needs no count, which would
+    // run the query a second time.
+    if (IsBOF() || IsEOF()) {
         Close();
         return FALSE;
     }

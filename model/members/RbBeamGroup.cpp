@@ -106,9 +106,8 @@ int RbBeamGroup::GetBeams(SpanList* out) const
     for (int k = 0; k < count; ++k) {
         RbBeamSpan* span = nullptr;
         if (story != nullptr) {
-            CMyArray<RbBeamSpan*, RbBeamSpan*>& spans = story->GetBeamSpanArray();
-            int index = spans.FindIndexByID(m_arBeamIds[k]);
-            span = index >= 0 ? spans[index] : nullptr;
+            const int index = story->FindBeamSpanIndex(m_arBeamIds[k]);
+            span = index >= 0 ? story->GetBeamSpanArray()[index] : nullptr;
         }
         (*out)[k] = span;
     }

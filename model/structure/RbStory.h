@@ -13,6 +13,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <unordered_map>
 
 class CArchive;
 class CDistributedLoadData;
@@ -164,6 +165,23 @@ public:
         RbStory& m_story;
         bool m_owner;
     };
+    // The place in the span list of the first span with the id, as the list's own search finds it;
+    // -1 when none has it.
+    int FindBeamSpanIndex(int id) const;
+    // While a scope lives, FindBeamSpanIndex answers from an index of the span ids made when it
+    // began; for passes that add, remove and renumber no span. Scopes nest like the column scopes.
+    class SpanIdIndexScope
+    {
+    public:
+        explicit SpanIdIndexScope(RbStory& story);
+        ~SpanIdIndexScope();
+        SpanIdIndexScope(const SpanIdIndexScope&) = delete;
+        SpanIdIndexScope& operator=(const SpanIdIndexScope&) = delete;
+
+    private:
+        RbStory& m_story;
+        bool m_owner;
+    };
     // id when a column carries it.
     int GetColumnByID(int id) const;
     // 6 when the node lies on the axis of a wall (a spandrel); angle, when not null, gets its direction.
@@ -289,10 +307,11 @@ public:
     LONG FilterNonprismaticBeamspan();
 private:
     struct SpanLookup;
+    struct LinkIndex;
     void OrientBeamSpans();
-    void LinkRunFrom(int i);
-    bool ContinuesRun(RbBeamSpan& run, RbBeamSpan& next, int node);
-    bool HasDeeperBeamAt(const CPoint2d& point, const RbBeamSpan& run) const;
+    void LinkRunFrom(int i, LinkIndex& index);
+    bool ContinuesRun(RbBeamSpan& run, RbBeamSpan& next, int node, const LinkIndex& index);
+    bool HasDeeperBeamAt(const CPoint2d& point, const RbBeamSpan& run, const LinkIndex& index) const;
     void DeleteBeamGroups();
     void FormGroupFrom(CQuilArray<int, int>& ids, int k, const SpanLookup& spans);
     bool JoinsGroup(RbBeamSpan& run, const RbBeamSpan& reference, RbBeamSpan& next);
@@ -383,6 +402,7 @@ private:
     CArray<CPoint2d, const CPoint2d&> m_arRecalcPoints;
     struct ColumnIndex;
     std::unique_ptr<ColumnIndex> m_pColumnIndex;   // while a ColumnIndexScope lives
+    std::unique_ptr<std::unordered_map<int, int>> m_pSpanIdIndex;   // while a SpanIdIndexScope lives
 };
 
 template <class F>

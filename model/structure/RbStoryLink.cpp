@@ -3,6 +3,7 @@
 #include "model/structure/RbStory.h"
 
 #include "model/kit/COptions.h"
+#include "model/kit/PlanGrid.h"
 #include "model/members/RbBeamElements.h"
 #include "model/members/RbBeamGroup.h"
 #include "model/members/RbBeamSpan.h"
@@ -11,8 +12,10 @@
 #include "model/structure/RbModelState.h"
 #include "model/structure/RbStructure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -90,14 +93,93 @@ const BYTE kOwnGroup = 0x80;
 // ---------------------------------------------------------------------------------------------
 // Linking
 
+namespace {
+
+// Plan cells of the deeper-beam search, a few bays wide.
+const double kLinkCellSize = 4000.0;
+
+}  // namespace
+
+// What the linking of a story looks up again and again, worked out once: the spans by their end
+// nodes, in list order, and a grid of the spans' plan boxes. Spans are numbered by their place in
+// the list when the linking begins; the list only loses spans while it runs, so these numbers keep
+// its order.
+struct RbStory::LinkIndex
+{
+    std::vector<RbBeamSpan*> spans;        // by number
+    std::vector<bool> listed;              // still in the story's list
+    std::vector<int> numbers;              // the number of each place in the list, ascending
+    std::unordered_map<int, std::vector<int>> byNode;   // numbers of the spans ending at a node
+    PlanGrid grid{kLinkCellSize};
+    std::vector<int> spanOfItem;           // the span numbered by each grid item
+    std::vector<int> itemOfSpan;           // the grid item of each span's present line; -1: none
+
+    LinkIndex(const CMyArray<RbBeamSpan*, RbBeamSpan*>& list, const RbAxisNodeMap& map)
+    {
+        for (int i = 0; i < list.GetSize(); ++i) {
+            RbBeamSpan* span = list[i];
+            spans.push_back(span);
+            listed.push_back(true);
+            numbers.push_back(i);
+            itemOfSpan.push_back(-1);
+            if (span == nullptr)
+                continue;
+            byNode[span->GetStartNode()].push_back(i);
+            if (span->GetEndNode() != span->GetStartNode())
+                byNode[span->GetEndNode()].push_back(i);
+            File(i, map);
+        }
+    }
+
+    // Files the span's line as it stands now; a span without both nodes in the map has none.
+    void File(int number, const RbAxisNodeMap& map)
+    {
+        itemOfSpan[number] = -1;
+        CPoint2d start, end;
+        if (!OffsetEnds(map, *spans[number], start, end))
+            return;
+        itemOfSpan[number] = grid.Insert(start.x, start.y, end.x, end.y);
+        spanOfItem.push_back(number);
+    }
+
+    // The place in the list of the span numbered number.
+    int PlaceOf(int number) const
+    {
+        return static_cast<int>(std::lower_bound(numbers.begin(), numbers.end(), number) - numbers.begin());
+    }
+
+    void Unlist(int place)
+    {
+        listed[numbers[place]] = false;
+        numbers.erase(numbers.begin() + place);
+    }
+
+    // The listed spans numbered above after that end at either node, ascending.
+    void AtNodes(int a, int b, int after, std::vector<int>& out) const
+    {
+        out.clear();
+        for (int node : {a, b}) {
+            auto found = byNode.find(node);
+            if (found == byNode.end())
+                continue;
+            for (int number : found->second)
+                if (number > after && listed[number])
+                    out.push_back(number);
+        }
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+    }
+};
+
 int RbStory::LinkBeamSpan()
 {
     if (m_pOwner == nullptr)
         return 0;
     const ColumnIndexScope columns(*this);
     OrientBeamSpans();
+    LinkIndex index(m_arBeamSpans, m_pOwner->m_mapAxisNode);
     for (int i = 0; i < m_arBeamSpans.GetSize(); ++i)
-        LinkRunFrom(i);
+        LinkRunFrom(i, index);
     return 0;
 }
 
@@ -124,36 +206,45 @@ void RbStory::OrientBeamSpans()
         m_dwFlag |= STORYFLAG_REIN_TURNED;
 }
 
-// Joins to span i, one at a time, every later span that continues it through a node where nothing
-// holds the beam; the joined spans leave the list and live on as copies in span i's container.
-void RbStory::LinkRunFrom(int i)
+// Joins to span i, one at a time, the first later span in list order that continues it through a
+// node where nothing holds the beam; the joined spans leave the list and live on as copies in span
+// i's container. Only a span ending at one of the run's ends can continue it, so only those are
+// tried.
+void RbStory::LinkRunFrom(int i, LinkIndex& index)
 {
     RbBeamSpan* first = m_arBeamSpans[i];
     if (first == nullptr)
         return;
+    const int firstNumber = index.numbers[static_cast<size_t>(i)];
     RbBeamSpan run(*first);
     // Does not own span i; the spans joined are owned here once they leave the story's list.
     RbBeamSpan::SpanArray chain;
     chain.Add(first);
-    for (int j = i + 1; j < m_arBeamSpans.GetSize();) {
-        RbBeamSpan* next = m_arBeamSpans[j];
-        const int node = next != nullptr && ShareANode(*next, run) ? next->IsLinkedAt(run) : 0;
-        if (node == 0 || !ContinuesRun(run, *next, node)) {
-            ++j;
-            continue;
+    std::vector<int> candidates;
+    for (bool joined = true; joined;) {
+        joined = false;
+        index.AtNodes(run.GetStartNode(), run.GetEndNode(), firstNumber, candidates);
+        for (int number : candidates) {
+            RbBeamSpan* next = index.spans[static_cast<size_t>(number)];
+            const int node = ShareANode(*next, run) ? next->IsLinkedAt(run) : 0;
+            if (node == 0 || !ContinuesRun(run, *next, node, index))
+                continue;
+            if (run.GetEndNode() == node)
+                chain.Add(next);
+            else
+                chain.InsertAt(0, next);
+            if (next->HasDesError())
+                first->SetErrMsg(next->GetErrMsg());
+            const int place = index.PlaceOf(number);
+            m_arBeamSpans.RemoveAt(place);
+            index.Unlist(place);
+            if (run.GetStartNode() == node)
+                run.SetStartNode(FarNode(*next, node));
+            else if (run.GetEndNode() == node)
+                run.SetEndNode(FarNode(*next, node));
+            joined = true;
+            break;
         }
-        if (run.GetEndNode() == node)
-            chain.Add(next);
-        else
-            chain.InsertAt(0, next);
-        if (next->HasDesError())
-            first->SetErrMsg(next->GetErrMsg());
-        m_arBeamSpans.RemoveAt(j);
-        if (run.GetStartNode() == node)
-            run.SetStartNode(FarNode(*next, node));
-        else if (run.GetEndNode() == node)
-            run.SetEndNode(FarNode(*next, node));
-        j = i + 1;
     }
     if (chain.GetSize() > 1) {
         RbBeamElements* container = RbBeamElements::FromSpansAsFullSpans(chain);
@@ -162,6 +253,8 @@ void RbStory::LinkRunFrom(int i)
         chain.RemoveAt(chain.FindElement(first));
         chain.DeleteAll();
         first->AddBeamContainer(container);
+        // The whole span now reaches where its pieces did.
+        index.File(firstNumber, m_pOwner->m_mapAxisNode);
     }
     chain.RemoveAll();
 }
@@ -169,7 +262,7 @@ void RbStory::LinkRunFrom(int i)
 // next meets the run at node: it continues the run when it points the same way, has the same
 // section and grades, and nothing stands at node that holds the beam (a column, a wall, or a deeper
 // beam passing the node).
-bool RbStory::ContinuesRun(RbBeamSpan& run, RbBeamSpan& next, int node)
+bool RbStory::ContinuesRun(RbBeamSpan& run, RbBeamSpan& next, int node, const LinkIndex& index)
 {
     const RbAxisNodeMap& map = m_pOwner->m_mapAxisNode;
     if (DirectionGap(run.AngleBy(map), next.AngleBy(map)) > Degrees(1.0))
@@ -183,21 +276,30 @@ bool RbStory::ContinuesRun(RbBeamSpan& run, RbBeamSpan& next, int node)
     CPoint2d joint;
     map.GetPointOfId(node, &joint);
     joint.Offset(next.GetOffset(next.GetStartNode() == node ? 0 : 1));
-    return !HasDeeperBeamAt(joint, run);
+    return !HasDeeperBeamAt(joint, run, index);
 }
 
-bool RbStory::HasDeeperBeamAt(const CPoint2d& point, const RbBeamSpan& run) const
+// Whether a listed span deeper than the run passes the point. A span whose box, widened by twice
+// the tolerance, misses the point cannot pass it, so only the spans filed near it are tested.
+bool RbStory::HasDeeperBeamAt(const CPoint2d& point, const RbBeamSpan& run, const LinkIndex& index) const
 {
     const RbAxisNodeMap& map = m_pOwner->m_mapAxisNode;
     const int depth = Depth(run);
-    for (int i = 0; i < m_arBeamSpans.GetSize(); ++i) {
-        const RbBeamSpan* span = m_arBeamSpans[i];
-        if (span == nullptr || span->GetID() == run.GetID())
+    const double tol = GetMergeTol();
+    const double reach = 2.0 * std::fmax(tol, 0.00001) + 1.0;
+    std::vector<int> near;
+    index.grid.Query(point.x - reach, point.y - reach, point.x + reach, point.y + reach, near);
+    for (int item : near) {
+        const int number = index.spanOfItem[static_cast<size_t>(item)];
+        if (!index.listed[static_cast<size_t>(number)] || index.itemOfSpan[static_cast<size_t>(number)] != item)
+            continue;
+        const RbBeamSpan* span = index.spans[static_cast<size_t>(number)];
+        if (span->GetID() == run.GetID() || Depth(*span) <= depth)
             continue;
         CPoint2d start, end;
         if (!OffsetEnds(map, *span, start, end))
             continue;
-        if (RbAxisNodeMap::PtOnLine(point, start, end, GetMergeTol()) != 0 && Depth(*span) > depth)
+        if (RbAxisNodeMap::PtOnLine(point, start, end, tol) != 0)
             return true;
     }
     return false;
@@ -232,6 +334,9 @@ int RbStory::MergeBeamSpan()
     if (m_pOwner == nullptr || !m_pOwner->IsOK())
         return -1;
     const ColumnIndexScope columns(*this);
+    // The groups name their spans by id; forming and typing them turns spans round but adds,
+    // removes and renumbers none.
+    const SpanIdIndexScope spanIds(*this);
     DeleteBeamGroups();
     const SpanLookup spans(m_arBeamSpans);
     CQuilArray<int, int> ids;

@@ -185,3 +185,52 @@ TEST_F(SpanLinkingTest, FilterMovesNonprismaticSpansLastFirst)
     EXPECT_EQ(moved[0]->GetID(), 3);
     EXPECT_EQ(moved[1]->GetID(), 1);
 }
+
+// A deeper beam that was itself linked earlier holds the joint where its whole span passes, though
+// the piece it began as does not reach the joint and the piece that did has left the list.
+TEST_F(SpanLinkingTest, ADeeperBeamLinkedEarlierHoldsTheJointAlongItsWholeSpan)
+{
+    SetMergeTol(1.0f);
+    NodeAt(6, 6000.0, -5000.0);
+    NodeAt(7, 6000.0, -3000.0);
+    NodeAt(8, 6000.0, 5000.0);
+    AddSpan("D1", 1, 6, 7, 800);
+    AddSpan("D2", 2, 7, 8, 800);
+    NodeAt(1, 0.0, 0.0);
+    NodeAt(2, 6000.0, 0.0);
+    NodeAt(3, 12000.0, 0.0);
+    AddSpan("B1", 3, 1, 2);
+    AddSpan("B2", 4, 2, 3);
+    story->LinkBeamSpan();
+    EXPECT_EQ(SpanIds(), (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(Span(1)->GetEndNode(), 8);
+}
+
+// A run takes the first span in list order that continues it, whichever end it meets, and never a
+// span listed before it: that one has taken the run in already.
+TEST_F(SpanLinkingTest, RunsTakeTheirContinuationsInListOrder)
+{
+    SetMergeTol(1.0f);
+    NodeAt(1, 0.0, 0.0);
+    NodeAt(2, 6000.0, 0.0);
+    NodeAt(3, 12000.0, 0.0);
+    NodeAt(4, 18000.0, 0.0);
+    AddSpan("B3", 3, 3, 4);
+    AddSpan("B2", 2, 2, 3);
+    AddSpan("B1", 1, 1, 2);
+    story->LinkBeamSpan();
+    ASSERT_EQ(SpanIds(), std::vector<int>{3});
+    EXPECT_EQ(Span(3)->GetStartNode(), 1);
+    EXPECT_EQ(Span(3)->GetEndNode(), 4);
+    EXPECT_EQ(PieceNodesOf(3), (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}, {3, 4}}));
+
+    // Two spans that could continue the run at the same joint: the one listed first joins.
+    story.reset(new RbStory(&structure));
+    NodeAt(5, 12000.0, 0.0);
+    AddSpan("A", 1, 1, 2);
+    AddSpan("C2", 2, 2, 5);
+    AddSpan("C1", 3, 2, 3);
+    story->LinkBeamSpan();
+    ASSERT_FALSE(SpanIds().empty());
+    EXPECT_EQ(PieceNodesOf(1).at(1), std::make_pair(2, 5));
+}

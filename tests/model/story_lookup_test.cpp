@@ -169,3 +169,31 @@ TEST_F(StoryLookup, NamesIgnoreCaseAndEmptyNamesFindNothing)
     EXPECT_EQ(story.GetColumnByName("KZ2"), nullptr);
     EXPECT_EQ(story.GetWallColByName("KZ1"), nullptr);
 }
+
+// Spans by id, with and without the index of a scope: the first span of an id in list order, empty
+// places passed over, -1 for an id no span has; the index goes with its scope.
+TEST_F(StoryLookup, SpanIdIndexAnswersAsTheListSearch)
+{
+    int a = Node(data, 0, 0), b = Node(data, 6000, 0);
+    CMyArray<RbBeamSpan*, RbBeamSpan*>& spans = story.GetBeamSpanArray();
+    for (int id : {7, 3, 7, 5})
+        spans.Add(NewSpan(story, "B", id, a, b));
+    spans.InsertAt(0, static_cast<RbBeamSpan*>(nullptr));
+    const struct { int id, place; } cases[] = {{7, 1}, {3, 2}, {5, 4}, {9, -1}, {0, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(story.FindBeamSpanIndex(c.id), c.place) << "search " << c.id;
+    {
+        RbStory::SpanIdIndexScope outer(story);
+        {
+            RbStory::SpanIdIndexScope inner(story);
+        }
+        for (const auto& c : cases)
+            EXPECT_EQ(story.FindBeamSpanIndex(c.id), c.place) << "index " << c.id;
+    }
+    spans.RemoveAt(0);
+    delete spans[0];
+    spans.RemoveAt(0);
+    spans.Add(NewSpan(story, "B", 9, a, b));
+    EXPECT_EQ(story.FindBeamSpanIndex(7), 1);
+    EXPECT_EQ(story.FindBeamSpanIndex(9), 3);
+}
