@@ -17,8 +17,8 @@ class RbMerge;
 // A member of a merge: the low byte of the item's floor and the member id.
 struct tagTAG_ID
 {
-    BYTE byFloor;
-    int nID;
+    BYTE byFloor = 0;
+    int nID = 0;
 
     bool operator==(const tagTAG_ID& other) const { return nID == other.nID && byFloor == other.byFloor; }
 };

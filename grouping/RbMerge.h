@@ -19,8 +19,8 @@ class RbMergeSet;
 // (to << 8) | from for column merges. In the archive an item takes 8 bytes (2 of them padding).
 struct tagMerge
 {
-    short nFloor;
-    int nID;
+    short nFloor = 0;
+    int nID = 0;
 
     bool operator==(const tagMerge& other) const { return nID == other.nID && nFloor == other.nFloor; }
 };

@@ -1,7 +1,6 @@
 // CArray: the framework's growable array of values, indexed by int, with its growth policy.
-// New slots are zero-filled and then default-constructed; elements move by construction and
-// assignment, never as raw bytes, so any element type is safe. Code using it is built with
-// -fno-lifetime-dse (the library's CMake target passes it on), which keeps the zero-fill.
+// New slots are value-initialised (TYPE()); elements move by construction and assignment, never as
+// raw bytes, so any element type is safe.
 #pragma once
 
 #include "platform/Types.h"
@@ -27,9 +26,9 @@ public:
     int GetCount() const { return m_nSize; }
     bool IsEmpty() const { return m_nSize == 0; }
     int GetUpperBound() const { return m_nSize - 1; }
-    // Keeps the first min(old, n) elements, destroys the surplus, zero-fills and default-constructs
-    // the new ones. nGrowBy -1 keeps the stored grow-by; 0 grows by an eighth of the size (at least
-    // 4). n == 0 frees the buffer.
+    // Keeps the first min(old, n) elements, destroys the surplus, value-initialises the new ones.
+    // nGrowBy -1 keeps the stored grow-by; 0 grows by an eighth of the size (at least 4). n == 0
+    // frees the buffer.
     void SetSize(int nNewSize, int nGrowBy = -1);
     // Releases the capacity beyond the size (all of it when the array is empty).
     void FreeExtra();
@@ -78,12 +77,10 @@ private:
     {
         return static_cast<TYPE*>(::operator new(static_cast<size_t>(count) * sizeof(TYPE)));
     }
-    static void ConstructZeroed(TYPE* first, int count)
+    static void Construct(TYPE* first, int count)
     {
-        for (int i = 0; i < count; ++i) {
-            std::memset(static_cast<void*>(first + i), 0, sizeof(TYPE));
-            ::new (static_cast<void*>(first + i)) TYPE;
-        }
+        for (int i = 0; i < count; ++i)
+            ::new (static_cast<void*>(first + i)) TYPE();
     }
     static void Destroy(TYPE* first, int count)
     {
@@ -148,7 +145,7 @@ void CArray<TYPE, ARG_TYPE>::SetSize(int nNewSize, int nGrowBy)
         Reallocate(GrownCapacity(nNewSize));
     }
     if (nNewSize > m_nSize)
-        ConstructZeroed(m_pData + m_nSize, nNewSize - m_nSize);
+        Construct(m_pData + m_nSize, nNewSize - m_nSize);
     else
         Destroy(m_pData + nNewSize, m_nSize - nNewSize);
     m_nSize = nNewSize;

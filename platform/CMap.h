@@ -50,7 +50,7 @@ public:
 
     // Look-up: FALSE and rValue untouched when the key is absent.
     BOOL Lookup(ARG_KEY key, VALUE& rValue) const;
-    // The value of key, inserted zero-filled and default-constructed when absent.
+    // The value of key, inserted value-initialised when absent.
     VALUE& operator[](ARG_KEY key);
 
     // Changes. SetAt on a present key replaces its value where it stands in the iteration order.
@@ -128,12 +128,10 @@ VALUE& CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>::operator[](ARG_KEY key)
         return found->value;
     if (m_pHashTable == nullptr)
         m_pHashTable = new CAssoc*[m_nHashTableSize]();
-    // Entries start zero-filled, as the framework's do, before their members are constructed.
-    void* raw = ::operator new(sizeof(CAssoc));
-    std::memset(raw, 0, sizeof(CAssoc));
-    CAssoc* assoc = static_cast<CAssoc*>(raw);
-    ::new (static_cast<void*>(&assoc->key)) KEY;
-    ::new (static_cast<void*>(&assoc->value)) VALUE;
+    // Key and value are value-initialised (a number starts at 0), then the key is set.
+    CAssoc* assoc = static_cast<CAssoc*>(::operator new(sizeof(CAssoc)));
+    ::new (static_cast<void*>(&assoc->key)) KEY();
+    ::new (static_cast<void*>(&assoc->value)) VALUE();
     assoc->key = key;
     assoc->nBucket = bucket;
     assoc->pNext = m_pHashTable[bucket];

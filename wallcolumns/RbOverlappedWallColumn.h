@@ -9,10 +9,10 @@
 // A free wall of a group: a wall at which the chain of members ends, with the member that carries it.
 struct tagFREE_WALL_INFO
 {
-    RbWall* pWall;              // not owned
-    RbWallColumn* pWallCol;     // not owned
+    RbWall* pWall = nullptr;          // not owned
+    RbWallColumn* pWallCol = nullptr; // not owned
     // -1: the start arm of a 2-wall T's through wall ("start"); 1: its end arm ("end"); 0: the wall.
-    LONG nEnd;
+    LONG nEnd = 0;
 };
 
 typedef CArray<RbWallColumn*, RbWallColumn*> CWallColList;

@@ -9,13 +9,21 @@
 
 namespace {
 
-// A record whose constructor sets nothing, as several model records do: only zero-fill gives it values.
-struct Loose
+// The two forms of the model's records: no constructor of its own, which value-initialisation zeroes,
+// and a constructor of its own with a default member initialiser on every field.
+struct Plain
 {
-    Loose() {}
     int a;
     double b;
     void* p;
+};
+
+struct Initialised
+{
+    Initialised() {}
+    int a = -1;
+    double b = 2.5;
+    void* p = nullptr;
 };
 
 // Knows its own address and counts live instances: a raw byte move of it is detected.
@@ -58,22 +66,36 @@ void Fill(CArray<Tracked>& a, std::initializer_list<int> values)
 
 } // namespace
 
-TEST(ArrayGrowth, NewSlotsAreZeroFilledEvenWhenCapacityIsReused)
+TEST(ArrayGrowth, NewSlotsAreValueInitialisedEvenWhenCapacityIsReused)
 {
-    CArray<Loose> a;
-    a.SetSize(3);
+    CArray<Plain> plain;
+    CArray<Initialised> initialised;
+    plain.SetSize(3);
+    initialised.SetSize(3);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(a[i].a, 0);
-        EXPECT_EQ(a[i].b, 0.0);
-        EXPECT_EQ(a[i].p, nullptr);
-        a[i].a = 7;
-        a[i].b = 1.5;
+        EXPECT_EQ(plain[i].a, 0);
+        EXPECT_EQ(plain[i].b, 0.0);
+        EXPECT_EQ(plain[i].p, nullptr);
+        EXPECT_EQ(initialised[i].a, -1);
+        EXPECT_EQ(initialised[i].b, 2.5);
+        plain[i].a = initialised[i].a = 7;
+        plain[i].b = initialised[i].b = 1.5;
+        plain[i].p = initialised[i].p = &plain;
     }
-    a.SetSize(1);   // keeps the buffer
-    a.SetSize(3);
-    EXPECT_EQ(a[0].a, 7);
-    EXPECT_EQ(a[1].a, 0);
-    EXPECT_EQ(a[2].b, 0.0);
+    plain.SetSize(1);   // keeps the buffer, whose slots still hold the old bytes
+    initialised.SetSize(1);
+    plain.SetSize(3);
+    initialised.SetSize(3);
+    EXPECT_EQ(plain[0].a, 7);
+    EXPECT_EQ(initialised[0].a, 7);
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_EQ(plain[i].a, 0);
+        EXPECT_EQ(plain[i].b, 0.0);
+        EXPECT_EQ(plain[i].p, nullptr);
+        EXPECT_EQ(initialised[i].a, -1);
+        EXPECT_EQ(initialised[i].b, 2.5);
+        EXPECT_EQ(initialised[i].p, nullptr);
+    }
 
     CArray<int*, int*> pointers;
     int x = 0;

@@ -56,6 +56,20 @@ TEST(MapOrder, SetAtOnAPresentKeyKeepsItsPlace)
     EXPECT_EQ(Walk(map), (std::vector<std::pair<int, double>>{{3, 0}, {2, 9.5}, {1, 4.0}}));
 }
 
+// Counting through operator[] relies on an absent key's value starting at 0, even where the memory
+// of a removed entry is reused.
+TEST(MapOrder, AnAbsentKeyInsertsAZeroValue)
+{
+    IdMap map;
+    for (int round = 0; round < 3; ++round) {
+        for (int id : {5, 21, 5})
+            map[id] += 1.5;
+        EXPECT_EQ(Walk(map), (std::vector<std::pair<int, double>>{{5, 3.0}, {21, 1.5}}));
+        map.RemoveKey(5);
+        map.RemoveKey(21);
+    }
+}
+
 TEST(MapOrder, RemovalAndTableSize)
 {
     IdMap map;

@@ -4,6 +4,7 @@
 #include "tests/wallcolumns/OverlapGroupFixture.h"
 
 #include "model/kit/GeUtils.h"
+#include "tests/support/BuiltOverGarbage.h"
 
 namespace {
 
@@ -110,4 +111,13 @@ TEST_F(OverlapGroupTest, SteelFromTheMembers)
     elems.RemoveAll();
     constructional->CommInit(elems, frees);
     EXPECT_DOUBLE_EQ(constructional->GetAs(), 0.0);
+}
+
+// A free-wall record names no wall and no member until it is filled, wherever it is built.
+TEST(FreeWallRecord, StartsEmptyWhateverTheMemoryHeld)
+{
+    const tagFREE_WALL_INFO record = BuiltOverGarbage<tagFREE_WALL_INFO>();
+    EXPECT_EQ(record.pWall, nullptr);
+    EXPECT_EQ(record.pWallCol, nullptr);
+    EXPECT_EQ(record.nEnd, 0);
 }
