@@ -65,6 +65,7 @@ public:
 
     // Accessors
     void SetSize(tagWALLCOL_SIZE_L* size) { m_size = *size; }
+    using RbBasic::SetSize;
     void SetAs(double as) { m_dAs = as; }
     void SetAsv(double asv) { m_dAsv = asv; }
     void SetType(int kind) { m_nKind = kind; }

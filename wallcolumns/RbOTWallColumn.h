@@ -76,6 +76,7 @@ public:
 
     // Accessors
     void SetSize(tagWALLCOL_SIZE_OT* size) { m_size = *size; }
+    using RbBasic::SetSize;
     tagWALLCOL_SIZE_OT* GetSize() { return &m_size; }
     using RbBasic::GetSize;
     void SetAs(double as) { m_dAs = as; }

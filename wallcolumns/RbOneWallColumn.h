@@ -65,6 +65,7 @@ public:
 
     // Accessors
     void SetSize(tagWALLCOL_SIZE_OR* size) { m_size = *size; }
+    using RbBasic::SetSize;
     tagWALLCOL_SIZE_OR* GetSize() { return &m_size; }
     using RbBasic::GetSize;
     void SetAs(double as) { m_dAs = as; }

@@ -70,6 +70,7 @@ public:
 
     // Accessors
     void SetSize(tagWALLCOL_SIZE_T* size) { m_size = *size; }
+    using RbBasic::SetSize;
     tagWALLCOL_SIZE_T* GetSize() { return &m_size; }
     using RbBasic::GetSize;
     void SetAs(double as) { m_dAs = as; }
