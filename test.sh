@@ -17,7 +17,7 @@ run_suite() {
   local dir=$1
   shift
   rm -rf "$dir"
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRC_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j "$JOBS"
   (cd "$dir" && ctest --output-on-failure -j "$JOBS" --timeout 600)
 }
@@ -38,7 +38,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 echo "== fuzzing the model archive reader and the Access reader =="
 rm -rf build-fuzz
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRC_FUZZ=ON \
-  -DRC_BENCH=OFF >/dev/null
+  -DRC_BENCH=OFF -DRC_WERROR=ON >/dev/null
 cmake --build build-fuzz -j "$JOBS" --target model_load_fuzzer access_copy_fuzzer
 mkdir -p build-fuzz/corpus build-fuzz/access-corpus
 ACCESS_SEEDS=$(realpath -m "${RC_SHARED_DIR:-../shared}/testdata/access")

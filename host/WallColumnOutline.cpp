@@ -21,7 +21,7 @@ typedef CArray<CPoint2d, const CPoint2d&> Outline;
 // A frame at the element's position: u runs along the wall away from the junction, v to its left.
 struct ArmFrame
 {
-    ArmFrame(const CPoint2d& origin, double angle) : origin(origin), ux(std::cos(angle)), uy(std::sin(angle)) {}
+    ArmFrame(const CPoint2d& position, double angle) : origin(position), ux(std::cos(angle)), uy(std::sin(angle)) {}
 
     // The point `along` the wall and `left` of it.
     CPoint2d At(double along, double left) const

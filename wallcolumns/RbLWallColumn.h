@@ -62,6 +62,7 @@ public:
 
     // Accessors
     void SetSize(tagWALLCOL_SIZE_L* size) { m_size = *size; }
+    using RbBasic::SetSize;
     // A null argument leaves its slot as it was.
     void SetWall01(RbWall* wall0, RbWall* wall1);
     RbWall* GetWall0() const { return m_pWall0; }

@@ -71,6 +71,7 @@ public:
 
     // Accessors
     void SetSize(tagWALLCOL_SIZE_OT* size) { m_size = *size; }
+    using RbBasic::SetSize;
     tagWALLCOL_SIZE_OT* GetSize() { return &m_size; }
     using RbBasic::GetSize;
     // Each slot set only when its argument is not null.

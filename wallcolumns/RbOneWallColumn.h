@@ -62,6 +62,7 @@ public:
 
     // Accessors
     void SetSize(tagWALLCOL_SIZE_OR* size) { m_size = *size; }
+    using RbBasic::SetSize;
     tagWALLCOL_SIZE_OR* GetSize() { return &m_size; }
     using RbBasic::GetSize;
     void SetWall0(RbWall* wall) { m_pWall = wall; }

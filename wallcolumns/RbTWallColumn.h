@@ -67,6 +67,7 @@ public:
 
     // Accessors
     void SetSize(tagWALLCOL_SIZE_T* size) { m_size = *size; }
+    using RbBasic::SetSize;
     tagWALLCOL_SIZE_T* GetSize() { return &m_size; }
     using RbBasic::GetSize;
     // A null argument leaves its slot as it was.

@@ -29,7 +29,12 @@ public:
     // Section getters. A size word whose low 16 bits are not 0 is the member's own size; otherwise its
     // high 16 bits index the section records of the owner story's structure. With no owner, no
     // structure or no such record, the getters answer as for an own size.
+    // RbWall hides this form on purpose with one of its own (see RbWall.h); g++ reports a hidden
+    // virtual at the hidden declaration, so that one warning is silenced here as well.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
     virtual void GetRebarDegree(BYTE& d1, BYTE& d2) const;   // 255, 255 for an own size
+#pragma GCC diagnostic pop
     virtual BYTE GetBarSize() const;
     virtual WORD GetPattern() const;
     // The concrete grade number of the record's material text (C30 gives 30); -1 for a material

@@ -32,7 +32,12 @@ public:
     // The degrees of the first section record of the structure whose name equals the section name
     // (ignoring case); both stay as the caller set them when none matches or the wall has no owner.
     // Through an RbBasic pointer the member base's rule answers instead.
+    // It hides the base's virtual form on purpose: called on a wall it answers for the wall's own
+    // section record; as an override it would change what every caller holding an RbBasic gets.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
     void GetRebarDegree(BYTE& degree1, BYTE& degree2);
+#pragma GCC diagnostic pop
 
     // Pier design values
     void SetAswHAswData(float asw, float hasw) { m_fAsw = asw; m_fHAsw = hasw; }

@@ -14,10 +14,10 @@ class ImportedSample : public GroupingTest
 protected:
     void SetUp() override
     {
-        const std::string folder = std::string(RC_BINARY_DIR) + "/sample";
-        if (!std::ifstream(folder + "/SAMPLE.mdb").good())
-            GTEST_SKIP() << "the generated sample is missing: " << folder;
-        ASSERT_EQ(data.ReadData(folder.c_str(), "SAMPLE", 1), 1);
+        const std::string sample = std::string(RC_BINARY_DIR) + "/sample";
+        if (!std::ifstream(sample + "/SAMPLE.mdb").good())
+            GTEST_SKIP() << "the generated sample is missing: " << sample;
+        ASSERT_EQ(data.ReadData(sample.c_str(), "SAMPLE", 1), 1);
     }
 };
 

@@ -64,6 +64,6 @@ INSTANTIATE_TEST_SUITE_P(
                       PositionCase{"NaNFirst", {{kNaN, kNaN}, {0.0, 0.0}, {6000.0, 0.0}}},
                       PositionCase{"Huge", {{1e308, 1e308}, {-1e308, -1e308}, {0.0, 1e308}}},
                       PositionCase{"InfiniteAmongPlain", {{0.0, 0.0}, {0.0, kInf}, {0.0, -kInf}, {0.0, kNaN}}}),
-    [](const ::testing::TestParamInfo<PositionCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PositionCase>& tested) { return std::string(tested.param.name); });
 
 }  // namespace

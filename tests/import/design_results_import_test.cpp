@@ -351,8 +351,8 @@ INSTANTIATE_TEST_SUITE_P(Versions, OverwriteLayoutByVersion,
                                            LayoutCase{"9.1.10", "CFrameDesignOverwritesSet"},
                                            LayoutCase{"9.2.0", "CFrameDesignOverwritesSet"},
                                            LayoutCase{"10.0.0", "CFrameDesignOverwritesSet"}),
-                         [](const ::testing::TestParamInfo<LayoutCase>& info) {
-                             std::string name = std::string("v") + info.param.version;
+                         [](const ::testing::TestParamInfo<LayoutCase>& tested) {
+                             std::string name = std::string("v") + tested.param.version;
                              std::replace(name.begin(), name.end(), '.', '_');
                              return name;
                          });

@@ -144,7 +144,7 @@ TEST_P(FrameLoadsInUnits, LoadsOnBeamSpansKeepTheNumbersOfTheExportsUnits)
 
 INSTANTIATE_TEST_SUITE_P(MillimetresAndMetres, FrameLoadsInUnits,
                          ::testing::Values(UnitCase{"N-MM", 1.0, 12.5, 25000.0}, UnitCase{"KN-M", 1000.0, 12.5, 25.0}),
-                         [](const ::testing::TestParamInfo<UnitCase>& info) { return info.index == 0 ? "NMM" : "KNM"; });
+                         [](const ::testing::TestParamInfo<UnitCase>& tested) { return tested.index == 0 ? "NMM" : "KNM"; });
 
 TEST_F(FrameLoadsImport, CaseAndLoadTypesFollowTheRowTexts)
 {

@@ -89,7 +89,7 @@ TEST_P(ModelImportRefusals, WithTheBoxesOffTheSameRefusalIsSilent)
 }
 
 INSTANTIATE_TEST_SUITE_P(Exports, ModelImportRefusals, ::testing::ValuesIn(kRefusals),
-                         [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RefusalCase>& tested) { return std::string(tested.param.name); });
 
 TEST_F(ImportTest, UnitsInLowerCaseAreAcceptedFrom909)
 {

@@ -109,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(DatabaseUnits, ModelImportUnits,
                          ::testing::Values(UnitCase{"N-MM", 3300.0, 3300.0, -1500.0, 2.0},
                                            UnitCase{"N-CM", 330.0, 330.0, -150.0, 0.2},
                                            UnitCase{"KN-M", 3.3, 3.3, -1.5, 0.002}),
-                         [](const ::testing::TestParamInfo<UnitCase>& info) {
-                             std::string name = info.param.units;
+                         [](const ::testing::TestParamInfo<UnitCase>& tested) {
+                             std::string name = tested.param.units;
                              return name.substr(name.find('-') + 1);
                          });
 

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PointCase{"JustPastTheRange", "KN-M", "X", 3e6, 0.0, 0.0, false},        // 3e9 mm
                       PointCase{"NegativePastTheRange", "N-MM", "Y", 0.0, -2.2e9, 0.0, false},
                       PointCase{"StillInRange", "KN-M", "", 2e6, -2e6, 0.0, true}),              // 2e9 mm
-    [](const ::testing::TestParamInfo<PointCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PointCase>& tested) { return std::string(tested.param.name); });
 
 TEST(NumberFits, HoldsTheMillimetresToTheModelsThirtyTwoBitFields)
 {

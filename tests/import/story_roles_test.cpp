@@ -38,9 +38,9 @@ protected:
         AddStory("B1", 4000.0, 0.0);
         AddStory("BASE", 0.0, -4000.0);
     }
-    void Role(const char* item, const char* data)
+    void Role(const char* item, const char* value)
     {
-        fx.Table("Preferences - General Structural Information").Row({{"Item", item}, {"Data", data}});
+        fx.Table("Preferences - General Structural Information").Row({{"Item", item}, {"Data", value}});
     }
     // The model import, its reports recorded in sink.
     int Import()

@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Exports, IncompleteReactions,
                                            IncompleteCase{"NoCaseReactions", true, false, false, 2},
                                            // A reaction table that cannot be read whole is not taken in part.
                                            IncompleteCase{"ReactionTableUnreadable", true, true, true, 1}),
-                         [](const ::testing::TestParamInfo<IncompleteCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<IncompleteCase>& tested) { return std::string(tested.param.name); });
 
 // The model import asks whether to stop when the reactions are incomplete.
 class IncompleteReactionsQuestion : public ImportTest

@@ -67,9 +67,9 @@ protected:
     {
         ResetModelState();
         ResetImportState();
-        ExportFixture fx;
-        WriteBuilding(fx, u);
-        std::string folder = fx.Write();
+        ExportFixture building;
+        WriteBuilding(building, u);
+        std::string folder = building.Write();
         std::unique_ptr<RbDataObj> data(new RbDataObj);
         CEtabsImporter importer(data.get());
         EXPECT_EQ(importer.ReadModel(folder.c_str(), "MODEL"), 1) << u.text;

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       u.fx.Table("Point Coordinates").Row({{"Point", "3"}, {"X", 0.0}, {"Y", 0.0}});
                   },
                   {kNoMember, kOnePlace}}),
-    [](const ::testing::TestParamInfo<StoryCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StoryCase>& tested) { return std::string(tested.param.name); });
 
 class NoUsablePoint : public ImportTest
 {

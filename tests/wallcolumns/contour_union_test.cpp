@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Outlines, ContourUnion, ::testing::Values(
     UnionCase{"Disjoint", {{0, 0, 100, 100}, {300, 0, 500, 200}}, {4, 4}, {40000, 10000}},
     UnionCase{"AFrameAroundAHole", {{0, 0, 300, 100}, {0, 200, 300, 300}, {0, 0, 100, 300}, {200, 0, 300, 300}},
               {4}, {90000}}),
-    [](const ::testing::TestParamInfo<UnionCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<UnionCase>& tested) { return std::string(tested.param.name); });
 
 TEST(ContourUnionRing, StartsAtItsLowestLeftmostVertexCounterClockwise)
 {

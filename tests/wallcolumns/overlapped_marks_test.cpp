@@ -168,14 +168,14 @@ TEST_F(OverlapGroupTest, ColumnPolygonsOfTheColumnMembers)
     points.Add(CPoint2d(1, 1));
     counts.Add(99);
     group->GetColPloygon(points, counts);
-    CWallColOutline column;
-    oneEast->GetColPolygon(column);
-    ASSERT_GT(column.GetSize(), 2);
+    CWallColOutline polygon;
+    oneEast->GetColPolygon(polygon);
+    ASSERT_GT(polygon.GetSize(), 2);
     ASSERT_EQ(counts.GetSize(), 2);
-    EXPECT_EQ(counts[0], column.GetSize());
-    EXPECT_EQ(counts[1], column.GetSize());
-    ASSERT_EQ(points.GetSize(), 2 * column.GetSize());
-    ExpectPoint(points[0], column[0].x, column[0].y);
+    EXPECT_EQ(counts[0], polygon.GetSize());
+    EXPECT_EQ(counts[1], polygon.GetSize());
+    ASSERT_EQ(points.GetSize(), 2 * polygon.GetSize());
+    ExpectPoint(points[0], polygon[0].x, polygon[0].y);
 }
 
 TEST_F(OverlapGroupTest, FreeArmsOfATwoWallTeeAreAskedByTheirSelectors)
@@ -280,4 +280,4 @@ INSTANTIATE_TEST_SUITE_P(Queries, AskedValue, ::testing::Values(
                        g.GetColPloygon(points, counts);
                    },
                    300, 2900, 0.0}),
-    [](const ::testing::TestParamInfo<AskedValueCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<AskedValueCase>& tested) { return std::string(tested.param.name); });

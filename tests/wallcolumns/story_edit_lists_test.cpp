@@ -263,4 +263,4 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ColumnJunctionRebuild, ::testing::Values(
     ColumnJunctionCase{"OneWall", {{1500, 0}}, WALLCOL_ONE},
     ColumnJunctionCase{"TwoSquareWalls", {{1500, 0}, {0, 1500}}, WALLCOL_OL},
     ColumnJunctionCase{"ThreeWallsInATee", {{1500, 0}, {-1500, 0}, {0, 1500}}, WALLCOL_OT}),
-    [](const ::testing::TestParamInfo<ColumnJunctionCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ColumnJunctionCase>& tested) { return std::string(tested.param.name); });

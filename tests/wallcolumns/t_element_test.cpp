@@ -314,8 +314,8 @@ class TwoWallT : public TElement
 protected:
     RbTWallColumn* Make(bool reversed, LONG kind = 1)
     {
-        CPoint2d west(-2000, 0), east(2000, 0);
-        through = AddBriefWall(*story, "TW", reversed ? east : west, reversed ? west : east);
+        CPoint2d westEnd(-2000, 0), eastEnd(2000, 0);
+        through = AddBriefWall(*story, "TW", reversed ? eastEnd : westEnd, reversed ? westEnd : eastEnd);
         web = AddBriefWall(*story, "N", CPoint2d(0, 0), CPoint2d(0, 3000));
         RbTWallColumn* element = new RbTWallColumn;
         element->SetOwner(story);
