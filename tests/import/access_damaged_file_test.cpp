@@ -172,6 +172,6 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"DefinitionCountsOneRowLess", kParishFile, kParish,
                [](std::string& b, const TablePlace& p) { Put16(b, p.definitionPage * p.pageSize + p.tableRowsOffset, p.rows - 1); },
                {"more rows than the table definition counts (29 rows read, 29 expected)"}}),
-    [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Damage>& c) { return std::string(c.param.name); });
 
 }  // namespace

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReaderEnd{"Killed", [](const ChildSend&) { kill(getpid(), SIGKILL); return std::string(); }, "crashed (signal 9)"},
                       ReaderEnd{"Quits", [](const ChildSend&) -> std::string { std::exit(1); }, "ended with code 1"},
                       ReaderEnd{"Hangs", [](const ChildSend&) -> std::string { for (;;) pause(); }, "took longer than 1 s"}),
-    [](const ::testing::TestParamInfo<ReaderEnd>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ReaderEnd>& c) { return std::string(c.param.name); });
 
 TEST(ReaderProcessAnswer, PartsInOrderThenTheAnswerAndTheReadersOwnErrorComeBackWhole)
 {
