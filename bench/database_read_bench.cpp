@@ -1,6 +1,7 @@
 // Reading every row of "[Frame Assignments Summary]" (200000 rows) through its row class, from
 // opening the database to the last row, beside the floor of each source: libmdb alone decoding
 // the Access table, and a bare SQLite scan of an SQLite export of the same rows.
+#include "bench/SqliteFloor.h"
 #include "import/db/CADODataBase.h"
 #include "import/db/CTableLayout.h"
 #include "import/tables/CFrameAssignmentsSummarySet.h"
@@ -193,16 +194,7 @@ void BM_SqliteBareScan(benchmark::State& state)
         sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(db, (std::string("SELECT * FROM [") + kTable + "]").c_str(), -1, &statement, nullptr);
-        int columns = sqlite3_column_count(statement);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int c = 0; c < columns; ++c) {
-                if (sqlite3_column_type(statement, c) == SQLITE_TEXT)
-                    benchmark::DoNotOptimize(sqlite3_column_text(statement, c));
-                else
-                    benchmark::DoNotOptimize(sqlite3_column_double(statement, c));
-            }
-            ++rows;
-        }
+        rows += TouchEveryValue(statement);
         sqlite3_finalize(statement);
         sqlite3_close(db);
     }

@@ -6,6 +6,7 @@
 // with the members.
 //   build/bench_import_job_bench            (targets: job within 2x the floor at every size;
 //                                            4x the members costing at most 4.5x the time)
+#include "bench/SqliteFloor.h"
 #include "host/RcmodelApp.h"
 #include "host/WallColumnOutline.h"
 #include "model/structure/RbDataObj.h"
@@ -101,16 +102,7 @@ long ReadEveryTable(const std::string& path)
     long rows = 0;
     for (const std::string& table : tables) {
         sqlite3_prepare_v2(db, ("SELECT * FROM [" + table + "]").c_str(), -1, &statement, nullptr);
-        const int columns = sqlite3_column_count(statement);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int c = 0; c < columns; ++c) {
-                if (sqlite3_column_type(statement, c) == SQLITE_TEXT)
-                    benchmark::DoNotOptimize(sqlite3_column_text(statement, c));
-                else
-                    benchmark::DoNotOptimize(sqlite3_column_double(statement, c));
-            }
-            ++rows;
-        }
+        rows += TouchEveryValue(statement);
         sqlite3_finalize(statement);
     }
     sqlite3_close(db);
