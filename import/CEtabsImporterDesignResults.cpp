@@ -8,6 +8,7 @@
 #include "import/CModelImportContext.h"
 #include "import/ImportMessages.h"
 #include "import/SkippedRows.h"
+#include "import/StoryLookup.h"
 #include "import/db/CADODataBase.h"
 #include "import/db/CADOException.h"
 #include "import/tables/CBeamSummarySet.h"
@@ -28,24 +29,46 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <new>
 #include <string>
 #include <unordered_map>
 
 namespace {
 
-// A number of the current row. The design summaries store their numbers in single precision, but
-// some exports give them in double precision; either is taken, a null is 0. Read afresh for every
-// row, so that a row never keeps a value of the row before.
-float RowNumber(CADORecordset& set, const char* column)
+// A number column of the current row. The design summaries store their numbers in single
+// precision, but some exports give them in double precision; either is taken, a null is 0, and so is
+// a value that is no number. Read afresh for every row, so that a row never keeps a value of the row
+// before. The column is found by name at the first row that reads it after each opening of the set,
+// and then read by its position.
+class CRowNumber
 {
-    double value = 0.0;
-    set.GetFieldValue(column, value);
-    return static_cast<float>(value);
-}
+public:
+    explicit CRowNumber(const char* column) : m_column(column) {}
 
-bool RowStoryIsNull(CADORecordset& set)
+    float Of(CTableRecordset& set)
+    {
+        if (m_openSerial != set.GetOpenSerial()) {
+            m_position = set.FindColumn(m_column);
+            m_openSerial = set.GetOpenSerial();
+        }
+        double value = 0.0;
+        set.GetFieldValueAt(m_position, value);
+        return static_cast<float>(value);
+    }
+
+private:
+    const char* m_column;
+    long m_openSerial = -1;
+    int m_position = -1;
+};
+
+// Whether the row's story is null. The text member of a null is empty, so only an empty one needs
+// the field itself.
+bool RowStoryIsNull(CADORecordset& set, const CString& story)
 {
+    if (!story.IsEmpty())
+        return false;
     CADOVariant raw;
     set.GetFieldValue("Story", raw);
     return raw.IsNull() != FALSE;
@@ -98,15 +121,14 @@ class CDesignRowTargets
 {
 public:
     CDesignRowTargets(const CModelImportContext& context, const CString& table)
-        : m_context(context), m_skipped(context.pNotification, table)
+        : m_stories(*context.pStructure), m_skipped(context.pNotification, table)
     {
     }
 
     RbStory* FindStory(const CString& name)
     {
-        const LONG index = m_context.pStructure->GetStoryIndexByName(name);
-        if (index != RbStructure::kNoStory)
-            return m_context.pStructure->m_arStories[index];
+        if (RbStory* story = m_stories.Find(name))
+            return story;
         m_skipped.NoStory(name);
         return nullptr;
     }
@@ -125,9 +147,33 @@ private:
     template <class T>
     using ByName = std::unordered_map<std::string, T*>;
 
+    // The members of one kind by story, with the answer to the last name asked: a member's rows
+    // come together, so most rows ask for the member of the row before.
+    template <class T>
+    struct Members
+    {
+        std::unordered_map<RbStory*, ByName<T>> byStory;
+        RbStory* lastStory = nullptr;
+        CString lastName;  // byte for byte as last asked
+        T* lastFound = nullptr;
+    };
+
     template <class T, class Array>
-    T* Found(std::unordered_map<RbStory*, ByName<T>>& stories, RbStory& story, Array& members, const CString& name,
-             const char* kind)
+    T* Found(Members<T>& members, RbStory& story, Array& array, const CString& name, const char* kind)
+    {
+        if (members.lastStory != &story || name != members.lastName) {
+            members.lastFound = Lookup(members.byStory, story, array, name);
+            members.lastStory = &story;
+            members.lastName = name;
+        }
+        if (members.lastFound == nullptr)
+            m_skipped.NoMember(story.GetName(), kind, name);
+        return members.lastFound;
+    }
+
+    template <class T, class Array>
+    static T* Lookup(std::unordered_map<RbStory*, ByName<T>>& stories, RbStory& story, Array& members,
+                     const CString& name)
     {
         auto built = stories.find(&story);
         if (built == stories.end()) {
@@ -137,16 +183,13 @@ private:
                     built->second.emplace(NameKey(members[i]->GetName()), members[i]);
         }
         auto found = built->second.find(NameKey(name));
-        if (found != built->second.end())
-            return found->second;
-        m_skipped.NoMember(story.GetName(), kind, name);
-        return nullptr;
+        return found != built->second.end() ? found->second : nullptr;
     }
 
-    const CModelImportContext& m_context;
+    CStoryLookup m_stories;
     CSkippedRows m_skipped;
-    std::unordered_map<RbStory*, ByName<RbColumn>> m_columns;
-    std::unordered_map<RbStory*, ByName<RbBeamSpan>> m_spans;
+    Members<RbColumn> m_columns;
+    Members<RbBeamSpan> m_spans;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -162,6 +205,32 @@ struct CColumnRun
     CString warnings;
     CString errors;
 };
+
+// The number columns that the column design reads beside the members, in reading order.
+struct CColumnNumbers
+{
+    CRowNumber corner{"CornerRebarAs"};
+    CRowNumber middle{"MidRebarAs"};
+    CRowNumber as{"As"};
+    CRowNumber vMajor{"VMajRebar"};
+    CRowNumber vMinor{"VMinRebar"};
+    CRowNumber axial{"N/fc*A"};
+    CRowNumber lambdaMajor{"LambdaMajor"};
+    CRowNumber lambdaMinor{"LambdaMinor"};
+};
+
+// Whether the run's key, compared as text, is story + " " + column, without forming that text for
+// every row.
+bool IsRunKey(const CString& key, const CString& story, const CString& column)
+{
+    const char* text = key.c_str();
+    const size_t storyLength = std::strlen(story.c_str());
+    // A story with a zero byte in it ends the compared text there: formed as it is compared.
+    if (storyLength != static_cast<size_t>(story.GetLength()))
+        return (story + " " + column).Compare(text) == 0;
+    return std::strncmp(text, story.c_str(), storyLength) == 0 && text[storyLength] == ' ' &&
+           std::strcmp(text + storyLength + 1, column.c_str()) == 0;
+}
 
 void ReportSlenderColumn(const CModelImportContext& context, const CColumnRun& run)
 {
@@ -183,7 +252,8 @@ void RaiseV(RbBasic& member, int i, double value)
         member.SetV(i, value);
 }
 
-void ApplyColumnRow(RbColumn& column, CColumnSummarySet& set, const CColumnRun& run, WORD lengthCode)
+void ApplyColumnRow(RbColumn& column, CColumnSummarySet& set, CColumnNumbers& numbers, const CColumnRun& run,
+                    WORD lengthCode)
 {
     column.__AddAscRecToArray(AreaTimesCode(lengthCode, run.maxCorner));
     column.__AddAsmRecToArray(AreaTimesCode(lengthCode, run.maxMiddle));
@@ -191,13 +261,13 @@ void ApplyColumnRow(RbColumn& column, CColumnSummarySet& set, const CColumnRun& 
     column.SetWarnMsg(run.warnings);
     column.SetErrMsg(run.errors);
     column.SetAsForCircle(AreaTimesCode(lengthCode, run.maxAs));
-    RaiseRein(column, 3, LengthTimesCode(lengthCode, RowNumber(set, "VMajRebar")));
-    RaiseRein(column, 4, LengthTimesCode(lengthCode, RowNumber(set, "VMinRebar")));
-    const float axial = RowNumber(set, "N/fc*A");
+    RaiseRein(column, 3, LengthTimesCode(lengthCode, numbers.vMajor.Of(set)));
+    RaiseRein(column, 4, LengthTimesCode(lengthCode, numbers.vMinor.Of(set)));
+    const float axial = numbers.axial.Of(set);
     if (axial > column.GetAxialFactor())
         column.SetAxialFactor(axial);
-    RaiseV(column, 2, RowNumber(set, "LambdaMajor"));
-    RaiseV(column, 3, RowNumber(set, "LambdaMinor"));
+    RaiseV(column, 2, numbers.lambdaMajor.Of(set));
+    RaiseV(column, 3, numbers.lambdaMinor.Of(set));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -209,7 +279,7 @@ void ApplyOverwrites(const CModelImportContext& context, Set& set)
 {
     CDesignRowTargets targets(context, set.GetDefaultSQL());
     for (set.MoveFirst(); !set.IsEOF(); set.MoveNext()) {
-        if (RowStoryIsNull(set))
+        if (RowStoryIsNull(set, set.Story))
             continue;
         RbStory* story = targets.FindStory(set.Story);
         if (story == nullptr)
@@ -307,28 +377,30 @@ int CEtabsImporter::ReadColumnDesign(CADODataBase& db)
     if (!OpenDesignSummary(context, set, "读取柱配筋信息...\n", "Story, ColLine, StnLoc"))
         return 0;
     CDesignRowTargets targets(context, table);
+    CColumnNumbers numbers;
     CColumnRun run;
     const RbColumn* previous = nullptr;
     int columnsMet = 0;
     for (set.MoveFirst(); !set.IsEOF(); set.MoveNext()) {
-        if (RowStoryIsNull(set))
+        if (RowStoryIsNull(set, set.Story))
             continue;
         RbStory* story = targets.FindStory(set.Story);
         RbColumn* column = story != nullptr ? targets.FindColumn(*story, set.ColLine) : nullptr;
         if (column == nullptr)
             continue;
-        const CString key = set.Story + " " + set.ColLine;
-        if (key.Compare(run.key) != 0) {
+        if (!IsRunKey(run.key, set.Story, set.ColLine)) {
             ReportSlenderColumn(context, run);
             run = CColumnRun();
-            run.key = key;
+            run.key = set.Story + " " + set.ColLine;
         }
-        run.maxCorner = std::max(run.maxCorner, RowNumber(set, "CornerRebarAs"));
-        run.maxMiddle = std::max(run.maxMiddle, RowNumber(set, "MidRebarAs"));
-        run.maxAs = std::max(run.maxAs, RowNumber(set, "As"));
-        run.warnings += set.WarnMsg + "@";
-        run.errors += set.ErrMsg + "@";
-        ApplyColumnRow(*column, set, run, m_wLengthCode);
+        run.maxCorner = std::max(run.maxCorner, numbers.corner.Of(set));
+        run.maxMiddle = std::max(run.maxMiddle, numbers.middle.Of(set));
+        run.maxAs = std::max(run.maxAs, numbers.as.Of(set));
+        run.warnings += set.WarnMsg;
+        run.warnings += '@';
+        run.errors += set.ErrMsg;
+        run.errors += '@';
+        ApplyColumnRow(*column, set, numbers, run, m_wLengthCode);
         if (column != previous) {
             ++columnsMet;
             previous = column;
@@ -430,9 +502,11 @@ void CEtabsImporter::ReadBeamDesign(CADODataBase& db)
         return;
     CDesignRowTargets targets(context, table);
     CBeamRun run;
+    CRowNumber stnLocColumn("StnLoc"), asTop("AsTop"), asBot("AsBot"), tLngRebar("TLngRebar"), tTrnRebar("TTrnRebar"),
+        vRebar("VRebar"), lambdaColumn("Lambda");
     const WORD L = m_wLengthCode;
     for (set.MoveFirst(); !set.IsEOF(); set.MoveNext()) {
-        if (RowStoryIsNull(set))
+        if (RowStoryIsNull(set, set.Story))
             continue;
         RbStory* story = targets.FindStory(set.Story);
         RbBeamSpan* span = story != nullptr ? targets.FindSpan(*story, set.BayID) : nullptr;
@@ -444,13 +518,12 @@ void CEtabsImporter::ReadBeamDesign(CADODataBase& db)
             CloseBeamRun(run);
             run.span = span;
         }
-        const float stnLoc = RowNumber(set, "StnLoc");
+        const float stnLoc = stnLocColumn.Of(set);
         run.stations.Add(TruncatedStation(LengthTimesCode(L, stnLoc)));
         const bool usable = set.Status.CompareNoCase("No Message") == 0;
         const double values[5] = {
-            AreaTimesCode(L, RowNumber(set, "AsTop")), AreaTimesCode(L, RowNumber(set, "AsBot")),
-            AreaTimesCode(L, RowNumber(set, "TLngRebar")), LengthTimesCode(L, RowNumber(set, "TTrnRebar")),
-            LengthTimesCode(L, RowNumber(set, "VRebar")),
+            AreaTimesCode(L, asTop.Of(set)), AreaTimesCode(L, asBot.Of(set)), AreaTimesCode(L, tLngRebar.Of(set)),
+            LengthTimesCode(L, tTrnRebar.Of(set)), LengthTimesCode(L, vRebar.Of(set)),
         };
         for (int kind = 0; kind < 5; ++kind)
             run.values[kind].Add(usable ? values[kind] : -1.0);
@@ -460,7 +533,7 @@ void CEtabsImporter::ReadBeamDesign(CADODataBase& db)
                         set.Story.c_str(), set.BayID.c_str(), static_cast<double>(stnLoc), set.ErrMsg.c_str());
             context.ShowMessage(text);
         }
-        const float lambda = RowNumber(set, "Lambda");
+        const float lambda = lambdaColumn.Of(set);
         if (span->GetV(2) < lambda) {
             span->SetV(2, lambda);
             span->SetV(3, lambda);

@@ -30,6 +30,12 @@ public:
     void MoveNext();
     void MovePrevious();
 
+    // The readers by column position, for a reader that takes a column beside the members in a
+    // type of its own choosing and looks its name up once per opening (GetOpenSerial).
+    using CADORecordset::FindColumn;
+    using CADORecordset::GetFieldValueAt;
+    using CADORecordset::GetOpenSerial;
+
 protected:
     // Reads the layout's columns, in order, into the targets (one per column, of the column's
     // type); a raised error leaves the later targets unread. A read that gives FALSE leaves its
