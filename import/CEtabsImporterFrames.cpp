@@ -2,6 +2,7 @@
 #include "import/CEtabsImporter.h"
 #include "import/ModelTableSteps.h"
 #include "import/SkippedRows.h"
+#include "import/StoryLookup.h"
 #include "import/db/CADODataBase.h"
 #include "import/tables/CBeamConnectivitySet.h"
 #include "import/tables/CColumnBraceConnectivitySet.h"
@@ -358,8 +359,9 @@ BOOL ReadFrameMembers(const CModelImportContext& context, const CMyArray<RbBeamS
         // A row that names no story, section or template is passed over and counted; the rows after
         // it are read.
         CSkippedRows skipped(context.pNotification, rs.GetDefaultSQL());
+        CStoryLookup stories(structure);
         for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
-            LONG storyIndex = structure.GetStoryIndexByName(rs.Story);
+            LONG storyIndex = stories.IndexOf(rs.Story);
             if (storyIndex == RbStructure::kNoStory) {
                 ShowInternalErrorOnce(rows.errorShown);
                 skipped.NoStory(rs.Story);

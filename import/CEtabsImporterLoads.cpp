@@ -3,6 +3,7 @@
 // units (see LoadTableSteps.h).
 #include "import/CEtabsImporter.h"
 #include "import/LoadTableSteps.h"
+#include "import/StoryLookup.h"
 #include "import/tables/CFrameAutoMeshSet.h"
 #include "import/tables/CFrameDistributedLoadsSet.h"
 #include "import/tables/CFrameLocalAxesSet.h"
@@ -30,7 +31,7 @@ class CLoadTargets
 {
 public:
     CLoadTargets(const RbStructure& structure, const CLoadCaseList& cases, const CFrameLocalAxisList* axes)
-        : m_structure(structure)
+        : m_stories(structure)
     {
         for (int i = 0; i < cases.GetSize(); ++i)
             if (cases[i]) m_caseTypes.emplace(Key(cases[i]->strCase), cases[i]->strType);
@@ -42,13 +43,18 @@ public:
     }
 
     // The story named story (without regard to case) when line names one of its beam spans
-    // (likewise), else null: loads on columns, braces and unknown labels have no target.
+    // (likewise), else null: loads on columns, braces and unknown labels have no target. The loads
+    // of a line come together, so the answer to the last story and line asked is kept.
     RbStory* BeamStory(const CString& story, const CString& line)
     {
-        RbStory* found = m_structure.m_arStories.FindByName(story);
+        RbStory* found = m_stories.Find(story);
         if (found == nullptr) return nullptr;
-        const std::unordered_set<std::string>& beams = BeamNamesOf(found);
-        return beams.count(UpperKey(line)) != 0 ? found : nullptr;
+        if (found != m_lastStory || line != m_lastLine) {
+            m_lastStory = found;
+            m_lastLine = line;
+            m_lastIsBeam = BeamNamesOf(found).count(UpperKey(line)) != 0;
+        }
+        return m_lastIsBeam ? found : nullptr;
     }
     // The type of the first load case of that name (byte for byte); empty for an unknown case.
     CString CaseType(const CString& loadCase) const
@@ -72,16 +78,19 @@ private:
     }
     const std::unordered_set<std::string>& BeamNamesOf(RbStory* story)
     {
-        auto made = m_beamNames.emplace(story, std::unordered_set<std::string>());
-        if (made.second) {
-            CMyArray<RbBeamSpan*, RbBeamSpan*>& spans = story->GetBeamSpanArray();
-            for (int i = 0; i < spans.GetSize(); ++i)
-                if (spans[i]) made.first->second.insert(UpperKey(spans[i]->GetName()));
-        }
-        return made.first->second;
+        auto known = m_beamNames.find(story);
+        if (known != m_beamNames.end()) return known->second;
+        std::unordered_set<std::string>& names = m_beamNames[story];
+        CMyArray<RbBeamSpan*, RbBeamSpan*>& spans = story->GetBeamSpanArray();
+        for (int i = 0; i < spans.GetSize(); ++i)
+            if (spans[i]) names.insert(UpperKey(spans[i]->GetName()));
+        return names;
     }
 
-    const RbStructure& m_structure;
+    CStoryLookup m_stories;
+    const RbStory* m_lastStory = nullptr;  // the last story and line (byte for byte) asked, and the answer
+    CString m_lastLine;
+    bool m_lastIsBeam = false;
     std::unordered_map<std::string, CString> m_caseTypes;
     std::unordered_map<std::string, float> m_beamAngles;
     std::unordered_map<const RbStory*, std::unordered_set<std::string>> m_beamNames;

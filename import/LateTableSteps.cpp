@@ -4,6 +4,7 @@
 
 #include "import/ModelTableSteps.h"
 #include "import/SkippedRows.h"
+#include "import/StoryLookup.h"
 #include "import/tables/CAutoSeismicSet.h"
 #include "import/tables/CBeamConnectivitySet.h"
 #include "import/tables/CBeamDesignForcesSet.h"
@@ -18,6 +19,7 @@
 #include "platform/Runtime.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <unordered_map>
@@ -41,13 +43,9 @@ const char kBeamTableMissing[] = "，有可能是在etabs中没有做梁设计�
 class CStoryMemberIndex
 {
 public:
-    explicit CStoryMemberIndex(RbStructure& structure) : m_structure(structure) {}
+    explicit CStoryMemberIndex(RbStructure& structure) : m_stories(structure) {}
 
-    RbStory* Story(const CString& name) const
-    {
-        const LONG i = m_structure.GetStoryIndexByName(name);
-        return i == RbStructure::kNoStory ? nullptr : m_structure.m_arStories[i];
-    }
+    RbStory* Story(const CString& name) { return m_stories.Find(name); }
     // The first beam span of that name, byte for byte.
     RbBeamSpan* Beam(RbStory* story, const CString& name) { return Find(Of(story).beams, Key(name)); }
     // The first column of that name, byte for byte or (noCase) without case.
@@ -74,9 +72,9 @@ private:
 
     Members& Of(RbStory* story)
     {
-        auto made = m_members.emplace(story, Members());
-        Members& m = made.first->second;
-        if (!made.second) return m;
+        auto known = m_members.find(story);
+        if (known != m_members.end()) return known->second;
+        Members& m = m_members.emplace(story, Members()).first->second;
         CMyArray<RbBeamSpan*, RbBeamSpan*>& spans = story->GetBeamSpanArray();
         for (int i = 0; i < spans.GetSize(); ++i)
             if (spans[i]) m.beams.emplace(Key(spans[i]->GetName()), spans[i]);
@@ -89,7 +87,7 @@ private:
         return m;
     }
 
-    RbStructure& m_structure;
+    CStoryLookup m_stories;
     std::unordered_map<RbStory*, Members> m_members;
 };
 
@@ -114,8 +112,19 @@ std::unordered_set<std::string> ConcreteSections(const RbStructure& structure,
 struct tagBeamForceMap
 {
     CString strStory;
-    std::unordered_map<std::string, CString> maxV2;   // beam name -> largest |V2|, as "%f" text
+    std::unordered_map<std::string, double> maxV2;   // beam name -> largest |V2|
 };
+
+// A largest |V2| as the import takes it: written as "%f" text and read back, so six decimals.
+double ForceOfText(double maxV2)
+{
+    // Written as CString::Format writes it: in the classic locale, whatever the process's is.
+    char text[512];
+    const locale_t previous = uselocale(RcClassicLocale());
+    std::snprintf(text, sizeof text, "%f", maxV2);
+    uselocale(previous);
+    return RcAtof(text);
+}
 
 std::vector<tagBeamForceMap> ReadBeamForceMaps(const CModelImportContext& context, CBeamDesignForcesSet& rs,
                                                const CString& table)
@@ -128,9 +137,7 @@ std::vector<tagBeamForceMap> ReadBeamForceMaps(const CModelImportContext& contex
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         auto found = mapOfStory.emplace(Key(rs.Story), maps.size());
         if (found.second) maps.push_back(tagBeamForceMap{rs.Story, {}});
-        CString text;
-        text.Format("%f", rs.max_v2);
-        maps[found.first->second].maxV2[Key(rs.Beam)] = text;
+        maps[found.first->second].maxV2[Key(rs.Beam)] = rs.max_v2;
     }
     rs.Close();
     return maps;
@@ -239,13 +246,13 @@ void ReadBeamDesignForces(const CModelImportContext& context,
         for (int i = 0; i < spans.GetSize(); ++i) {
             RbBeamSpan* span = spans[i];
             if (span == nullptr || !concrete.count(Key(span->GetDesignSect()))) continue;
-            auto found = map ? map->maxV2.find(Key(span->GetName())) : std::unordered_map<std::string, CString>::const_iterator();
+            auto found = map ? map->maxV2.find(Key(span->GetName())) : std::unordered_map<std::string, double>::const_iterator();
             if (map == nullptr || found == map->maxV2.end()) {
                 context.ShowMessage("警告：读取" + story->GetName() + "，梁“" + span->GetName() +
                                     "”的设计信息失败，或许是在etabs中没有对此梁做设计！");
                 continue;
             }
-            const double v = RcAtof(found->second) * context.wForceCode;
+            const double v = ForceOfText(found->second) * context.wForceCode;
             if (std::fabs(v) > std::fabs(span->GetV())) span->SetV(v);
         }
     }
