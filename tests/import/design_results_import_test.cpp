@@ -35,10 +35,14 @@ protected:
     // Story 1F over the base: columns C1 to C4 on a line 3 m apart, beam B1 from C1 to C4 over the
     // two inner columns (cut into B1, B1(2), B1(3)), and B2 from C1 to C5 3 m off the line.
     // mm: database units in millimetres (1 for N-MM, 1000 for KN-M).
-    void WriteFrame(const char* units = "N-MM", double mm = 1.0, const char* version = "9.7.4")
+    // storyAbove, when given, is a story over 1F without members.
+    void WriteFrame(const char* units = "N-MM", double mm = 1.0, const char* version = "9.7.4",
+                    const char* storyAbove = nullptr)
     {
         auto L = [mm](double millimetres) { return millimetres / mm; };
         ExportWithoutStories(units, version, L(1.0));
+        if (storyAbove)
+            AddStory(storyAbove, L(3600), L(7200));
         AddStory("1F", L(3600), L(3600));
         AddStory("BASE", 0.0, 0.0);
         fx.Table("Material Properties").Row({{"Material", "C30"}, {"DesignType", "Concrete"}, {"ConcFc", 30.0 * mm * mm}});
@@ -81,12 +85,13 @@ protected:
                   {"TLngRebar", 0.0}, {"TTrnRebar", 0.0}, {"VRebar", 0.0}, {"Status", status}, {"ErrMsg", err},
                   {"Lambda", 0.0}});
     }
-    void Import()
+    // 1F is the first story, and the only one unless WriteFrame put one above it.
+    void Import(int stories = 1)
     {
         std::string folder = fx.Write();
         data.setNotification(&sink);
         ASSERT_EQ(data.ReadData(folder.c_str(), "MODEL", 1), 1);
-        ASSERT_EQ(data.m_arStories.GetSize(), 1);
+        ASSERT_EQ(data.m_arStories.GetSize(), stories);
     }
     RbColumn* Column(const char* name) { return data.m_arStories[0]->GetColumnArray().FindByName(name); }
     RbBeamSpan* Span(const char* name)
@@ -293,6 +298,31 @@ TEST_F(DesignResultsImport, RowsNamingWhatTheModelLacksAreSkippedWithOneWarningE
               1);
     // The steps after the tables still ran: the non-prismatic beam is set apart.
     EXPECT_EQ(data.m_arStories[0]->GetNonsprisematicBeamArray().GetSize(), 1);
+}
+
+TEST_F(DesignResultsImport, AMemberNameMetAgainOnAnotherStoryIsLookedUpOnThatStory)
+{
+    // The rows of 2F follow those of 1F with the same member names; 2F has no members.
+    WriteFrame("N-MM", 1.0, "9.7.4", "2F");
+    ColumnRow("1F", "C1", 0.0, 20.0);
+    ColumnRow("2F", "C1", 0.0, 99.0);
+    BeamRow("1F", "B2", 0.0, 500.0);
+    BeamRow("2F", "B2", 0.0, 900.0);
+    BeamRow("2F", "B2", 1500.0, 900.0);
+    fx.Table(kOverwrites)
+        .Row({{"Story", "1F"}, {"Line", "B2"}, {"LineType", "Beam"}, {"SDGrade", "Grade II"}})
+        .Row({{"Story", "2F"}, {"Line", "B2"}, {"LineType", "Beam"}, {"SDGrade", "Grade I"}});
+    Import(2);
+    EXPECT_EQ(Column("C1")->GetRein(2), 20.0);
+    ASSERT_EQ(Span("B2")->GetTpdArray().GetSize(), 1);
+    EXPECT_EQ(Span("B2")->GetTpdArray()[0].topSteel, 500.0);
+    EXPECT_EQ(Span("B2")->GetV(1), 2.0);
+    EXPECT_EQ(TimesShown("警告：表[Concrete Design 2 - Beam Summary Data - Chinese2002]中有2行的楼层“2F”的梁“B2”"
+                         "在模型中不存在，已跳过这些行。"),
+              1);
+    EXPECT_EQ(TimesShown("警告：表[Concrete Design 1 - Column Summary Data - Chinese2002]中有1行的楼层“2F”的柱“C1”"
+                         "在模型中不存在，已跳过这些行。"),
+              1);
 }
 
 TEST_F(DesignResultsImport, NonprismaticBeamsAreFlaggedReportedAndSetApartWithTheirPieces)

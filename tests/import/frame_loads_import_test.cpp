@@ -241,4 +241,22 @@ TEST_F(FrameLoadsImport, RowsWithoutABeamArePassedOverAndTheRowsAfterThemRead)
     EXPECT_EQ(run, (std::vector<std::string>{"begin:6", "step", "step", "step", "end", "step"}));
 }
 
+TEST_F(FrameLoadsImport, ALineMetAgainOnAnotherStoryIsLookedUpOnThatStory)
+{
+    Building();
+    fx.Table("Beam Connectivity Data").Row({{"Beam", "B3"}, {"IEndPt", "1"}, {"JEndPt", "3"}});
+    fx.Table("Frame Assignments Summary")
+        .Row({{"Story", "1F"}, {"Line", "B3"}, {"LineType", "Beam"}, {"DesignSect", "B300X600"}});
+    // B3 is a beam of 1F only: the rows of 2F that follow with its label have no target.
+    Distributed("LIVE", "1F", "B3", 1.0);
+    Distributed("LIVE", "2F", "B3", 2.0);
+    Distributed("LIVE", "2F", "B3", 3.0);
+    Distributed("LIVE", "1F", "B3", 4.0);
+    ASSERT_EQ(Import(), 1);
+    ASSERT_EQ(Distributed(k1F).GetSize(), 2);
+    EXPECT_EQ(Distributed(k1F)[0]->m_fLoadA, 1.0f);
+    EXPECT_EQ(Distributed(k1F)[1]->m_fLoadA, 4.0f);
+    EXPECT_EQ(Distributed(k2F).GetSize(), 0);
+}
+
 }  // namespace
