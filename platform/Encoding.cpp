@@ -2,14 +2,22 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <iconv.h>
 
 namespace {
 
+// Eight bytes at a time: the database layer asks this of every text field it reads.
 bool IsAscii(const char* input, size_t length)
 {
-    for (size_t i = 0; i < length; ++i)
+    size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, input + i, sizeof(word));
+        if (word & 0x8080808080808080ull) return false;
+    }
+    for (; i < length; ++i)
         if (static_cast<unsigned char>(input[i]) >= 0x80) return false;
     return true;
 }

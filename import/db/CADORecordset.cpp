@@ -70,6 +70,14 @@ bool CellNumber(const CADOCell& cell, double& number)
     }
 }
 
+// FNV-1a over the name's bytes.
+size_t NameHash(const char* name)
+{
+    uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; ++p) hash = (hash ^ *p) * 1099511628211ull;
+    return static_cast<size_t>(hash);
+}
+
 LONG TruncateToLong(double d)
 {
     if (!(d == d)) return 0;
@@ -198,6 +206,8 @@ BOOL CADORecordset::Execute(CADOCommand* pCommand)
 BOOL CADORecordset::OpenText(const CString& sql)
 {
     if (!m_pConnection) throw CADOException(CADOException::errGeneric, "the row set has no connection");
+    m_knownColumns.clear();
+    m_nKnownColumns = 0;
     m_pRows = m_pConnection->Query(sql);
     m_nNextColumn = 0;
     ++m_nOpenSerial;
@@ -296,6 +306,53 @@ long CADORecordset::GetRecordCount()
 int CADORecordset::FindColumn(const char* name)
 {
     if (!IsOpen()) throw CADOException(CADOException::errGeneric, kClosedText);
+    const size_t hash = NameHash(name);
+    int column;
+    if (const CKnownColumn* known = FindKnownColumn(name, hash)) {
+        column = known->column;
+        const int columns = m_pRows->GetColumnCount();
+        m_nNextColumn = column + 1 < columns ? column + 1 : 0;
+    } else {
+        column = SearchColumn(name);
+        RememberIfUnique(name, hash, column);
+    }
+    return column;
+}
+
+const CADORecordset::CKnownColumn* CADORecordset::FindKnownColumn(const char* name, size_t hash) const
+{
+    if (m_knownColumns.empty()) return nullptr;
+    const size_t mask = m_knownColumns.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const CKnownColumn& entry = m_knownColumns[i];
+        if (entry.column < 0) return nullptr;
+        if (entry.hash == hash && std::strcmp(entry.name.c_str(), name) == 0) return &entry;
+    }
+}
+
+void CADORecordset::RememberIfUnique(const char* name, size_t hash, int column)
+{
+    const int columns = m_pRows->GetColumnCount();
+    for (int c = 0; c < columns; ++c)
+        if (c != column && _mbsicmp(m_pRows->GetColumnName(c).c_str(), name) == 0) return;
+    if (m_knownColumns.empty()) {
+        size_t size = 16;
+        while (size < static_cast<size_t>(columns) * 4) size *= 2;
+        m_knownColumns.resize(size);
+    }
+    // Kept at most half full, so that a search always meets an empty slot; further names search.
+    if (2 * (m_nKnownColumns + 1) > m_knownColumns.size()) return;
+    const size_t mask = m_knownColumns.size() - 1;
+    size_t i = hash & mask;
+    while (m_knownColumns[i].column >= 0) i = (i + 1) & mask;
+    m_knownColumns[i].name = name;
+    m_knownColumns[i].hash = hash;
+    m_knownColumns[i].column = column;
+    ++m_nKnownColumns;
+}
+
+int CADORecordset::SearchColumn(const char* name)
+{
     const int columns = m_pRows->GetColumnCount();
     for (int k = 0; k < columns; ++k) {
         int c = (m_nNextColumn + k) % columns;

@@ -6,6 +6,8 @@
 #include "platform/CString.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class CADOCommand;
 class CADOConnection;
@@ -88,6 +90,18 @@ private:
     void RequireOpen() const;
     CADOCell CurrentCell(int column, CADOFieldKind& kind) const;
     void SetPosition(long row);
+    int SearchColumn(const char* name);
+    // A name that matches exactly one column without case has the same answer wherever the
+    // search starts: such names are answered from a table kept for the opening (emptied at every
+    // open); the others go through the search, which rotates from m_nNextColumn.
+    struct CKnownColumn
+    {
+        std::string name;
+        size_t hash = 0;
+        int column = -1;
+    };
+    const CKnownColumn* FindKnownColumn(const char* name, size_t hash) const;
+    void RememberIfUnique(const char* name, size_t hash, int column);
 
     std::shared_ptr<CADOConnection> m_pConnection;
     std::unique_ptr<CADORowSource> m_pRows;
@@ -97,6 +111,8 @@ private:
     bool m_bEOF = true;
     int m_nNextColumn = 0;  // where the next name lookup starts: readers ask for columns in order
     long m_nOpenSerial = 0;
+    std::vector<CKnownColumn> m_knownColumns;  // open addressing; a power of two in size, or empty
+    size_t m_nKnownColumns = 0;
 };
 
 // The text that _gcvt writes for a value with the given number of significant digits

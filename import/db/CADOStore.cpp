@@ -196,7 +196,10 @@ void CADOStore::LoadTablesNamedIn(const std::string& sql)
     }
 }
 
-void CADOStore::LoadTable(const std::string& name) { m_source->CopyTable(name, m_db); }
+void CADOStore::LoadTable(const std::string& name)
+{
+    if (!m_source->ReadInPlace(name, m_db)) m_source->CopyTable(name, m_db);
+}
 
 sqlite3_stmt* CADOStore::Prepare(const std::string& sql)
 {

@@ -1,5 +1,6 @@
 // CADOStore: the in-memory SQLite database behind one opened export file. Tables are copied from
-// the file the first time a statement names them; statements then run in SQLite.
+// the file the first time a statement names them, or read where they lie when the file declares
+// them as the copy would; statements then run in SQLite.
 #pragma once
 
 #include <map>
@@ -25,8 +26,8 @@ public:
     CADOStore(const CADOStore&) = delete;
     CADOStore& operator=(const CADOStore&) = delete;
 
-    // Copies every table that the statement (UTF-8) names and that is not copied yet; names that
-    // the file does not hold are left for SQLite to report.
+    // Copies (or checks for reading in place) every table that the statement (UTF-8) names and
+    // that is not loaded yet; names that the file does not hold are left for SQLite to report.
     void LoadTablesNamedIn(const std::string& sql);
     // A prepared statement that the caller finalises. Throws CADOException with SQLite's message.
     sqlite3_stmt* Prepare(const std::string& sql);

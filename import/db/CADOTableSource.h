@@ -18,6 +18,11 @@ public:
     // Precondition: name is one of GetTableNames(). Throws CADOException on any failure,
     // leaving no part of the table behind.
     virtual void CopyTable(const std::string& name, sqlite3* target) = 0;
+    // When the file's table reads exactly as its copy would (the same rows, values, kinds and
+    // order), checks it by reading it through once, raising what a copy would raise, and returns
+    // true: statements then read it where it lies, found by its name outside the main schema.
+    // False when it must be copied. Precondition as for CopyTable.
+    virtual bool ReadInPlace(const std::string& /*name*/, sqlite3* /*target*/) { return false; }
 };
 
 // An Access file (Jet 3, Jet 4, ACE) read with libmdb, in a child process for the table list and
@@ -45,7 +50,10 @@ private:
 void SetAccessReadTimeLimit(double baseSeconds, double secondsPerMegabyte);
 void ResetAccessReadTimeLimit();
 
-// An SQLite file holding the same tables, attached to the target connection and copied from there.
+// An SQLite file holding the same tables, attached to the target connection. A table declared as
+// its copy would be is read in place; any other is copied. The file is held with a shared lock
+// while it is attached, and every page read stays in the connection's cache, so that a table
+// keeps the rows it had when it was first read, as a copy would.
 class CSqliteTableSource : public CADOTableSource
 {
 public:
@@ -55,10 +63,14 @@ public:
 
     const std::vector<std::string>& GetTableNames() const override { return m_names; }
     void CopyTable(const std::string& name, sqlite3* target) override;
+    bool ReadInPlace(const std::string& name, sqlite3* target) override;
 
 private:
+    void HoldPagesAndLock();
+
     sqlite3* m_target;
     std::vector<std::string> m_names;
+    bool m_hasStatistics = false;  // the planner's statistics would treat a table read in place apart
 };
 
 // Exactly one prepared statement, which the caller finalises: text after it is refused, since a

@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <strings.h>
+
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -89,12 +91,96 @@ std::string CreateTableSql(const std::string& name, const std::vector<SourceColu
     return sql + ")";
 }
 
-std::string CopyRowsSql(const std::string& name, const std::vector<SourceColumn>& columns)
+std::string ColumnList(const std::vector<SourceColumn>& columns)
 {
     std::string list;
     for (size_t c = 0; c < columns.size(); ++c) list += (c ? ", " : "") + SqlIdentifier(columns[c].name);
-    return "INSERT INTO main." + SqlIdentifier(name) + " (" + list + ") SELECT " + list + " FROM " + kSchema + "." +
-           SqlIdentifier(name);
+    return list;
+}
+
+std::string SelectRowsSql(const std::string& name, const std::vector<SourceColumn>& columns)
+{
+    return "SELECT " + ColumnList(columns) + " FROM " + kSchema + "." + SqlIdentifier(name);
+}
+
+std::string CopyRowsSql(const std::string& name, const std::vector<SourceColumn>& columns)
+{
+    return "INSERT INTO main." + SqlIdentifier(name) + " (" + ColumnList(columns) + ") " + SelectRowsSql(name, columns);
+}
+
+// A statement about the table with its name bound: whether it gives any row that keeps the table
+// from being read in place. A statement that fails counts as such a row (the copy then decides).
+template <class TRowKeepsItOut>
+bool AnyRowKeepsItOut(sqlite3* db, const std::string& sql, const std::string& table, TRowKeepsItOut keepsOut)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return true;
+    }
+    Statement guard;
+    guard.p = statement;
+    sqlite3_bind_text(statement, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+        if (keepsOut(statement)) return true;
+    return rc != SQLITE_DONE;
+}
+
+// The column reads as the copy's: declared with the very type text the copy gives it (and so the
+// same affinity, kind and width that the planner estimates), the copy's collation, and no
+// constraint that the planner may lean on.
+bool ColumnReadsAsItsCopy(sqlite3* db, const std::string& table, const char* column)
+{
+    const char* declType = nullptr;
+    const char* collation = nullptr;
+    int notNull = 0, primaryKey = 0, autoIncrement = 0;
+    if (sqlite3_table_column_metadata(db, kSchema, table.c_str(), column, &declType, &collation, &notNull, &primaryKey,
+                                      &autoIncrement) != SQLITE_OK)
+        return false;
+    if (notNull || primaryKey || autoIncrement) return false;
+    const char* type = declType ? declType : "";
+    const CADOFieldKind kind = FieldKindOfDeclType(type);
+    if (strcasecmp(type, DeclTypeOfFieldKind(kind)) != 0) return false;
+    return strcasecmp(collation ? collation : "BINARY", IsTextKind(kind) ? "NOCASE" : "BINARY") == 0;
+}
+
+// The table gives the rows, values, kinds and order of its copy: an ordinary rowid table (not
+// virtual, not WITHOUT ROWID, not STRICT) with no index of its own (an index can change a query's
+// plan and so the order of equal rows), no hidden or generated column, every column as its copy's.
+bool ReadsAsItsCopy(sqlite3* db, const std::string& table)
+{
+    if (strncasecmp(table.c_str(), "sqlite_", 7) == 0) return false;
+    int tables = 0;
+    const std::string list = std::string("SELECT type, wr, strict FROM pragma_table_list(?1) WHERE schema = '") + kSchema + "'";
+    if (AnyRowKeepsItOut(db, list, table, [&tables](sqlite3_stmt* s) {
+            ++tables;
+            return ColumnText(s, 0) != "table" || sqlite3_column_int(s, 1) != 0 || sqlite3_column_int(s, 2) != 0;
+        }) ||
+        tables != 1)
+        return false;
+    const std::string indexes = std::string("SELECT 1 FROM pragma_index_list(?1, '") + kSchema + "')";
+    if (AnyRowKeepsItOut(db, indexes, table, [](sqlite3_stmt*) { return true; })) return false;
+    int columns = 0;
+    const std::string info = std::string("SELECT name, hidden FROM pragma_table_xinfo(?1, '") + kSchema + "')";
+    if (AnyRowKeepsItOut(db, info, table, [&](sqlite3_stmt* s) {
+            ++columns;
+            return sqlite3_column_int(s, 1) != 0 || !ColumnReadsAsItsCopy(db, table, ColumnText(s, 0).c_str());
+        }))
+        return false;
+    return columns > 0;
+}
+
+// Reads every value of every row once, as the copy's SELECT does, so that a damaged table fails
+// when a statement first names it, as a copy would, and never in the middle of a later read.
+void ReadThrough(sqlite3* db, const std::string& table)
+{
+    Statement rows;
+    PrepareOne(db, SelectRowsSql(table, ColumnsOf(db, table)), rows);
+    int rc;
+    while ((rc = sqlite3_step(rows.p)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) throw SqlError(db);
 }
 
 }  // namespace
@@ -140,10 +226,30 @@ CSqliteTableSource::CSqliteTableSource(const std::string& path, sqlite3* target)
         int rc;
         while ((rc = sqlite3_step(list.p)) == SQLITE_ROW) m_names.push_back(ColumnText(list.p, 0));
         if (rc != SQLITE_DONE) throw SqlError(target);
+        for (const std::string& name : m_names)
+            if (strncasecmp(name.c_str(), "sqlite_stat", 11) == 0) m_hasStatistics = true;
+        HoldPagesAndLock();
     } catch (...) {
         sqlite3_exec(target, (std::string("DETACH DATABASE ") + kSchema).c_str(), nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+// Tables read in place are read again by every statement that names them: the cache holds every
+// page of the file, and the shared lock, taken at the first read and held until the file is
+// detached, keeps the cached pages valid without a check of the file before each statement.
+// Pages once read are never read again, so a table keeps the rows it had when first read.
+void CSqliteTableSource::HoldPagesAndLock()
+{
+    SqlRun(m_target, std::string("PRAGMA ") + kSchema + ".locking_mode = EXCLUSIVE");
+    long long count = 0;
+    {
+        Statement pages;
+        PrepareOne(m_target, std::string("PRAGMA ") + kSchema + ".page_count", pages);
+        if (sqlite3_step(pages.p) != SQLITE_ROW) throw SqlError(m_target);
+        count = sqlite3_column_int64(pages.p, 0);
+    }
+    SqlRun(m_target, std::string("PRAGMA ") + kSchema + ".cache_size = " + std::to_string(count + 64));
 }
 
 CSqliteTableSource::~CSqliteTableSource()
@@ -164,4 +270,11 @@ void CSqliteTableSource::CopyTable(const std::string& name, sqlite3* target)
         sqlite3_exec(target, "ROLLBACK TO load_table; RELEASE load_table", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+bool CSqliteTableSource::ReadInPlace(const std::string& name, sqlite3* target)
+{
+    if (m_hasStatistics || !ReadsAsItsCopy(target, name)) return false;
+    ReadThrough(target, name);
+    return true;
 }

@@ -22,6 +22,8 @@ TEST(TextIntoReusedString, EachReadingLeavesExactlyTheNewText)
         {"", ""},
         {"C600X600", "C600X600"},                     // after the empty text
         {std::string("A\0B", 3), std::string("A\0B", 3)},
+        {"SECTION-\xE6\xA2\x81", "SECTION-\xC1\xBA"},   // the character past the first eight bytes
+        {"STORY-NAME-15-\xE6\xA2\x81", "STORY-NAME-15-\xC1\xBA"},
     };
     CString value;
     for (const Case& c : cases) {
