@@ -37,9 +37,8 @@ int Width(const RbBeamSpan& span)
 
 RbColumn* ColumnOfNode(RbStory& story, int node)
 {
-    CMyArray<RbColumn*, RbColumn*>& columns = story.GetColumnArray();
-    int index = columns.FindIndexByID(node);
-    return index >= 0 ? columns[index] : nullptr;
+    const int index = story.FindColumnIndex(node);
+    return index >= 0 ? story.GetColumnArray()[index] : nullptr;
 }
 
 RbWall* WallOfNode(RbStory& story, int node)

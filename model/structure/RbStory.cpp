@@ -191,9 +191,65 @@ int RbStory::FindBeamSpanIndex(int id) const
     return found != m_pSpanIdIndex->end() ? found->second : -1;
 }
 
+// The place of the first member of each id in a list.
+struct RbStory::MemberIdIndex
+{
+    std::unordered_map<int, int> columns;
+    std::unordered_map<int, int> groups;
+
+    template <class T>
+    static void Fill(const CMyArray<T*, T*>& list, std::unordered_map<int, int>& places)
+    {
+        places.reserve(static_cast<size_t>(list.GetSize()));
+        for (int i = 0; i < list.GetSize(); ++i)
+            if (list[i] != nullptr)
+                places.emplace(list[i]->GetID(), i);   // the first of an id stays
+    }
+
+    static int Find(const std::unordered_map<int, int>& places, int id)
+    {
+        auto found = places.find(id);
+        return found != places.end() ? found->second : -1;
+    }
+};
+
+RbStory::MemberIdIndexScope::MemberIdIndexScope(RbStory& story) : m_story(story), m_owner(false)
+{
+    if (story.m_pMemberIdIndex)
+        return;
+    std::unique_ptr<MemberIdIndex> index(new MemberIdIndex);
+    MemberIdIndex::Fill(story.m_arColumns, index->columns);
+    MemberIdIndex::Fill(story.m_arBeamGroups, index->groups);
+    story.m_pMemberIdIndex = std::move(index);
+    m_owner = true;
+}
+
+RbStory::MemberIdIndexScope::~MemberIdIndexScope()
+{
+    if (m_owner)
+        m_story.m_pMemberIdIndex.reset();
+}
+
+int RbStory::FindColumnIndex(int id) const
+{
+    if (!m_pMemberIdIndex)
+        return m_arColumns.FindIndexByID(id);
+    return MemberIdIndex::Find(m_pMemberIdIndex->columns, id);
+}
+
+int RbStory::FindBeamGroupIndex(int id) const
+{
+    if (!m_pMemberIdIndex)
+        return m_arBeamGroups.FindIndexByID(id);
+    return MemberIdIndex::Find(m_pMemberIdIndex->groups, id);
+}
+
 void RbStory::clear()
 {
     m_dwFlag = 0;
+    // The support points go before the groups they point at (they never follow that pointer), so
+    // that no group searches the list for its own points on its way out.
+    DeleteElements(m_arBeamSustains);
     DeleteElements(m_arBeamGroups);
     DeleteElements(m_arColumns2);
     DeleteElements(m_arBeamSpans);
@@ -212,7 +268,6 @@ void RbStory::clear()
     DeleteElements(m_arOTen);
     DeleteElements(m_arDistributedLoads);
     DeleteElements(m_arPointLoads);
-    DeleteElements(m_arBeamSustains);
     DeleteElements(m_arXL);
     DeleteElements(m_arXT);
     DeleteElements(m_arSpandrels);
@@ -281,7 +336,7 @@ int RbStory::HasColumn(CPoint2d pt) const
 
 int RbStory::GetColumnByID(int id) const
 {
-    return m_arColumns.FindIndexByID(id) >= 0 ? id : 0;
+    return FindColumnIndex(id) >= 0 ? id : 0;
 }
 
 // A member whose end node is missing from the map has no axis and is passed over.
