@@ -251,11 +251,11 @@ int RbBeamGroup::IsIdentical(const RbBeamGroup& other, int mode) const
     return 1;
 }
 
-int RbBeamGroup::IsRebarDegreeEqual(RbBeamGroup other)
+int RbBeamGroup::IsRebarDegreeEqual(RbBeamGroup& other)
 {
     BYTE a1 = 0, a2 = 0, b1 = 0, b2 = 0;
     GetRebarDegree(a1, a2);
-    other.GetRebarDegree(b1, b2);
+    other.RbBeamGroup::GetRebarDegree(b1, b2);
     return a1 == b1 && a2 == b2 ? 1 : 0;
 }
 

@@ -41,6 +41,15 @@ namespace {
 const int kMinMemberBytes = 43;
 const int kHitOnAxis = 6;
 
+// Whether p lies within reach of the box of the segment: a point that PtOnLine puts on the segment
+// with tolerance tol lies within 2 * max(tol, 0.00001) + 1 of it, so a point outside that reach
+// needs no closer test.
+bool NearSegmentBox(const CPoint2d& p, const CPoint2d& a, const CPoint2d& b, double reach)
+{
+    return p.x >= std::fmin(a.x, b.x) - reach && p.x <= std::fmax(a.x, b.x) + reach &&
+           p.y >= std::fmin(a.y, b.y) - reach && p.y <= std::fmax(a.y, b.y) + reach;
+}
+
 // Deletes the elements of a list that owns them through its story and empties it; each slot is
 // nulled before its element goes.
 template <class T, class A>
@@ -347,12 +356,13 @@ int RbStory::HasLineMember(int nodeId, double* angle, const CArray<T*, A>& membe
     if (!PointOfNode(nodeId, pt))
         return 0;
     double tolerance = GetMergeTol();
+    const double reach = 2.0 * std::fmax(tolerance, 0.00001) + 1.0;
     for (int i = 0; i < members.GetSize(); ++i) {
         const T* member = members[i];
         CPoint2d a, b;
         if (member == nullptr || !PointOfNode(member->GetEnd1(), a) || !PointOfNode(member->GetEnd2(), b))
             continue;
-        if (RbAxisNodeMap::PtOnLine(pt, a, b, tolerance) != 0) {
+        if (NearSegmentBox(pt, a, b, reach) && RbAxisNodeMap::PtOnLine(pt, a, b, tolerance) != 0) {
             if (angle != nullptr)
                 *angle = RbAxisNodeMap::Direction(a, b);
             return kHitOnAxis;
