@@ -98,6 +98,8 @@ public:
     // Identity, level data and flags
     RbStructure* GetOwner() const { return m_pOwner; }
     CString GetName() const { return m_strName; }
+    // Whether the name equals the story's ignoring case, as the structure's name look-ups compare.
+    bool IsNamed(const char* name) const { return _mbsicmp(m_strName, name) == 0; }
     void SetName(const char* name) { m_strName = name; }
     float GetRov() const { return m_fRov; }
     void SetRov(float rov) { m_fRov = rov; }

@@ -95,6 +95,24 @@ const BYTE kOwnGroup = 0x80;
 
 namespace {
 
+// Puts a span's end nodes back as they were when it was made.
+class RunEnds
+{
+public:
+    explicit RunEnds(RbBeamSpan& span) : m_span(span), m_start(span.GetStartNode()), m_end(span.GetEndNode()) {}
+    ~RunEnds()
+    {
+        m_span.SetStartNode(m_start);
+        m_span.SetEndNode(m_end);
+    }
+    RunEnds(const RunEnds&) = delete;
+    RunEnds& operator=(const RunEnds&) = delete;
+
+private:
+    RbBeamSpan& m_span;
+    const int m_start, m_end;
+};
+
 // Plan cells of the deeper-beam search, a few bays wide.
 const double kLinkCellSize = 4000.0;
 
@@ -232,34 +250,39 @@ void RbStory::LinkRunFrom(int i, LinkIndex& index)
     if (first == nullptr)
         return;
     const int firstNumber = index.numbers[static_cast<size_t>(i)];
-    RbBeamSpan run(*first);
     // Does not own span i; the spans joined are owned here once they leave the story's list.
     RbBeamSpan::SpanArray chain;
     chain.Add(first);
     std::vector<int> candidates;
-    for (bool joined = true; joined;) {
-        joined = false;
-        index.AtNodes(run.GetStartNode(), run.GetEndNode(), firstNumber, candidates);
-        for (int number : candidates) {
-            RbBeamSpan* next = index.spans[static_cast<size_t>(number)];
-            const int node = ShareANode(*next, run) ? next->IsLinkedAt(run) : 0;
-            if (node == 0 || !ContinuesRun(run, *next, node, index))
-                continue;
-            if (run.GetEndNode() == node)
-                chain.Add(next);
-            else
-                chain.InsertAt(0, next);
-            if (next->HasDesError())
-                first->SetErrMsg(next->GetErrMsg());
-            const int place = index.PlaceOf(number);
-            m_arBeamSpans.RemoveAt(place);
-            index.Unlist(place);
-            if (run.GetStartNode() == node)
-                run.SetStartNode(FarNode(*next, node));
-            else if (run.GetEndNode() == node)
-                run.SetEndNode(FarNode(*next, node));
-            joined = true;
-            break;
+    {
+        // The run is span i itself, its ends moved out as spans join: the tests read only the
+        // run's ends from it, and its own ends are back before the chain is linked.
+        RunEnds ends(*first);
+        RbBeamSpan& run = *first;
+        for (bool joined = true; joined;) {
+            joined = false;
+            index.AtNodes(run.GetStartNode(), run.GetEndNode(), firstNumber, candidates);
+            for (int number : candidates) {
+                RbBeamSpan* next = index.spans[static_cast<size_t>(number)];
+                const int node = ShareANode(*next, run) ? next->IsLinkedAt(run) : 0;
+                if (node == 0 || !ContinuesRun(run, *next, node, index))
+                    continue;
+                if (run.GetEndNode() == node)
+                    chain.Add(next);
+                else
+                    chain.InsertAt(0, next);
+                if (next->HasDesError())
+                    first->SetErrMsg(next->GetErrMsg());
+                const int place = index.PlaceOf(number);
+                m_arBeamSpans.RemoveAt(place);
+                index.Unlist(place);
+                if (run.GetStartNode() == node)
+                    run.SetStartNode(FarNode(*next, node));
+                else if (run.GetEndNode() == node)
+                    run.SetEndNode(FarNode(*next, node));
+                joined = true;
+                break;
+            }
         }
     }
     if (chain.GetSize() > 1) {
