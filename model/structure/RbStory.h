@@ -335,7 +335,7 @@ private:
     bool ContinuesRun(RbBeamSpan& run, RbBeamSpan& next, int node, const LinkIndex& index);
     bool HasDeeperBeamAt(const CPoint2d& point, const RbBeamSpan& run, const LinkIndex& index) const;
     void DeleteBeamGroups();
-    void FormGroupFrom(int k, GroupIndex& free, const SpanLookup& spans);
+    void FormGroupFrom(int k, GroupIndex& pending, const SpanLookup& spans);
     bool JoinsGroup(RbBeamSpan& run, const RbBeamSpan& reference, RbBeamSpan& next);
     void OrderGroupSpans(CQuilArray<int, int>& chain, const SpanLookup& spans);
     void SetGroupType(RbBeamGroup& group);

@@ -397,10 +397,10 @@ int RbStory::MergeBeamSpan()
     const SpanIdIndexScope spanIds(*this);
     DeleteBeamGroups();
     const SpanLookup spans(m_arBeamSpans);
-    GroupIndex free(m_arBeamSpans, spans);
-    for (size_t k = 0; k < free.ids.size(); ++k) {
-        if (free.listed[k])
-            FormGroupFrom(static_cast<int>(k), free, spans);
+    GroupIndex pending(m_arBeamSpans, spans);
+    for (size_t k = 0; k < pending.ids.size(); ++k) {
+        if (pending.listed[k])
+            FormGroupFrom(static_cast<int>(k), pending, spans);
     }
     for (int g = 0; g < m_arBeamGroups.GetSize(); ++g)
         SetGroupType(*m_arBeamGroups[g]);
@@ -423,18 +423,18 @@ void RbStory::DeleteBeamGroups()
     m_arBeamGroups.DeleteAll();
 }
 
-// Chains onto the span of free id k the later free spans that meet the chain's ends, taking them
-// out of the free ids, and appends the group. The later spans are met in their order once, each
-// tested against the chain as it stands when the walk reaches it; only those ending at one of the
-// chain's ends can join, so only those are visited.
-void RbStory::FormGroupFrom(int k, GroupIndex& free, const SpanLookup& spans)
+// Chains onto the span of pending id k the later pending spans that meet the chain's ends, taking
+// them out of the pending ids, and appends the group. The later spans are met in their order once,
+// each tested against the chain as it stands when the walk reaches it; only those ending at one of
+// the chain's ends can join, so only those are visited.
+void RbStory::FormGroupFrom(int k, GroupIndex& pending, const SpanLookup& spans)
 {
-    const RbBeamSpan* first = free.spans[static_cast<size_t>(k)];
+    const RbBeamSpan* first = pending.spans[static_cast<size_t>(k)];
     if (first == nullptr)
         return;
     RbBeamSpan run(*first);
     CQuilArray<int, int> chain;
-    chain.Add(free.ids[static_cast<size_t>(k)]);
+    chain.Add(pending.ids[static_cast<size_t>(k)]);
     CString error;
     bool hasError = false;
     if (run.HasDesError()) {
@@ -446,14 +446,14 @@ void RbStory::FormGroupFrom(int k, GroupIndex& free, const SpanLookup& spans)
     const bool ownGroup = (run.GetType() & kOwnGroup) != 0;
     std::vector<int> candidates;
     for (int at = k; !ownGroup;) {
-        free.AtNodes(run.GetStartNode(), run.GetEndNode(), at, candidates);
+        pending.AtNodes(run.GetStartNode(), run.GetEndNode(), at, candidates);
         int joined = -1;
         for (int m : candidates) {
-            RbBeamSpan* next = free.spans[static_cast<size_t>(m)];
+            RbBeamSpan* next = pending.spans[static_cast<size_t>(m)];
             const int node = next != nullptr && ShareANode(run, *next) ? run.IsLinkedAt(*next) : 0;
             if (node == 0 || !JoinsGroup(run, *reference, *next))
                 continue;
-            const int id = free.ids[static_cast<size_t>(m)];
+            const int id = pending.ids[static_cast<size_t>(m)];
             if (run.GetEndNode() == node) {
                 chain.Add(id);
                 run.SetEndNode(FarNode(*next, node));
@@ -465,7 +465,7 @@ void RbStory::FormGroupFrom(int k, GroupIndex& free, const SpanLookup& spans)
                 error = next->GetErrMsg();
                 hasError = true;
             }
-            free.listed[static_cast<size_t>(m)] = false;
+            pending.listed[static_cast<size_t>(m)] = false;
             reference = next;
             joined = m;
             break;
@@ -530,7 +530,7 @@ void RbStory::OrderGroupSpans(CQuilArray<int, int>& chain, const SpanLookup& spa
 }
 
 // A group held by a column or a wall at any node is a frame beam, else a non-frame beam; a single
-// span with a free end is a cantilever. The flag bits come from the spans.
+// span with a pending end is a cantilever. The flag bits come from the spans.
 void RbStory::SetGroupType(RbBeamGroup& group)
 {
     BYTE type = group.GetType();
