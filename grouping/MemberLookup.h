@@ -13,23 +13,18 @@ inline RbStory* StoryOfIndex(RbStructure& structure, int index)
     return index >= 0 && index < stories.GetSize() ? stories[index] : nullptr;
 }
 
-template <class T>
-T* MemberOfId(CMyArray<T*, T*>& members, int id)
-{
-    const int index = members.FindIndexByID(id);
-    return index >= 0 ? members[index] : nullptr;
-}
-
 // The first beam group of the story with that id.
 inline RbBeamGroup* BeamGroupIn(RbStructure& structure, int story, int id)
 {
     RbStory* s = StoryOfIndex(structure, story);
-    return s != nullptr ? MemberOfId(s->GetBeamGroupArray(), id) : nullptr;
+    const int index = s != nullptr ? s->FindBeamGroupIndex(id) : -1;
+    return index >= 0 ? s->GetBeamGroupArray()[index] : nullptr;
 }
 
 // The first column of the story with that id (its node).
 inline RbColumn* ColumnIn(RbStructure& structure, int story, int id)
 {
     RbStory* s = StoryOfIndex(structure, story);
-    return s != nullptr ? MemberOfId(s->GetColumnArray(), id) : nullptr;
+    const int index = s != nullptr ? s->FindColumnIndex(id) : -1;
+    return index >= 0 ? s->GetColumnArray()[index] : nullptr;
 }

@@ -10,6 +10,7 @@
 #include "model/structure/RbStory.h"
 #include "model/structure/RbStructure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -312,21 +313,69 @@ float RbFormGroup::SumOfMaxima() const
 
 // ---- Division ----
 
+// Every band is a part of this group, and members of one identity share one record and so one
+// band: a band is a mark per identity, so that each intersection and union is one pass over the
+// members rather than a search of one group per member of the other.
 void RbFormGroup::FindCore(double tolerance, RbFormGroup& core, RbFormGroup& all) const
 {
-    for (int i = 0; i < m_nLenOfAs; ++i) {
-        RbFormGroup band(*this);
-        const float average = Average(i);
-        if (average > 0.0f)
-            GroupBy(static_cast<float>((1.0 - tolerance) * average), average, i, band);
-        if (i == 0) {
-            core = band;
-            all = band;
-        } else {
-            core &= band;
-            all |= band;
+    const int count = Count();
+    if (m_nLenOfAs <= 0 || count == 0)
+        return;
+    std::vector<const float*> rows(static_cast<size_t>(count));
+    std::vector<int> identity(static_cast<size_t>(count));   // the first place of each member's identity
+    {
+        std::unordered_map<uint64_t, int> first;
+        for (int m = 0; m < count; ++m) {
+            rows[static_cast<size_t>(m)] = GetData(m_arMembers[m]);
+            identity[static_cast<size_t>(m)] = first.emplace(RefKey(m_arMembers[m]), m).first->second;
         }
     }
+    auto value = [&rows](int m, int i) {
+        const float* row = rows[static_cast<size_t>(m)];
+        return row != nullptr ? row[i] : 0.0f;
+    };
+    std::vector<char> inBand(static_cast<size_t>(count)), inAll(static_cast<size_t>(count));
+    std::vector<int> corePlaces, allPlaces, band;
+    for (int i = 0; i < m_nLenOfAs; ++i) {
+        double sum = 0.0;
+        for (int m = 0; m < count; ++m)
+            sum += value(m, i);
+        const float average = static_cast<float>(sum / count);
+        const float lo = static_cast<float>((1.0 - tolerance) * average);
+        band.clear();
+        std::fill(inBand.begin(), inBand.end(), 0);
+        for (int m = 0; m < count; ++m) {
+            const float v = value(m, i);
+            if (average > 0.0f && !(lo < v && (v < average || std::fabs(v - average) < kBandEdge)))
+                continue;
+            band.push_back(m);
+            inBand[static_cast<size_t>(identity[static_cast<size_t>(m)])] = 1;
+        }
+        if (i == 0) {
+            corePlaces = band;
+            allPlaces = band;
+            for (int m : band)
+                inAll[static_cast<size_t>(identity[static_cast<size_t>(m)])] = 1;
+            continue;
+        }
+        corePlaces.erase(std::remove_if(corePlaces.begin(), corePlaces.end(),
+                                        [&](int m) { return !inBand[static_cast<size_t>(identity[static_cast<size_t>(m)])]; }),
+                         corePlaces.end());
+        for (int m : band) {
+            char& seen = inAll[static_cast<size_t>(identity[static_cast<size_t>(m)])];
+            if (!seen)
+                allPlaces.push_back(m);
+            seen = 1;
+        }
+    }
+    auto fill = [this](RbFormGroup& group, const std::vector<int>& places) {
+        group.m_bInitialized = m_bInitialized;
+        group.m_arMembers.SetSize(static_cast<int>(places.size()));
+        for (size_t p = 0; p < places.size(); ++p)
+            group.m_arMembers[static_cast<int>(p)] = m_arMembers[places[p]];
+    };
+    fill(core, corePlaces);
+    fill(all, allPlaces);
     // A core member is needed for the division to end; when no value band holds a member in
     // common, the first member of the union stands in, or the group's first member.
     if (core.Count() == 0) {

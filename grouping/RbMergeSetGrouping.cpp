@@ -157,10 +157,14 @@ bool RbMergeSet::MergeBeams(int from, int to, double tolerance, int mode)
     if (!m_beamRanges.CanAddRange(from, to))
         return false;
     m_beamRanges.SetRange(from, to, tolerance);
-    // The merges resolve their groups' spans by id over and over and change no span list.
+    // The merges resolve their groups, the groups' spans and the columns under them by id over and
+    // over, and change no span, group or column list.
     std::vector<std::unique_ptr<RbStory::SpanIdIndexScope>> spanIds;
-    for (int s = 0; s < stories; ++s)
+    std::vector<std::unique_ptr<RbStory::MemberIdIndexScope>> memberIds;
+    for (int s = 0; s < stories; ++s) {
         spanIds.emplace_back(new RbStory::SpanIdIndexScope(*m_structure.m_arStories[s]));
+        memberIds.emplace_back(new RbStory::MemberIdIndexScope(*m_structure.m_arStories[s]));
+    }
     for (RbBeamMergeArray* held : {&m_arBeamMerges, &m_arNonConcreteBeams}) {
         for (int i = held->GetSize() - 1; i >= 0; --i) {
             RbBeamMerge* merge = (*held)[i];
@@ -345,6 +349,10 @@ bool RbMergeSet::MergeColumn(double tolerance)
         return false;
     m_arColumnMerges.DeleteAll();
     m_arNonConcreteColumns.DeleteAll();
+    // The stacks find their columns by id over and over; stacking adds, removes and renumbers none.
+    std::vector<std::unique_ptr<RbStory::MemberIdIndexScope>> memberIds;
+    for (int s = 0; s < stories; ++s)
+        memberIds.emplace_back(new RbStory::MemberIdIndexScope(*m_structure.m_arStories[s]));
     StackColumns(0, -1);
     for (int s = 1; s < stories && s <= kLastStackedStory; ++s)
         StackColumns(s, m_structure.m_arStories[s]->GetLevel().byBelow);

@@ -86,12 +86,18 @@ RbWallColumn* RbWallColumnBuilder::RebuildWallColumnsAtColumn(RbStory* story, Rb
         return nullptr;
     WallList taken;
     CMyArray<RbWall*, RbWall*>& walls = story->GetWallsForReifBriefArray();
+    CPoint2d centre;
+    double radius = 0.0;
+    const bool bounded = column->GetOutlineBound(centre, radius);
+    auto holds = [&](const CPoint2d& p) {
+        return bounded && centre.DistanceTo(p) <= radius && column->PtInPolygon(p) != 0;
+    };
     for (int i = 0; i < walls.GetSize(); ++i) {
         RbWall* wall = walls[i];
         if (wall == nullptr)
             continue;
         CPoint2d start = wall->StartPoint(), end = wall->EndPoint();
-        const CPoint2d* inside = column->PtInPolygon(start) ? &start : column->PtInPolygon(end) ? &end : nullptr;
+        const CPoint2d* inside = holds(start) ? &start : holds(end) ? &end : nullptr;
         if (inside == nullptr)
             continue;
         taken.Add(wall);

@@ -95,7 +95,9 @@ public:
 
     // Comparison. mode 0 also compares the support widths; any other mode only spans and supports.
     int IsIdentical(const RbBeamGroup& other, int mode) const;
-    int IsRebarDegreeEqual(RbBeamGroup other);
+    // Whether the rebar degrees of the first spans agree; other is only read, as the copy it once
+    // was taken as would be.
+    int IsRebarDegreeEqual(RbBeamGroup& other);
 
     // Joining. The groups joined must belong to this group's story, which owns them.
     // 0 when the two cannot be joined end to end, else the join mode: 1 first to first, 2 first to

@@ -37,9 +37,8 @@ int Width(const RbBeamSpan& span)
 
 RbColumn* ColumnOfNode(RbStory& story, int node)
 {
-    CMyArray<RbColumn*, RbColumn*>& columns = story.GetColumnArray();
-    int index = columns.FindIndexByID(node);
-    return index >= 0 ? columns[index] : nullptr;
+    const int index = story.FindColumnIndex(node);
+    return index >= 0 ? story.GetColumnArray()[index] : nullptr;
 }
 
 RbWall* WallOfNode(RbStory& story, int node)
@@ -252,11 +251,11 @@ int RbBeamGroup::IsIdentical(const RbBeamGroup& other, int mode) const
     return 1;
 }
 
-int RbBeamGroup::IsRebarDegreeEqual(RbBeamGroup other)
+int RbBeamGroup::IsRebarDegreeEqual(RbBeamGroup& other)
 {
     BYTE a1 = 0, a2 = 0, b1 = 0, b2 = 0;
     GetRebarDegree(a1, a2);
-    other.GetRebarDegree(b1, b2);
+    other.RbBeamGroup::GetRebarDegree(b1, b2);
     return a1 == b1 && a2 == b2 ? 1 : 0;
 }
 

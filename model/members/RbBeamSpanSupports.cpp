@@ -140,8 +140,8 @@ void RbBeamSpan::GetSustains(CQuilArray<RbBeamSustain*, RbBeamSustain*>& out, do
     }
     if (m_pContainer == nullptr)
         return;
-    SpanArray pieces;
-    m_pContainer->CopyPiecesTo(pieces);
+    // Only the pieces' nodes are read: the container's own pieces serve.
+    const SpanArray& pieces = m_pContainer->GetPieces();
     for (int i = 0; i < pieces.GetSize(); ++i) {
         for (int node : {pieces[i]->GetStartNode(), pieces[i]->GetEndNode()}) {
             CPoint2d pos;

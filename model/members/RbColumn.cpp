@@ -288,6 +288,28 @@ int RbColumn::PtInPolygon(CPoint2d point)
     return PointInPolygon(&point, polygon, true, 1e-6);
 }
 
+bool RbColumn::GetOutlineBound(CPoint2d& centre, double& radius)
+{
+    if (NodePoint(centre) == nullptr)
+        return false;
+    // The outline is turned about the node, which keeps each corner's distance from it; the margin
+    // covers the edge tolerance and the rounding of the turn.
+    const double margin = 1.0;
+    DWORD size = GetSize();
+    if (HighHalf(size) == 0) {
+        radius = LowHalf(size) / 2.0 + margin;
+        return true;
+    }
+    CPoint2d* contour = nullptr;
+    int count = GetContourLine(contour, nullptr);
+    double reach = 0.0;
+    for (int i = 0; i < count; ++i)
+        reach = std::fmax(reach, std::hypot(contour[i].x, contour[i].y));
+    delete[] contour;
+    radius = reach + margin;
+    return true;
+}
+
 void RbColumn::GetLocalAxisAngle(double* a1, double* a2, double* a3)
 {
     if (a1)

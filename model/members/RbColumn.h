@@ -50,6 +50,9 @@ public:
     // 1 when the plan point lies in the section placed at the node (rotated by the angle; end offsets
     // not applied); 0 when the node or the structure cannot be found.
     int PtInPolygon(CPoint2d point);
+    // A circle that holds every point PtInPolygon accepts, so that points far from the column need
+    // no outline; false when PtInPolygon accepts none.
+    bool GetOutlineBound(CPoint2d& centre, double& radius);
     void GetLocalAxisAngle(double* a1, double* a2, double* a3);
     // Turns the plan vector (x, y) by the column angle: clockwise (global to local) when flag is not 0.
     // A null column leaves the vector as it is.

@@ -41,6 +41,15 @@ namespace {
 const int kMinMemberBytes = 43;
 const int kHitOnAxis = 6;
 
+// Whether p lies within reach of the box of the segment: a point that PtOnLine puts on the segment
+// with tolerance tol lies within 2 * max(tol, 0.00001) + 1 of it, so a point outside that reach
+// needs no closer test.
+bool NearSegmentBox(const CPoint2d& p, const CPoint2d& a, const CPoint2d& b, double reach)
+{
+    return p.x >= std::fmin(a.x, b.x) - reach && p.x <= std::fmax(a.x, b.x) + reach &&
+           p.y >= std::fmin(a.y, b.y) - reach && p.y <= std::fmax(a.y, b.y) + reach;
+}
+
 // Deletes the elements of a list that owns them through its story and empties it; each slot is
 // nulled before its element goes.
 template <class T, class A>
@@ -191,9 +200,65 @@ int RbStory::FindBeamSpanIndex(int id) const
     return found != m_pSpanIdIndex->end() ? found->second : -1;
 }
 
+// The place of the first member of each id in a list.
+struct RbStory::MemberIdIndex
+{
+    std::unordered_map<int, int> columns;
+    std::unordered_map<int, int> groups;
+
+    template <class T>
+    static void Fill(const CMyArray<T*, T*>& list, std::unordered_map<int, int>& places)
+    {
+        places.reserve(static_cast<size_t>(list.GetSize()));
+        for (int i = 0; i < list.GetSize(); ++i)
+            if (list[i] != nullptr)
+                places.emplace(list[i]->GetID(), i);   // the first of an id stays
+    }
+
+    static int Find(const std::unordered_map<int, int>& places, int id)
+    {
+        auto found = places.find(id);
+        return found != places.end() ? found->second : -1;
+    }
+};
+
+RbStory::MemberIdIndexScope::MemberIdIndexScope(RbStory& story) : m_story(story), m_owner(false)
+{
+    if (story.m_pMemberIdIndex)
+        return;
+    std::unique_ptr<MemberIdIndex> index(new MemberIdIndex);
+    MemberIdIndex::Fill(story.m_arColumns, index->columns);
+    MemberIdIndex::Fill(story.m_arBeamGroups, index->groups);
+    story.m_pMemberIdIndex = std::move(index);
+    m_owner = true;
+}
+
+RbStory::MemberIdIndexScope::~MemberIdIndexScope()
+{
+    if (m_owner)
+        m_story.m_pMemberIdIndex.reset();
+}
+
+int RbStory::FindColumnIndex(int id) const
+{
+    if (!m_pMemberIdIndex)
+        return m_arColumns.FindIndexByID(id);
+    return MemberIdIndex::Find(m_pMemberIdIndex->columns, id);
+}
+
+int RbStory::FindBeamGroupIndex(int id) const
+{
+    if (!m_pMemberIdIndex)
+        return m_arBeamGroups.FindIndexByID(id);
+    return MemberIdIndex::Find(m_pMemberIdIndex->groups, id);
+}
+
 void RbStory::clear()
 {
     m_dwFlag = 0;
+    // The support points go before the groups they point at (they never follow that pointer), so
+    // that no group searches the list for its own points on its way out.
+    DeleteElements(m_arBeamSustains);
     DeleteElements(m_arBeamGroups);
     DeleteElements(m_arColumns2);
     DeleteElements(m_arBeamSpans);
@@ -212,7 +277,6 @@ void RbStory::clear()
     DeleteElements(m_arOTen);
     DeleteElements(m_arDistributedLoads);
     DeleteElements(m_arPointLoads);
-    DeleteElements(m_arBeamSustains);
     DeleteElements(m_arXL);
     DeleteElements(m_arXT);
     DeleteElements(m_arSpandrels);
@@ -281,7 +345,7 @@ int RbStory::HasColumn(CPoint2d pt) const
 
 int RbStory::GetColumnByID(int id) const
 {
-    return m_arColumns.FindIndexByID(id) >= 0 ? id : 0;
+    return FindColumnIndex(id) >= 0 ? id : 0;
 }
 
 // A member whose end node is missing from the map has no axis and is passed over.
@@ -292,12 +356,13 @@ int RbStory::HasLineMember(int nodeId, double* angle, const CArray<T*, A>& membe
     if (!PointOfNode(nodeId, pt))
         return 0;
     double tolerance = GetMergeTol();
+    const double reach = 2.0 * std::fmax(tolerance, 0.00001) + 1.0;
     for (int i = 0; i < members.GetSize(); ++i) {
         const T* member = members[i];
         CPoint2d a, b;
         if (member == nullptr || !PointOfNode(member->GetEnd1(), a) || !PointOfNode(member->GetEnd2(), b))
             continue;
-        if (RbAxisNodeMap::PtOnLine(pt, a, b, tolerance) != 0) {
+        if (NearSegmentBox(pt, a, b, reach) && RbAxisNodeMap::PtOnLine(pt, a, b, tolerance) != 0) {
             if (angle != nullptr)
                 *angle = RbAxisNodeMap::Direction(a, b);
             return kHitOnAxis;

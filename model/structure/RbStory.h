@@ -98,6 +98,8 @@ public:
     // Identity, level data and flags
     RbStructure* GetOwner() const { return m_pOwner; }
     CString GetName() const { return m_strName; }
+    // Whether the name equals the story's ignoring case, as the structure's name look-ups compare.
+    bool IsNamed(const char* name) const { return _mbsicmp(m_strName, name) == 0; }
     void SetName(const char* name) { m_strName = name; }
     float GetRov() const { return m_fRov; }
     void SetRov(float rov) { m_fRov = rov; }
@@ -177,6 +179,25 @@ public:
         ~SpanIdIndexScope();
         SpanIdIndexScope(const SpanIdIndexScope&) = delete;
         SpanIdIndexScope& operator=(const SpanIdIndexScope&) = delete;
+
+    private:
+        RbStory& m_story;
+        bool m_owner;
+    };
+    // The places in the column list and in the beam-group list of the first column and the first
+    // group with the id, as the lists' own searches find them; -1 when none has it.
+    int FindColumnIndex(int id) const;
+    int FindBeamGroupIndex(int id) const;
+    // While a scope lives, FindColumnIndex and FindBeamGroupIndex answer from an index of the ids
+    // made when it began; for passes that add, remove and renumber no column and no beam group.
+    // Scopes nest like the column scopes.
+    class MemberIdIndexScope
+    {
+    public:
+        explicit MemberIdIndexScope(RbStory& story);
+        ~MemberIdIndexScope();
+        MemberIdIndexScope(const MemberIdIndexScope&) = delete;
+        MemberIdIndexScope& operator=(const MemberIdIndexScope&) = delete;
 
     private:
         RbStory& m_story;
@@ -307,13 +328,14 @@ public:
     LONG FilterNonprismaticBeamspan();
 private:
     struct SpanLookup;
+    struct GroupIndex;
     struct LinkIndex;
     void OrientBeamSpans();
     void LinkRunFrom(int i, LinkIndex& index);
     bool ContinuesRun(RbBeamSpan& run, RbBeamSpan& next, int node, const LinkIndex& index);
     bool HasDeeperBeamAt(const CPoint2d& point, const RbBeamSpan& run, const LinkIndex& index) const;
     void DeleteBeamGroups();
-    void FormGroupFrom(CQuilArray<int, int>& ids, int k, const SpanLookup& spans);
+    void FormGroupFrom(int k, GroupIndex& pending, const SpanLookup& spans);
     bool JoinsGroup(RbBeamSpan& run, const RbBeamSpan& reference, RbBeamSpan& next);
     void OrderGroupSpans(CQuilArray<int, int>& chain, const SpanLookup& spans);
     void SetGroupType(RbBeamGroup& group);
@@ -403,6 +425,8 @@ private:
     struct ColumnIndex;
     std::unique_ptr<ColumnIndex> m_pColumnIndex;   // while a ColumnIndexScope lives
     std::unique_ptr<std::unordered_map<int, int>> m_pSpanIdIndex;   // while a SpanIdIndexScope lives
+    struct MemberIdIndex;
+    std::unique_ptr<MemberIdIndex> m_pMemberIdIndex;   // while a MemberIdIndexScope lives
 };
 
 template <class F>

@@ -95,8 +95,64 @@ const BYTE kOwnGroup = 0x80;
 
 namespace {
 
+// Puts a span's end nodes back as they were when it was made.
+class RunEnds
+{
+public:
+    explicit RunEnds(RbBeamSpan& span) : m_span(span), m_start(span.GetStartNode()), m_end(span.GetEndNode()) {}
+    ~RunEnds()
+    {
+        m_span.SetStartNode(m_start);
+        m_span.SetEndNode(m_end);
+    }
+    RunEnds(const RunEnds&) = delete;
+    RunEnds& operator=(const RunEnds&) = delete;
+
+private:
+    RbBeamSpan& m_span;
+    const int m_start, m_end;
+};
+
 // Plan cells of the deeper-beam search, a few bays wide.
 const double kLinkCellSize = 4000.0;
+
+// Spans numbered in the order they are filed, by their end nodes, and which of them are still to
+// be taken: only a span ending at one of a run's ends can continue the run, so a pass that walks a
+// list for the next span to join asks this instead of testing every later span. A span's nodes may
+// swap ends while it is filed, never change.
+struct SpanEnds
+{
+    std::vector<bool> listed;
+    std::unordered_map<int, std::vector<int>> byNode;   // numbers of the spans ending at a node
+
+    // Files the next number; a null span ends nowhere.
+    void Add(const RbBeamSpan* span)
+    {
+        const int number = static_cast<int>(listed.size());
+        listed.push_back(true);
+        if (span == nullptr)
+            return;
+        byNode[span->GetStartNode()].push_back(number);
+        if (span->GetEndNode() != span->GetStartNode())
+            byNode[span->GetEndNode()].push_back(number);
+    }
+
+    // The listed spans numbered above after that end at either node, ascending.
+    void AtNodes(int a, int b, int after, std::vector<int>& out) const
+    {
+        out.clear();
+        for (int node : {a, b}) {
+            auto found = byNode.find(node);
+            if (found == byNode.end())
+                continue;
+            for (int number : found->second)
+                if (number > after && listed[static_cast<size_t>(number)])
+                    out.push_back(number);
+        }
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+    }
+};
 
 }  // namespace
 
@@ -104,12 +160,10 @@ const double kLinkCellSize = 4000.0;
 // nodes, in list order, and a grid of the spans' plan boxes. Spans are numbered by their place in
 // the list when the linking begins; the list only loses spans while it runs, so these numbers keep
 // its order.
-struct RbStory::LinkIndex
+struct RbStory::LinkIndex : SpanEnds   // listed: still in the story's list
 {
     std::vector<RbBeamSpan*> spans;        // by number
-    std::vector<bool> listed;              // still in the story's list
     std::vector<int> numbers;              // the number of each place in the list, ascending
-    std::unordered_map<int, std::vector<int>> byNode;   // numbers of the spans ending at a node
     PlanGrid grid{kLinkCellSize};
     std::vector<int> spanOfItem;           // the span numbered by each grid item
     std::vector<int> itemOfSpan;           // the grid item of each span's present line; -1: none
@@ -119,15 +173,11 @@ struct RbStory::LinkIndex
         for (int i = 0; i < list.GetSize(); ++i) {
             RbBeamSpan* span = list[i];
             spans.push_back(span);
-            listed.push_back(true);
+            Add(span);
             numbers.push_back(i);
             itemOfSpan.push_back(-1);
-            if (span == nullptr)
-                continue;
-            byNode[span->GetStartNode()].push_back(i);
-            if (span->GetEndNode() != span->GetStartNode())
-                byNode[span->GetEndNode()].push_back(i);
-            File(i, map);
+            if (span != nullptr)
+                File(i, map);
         }
     }
 
@@ -152,22 +202,6 @@ struct RbStory::LinkIndex
     {
         listed[numbers[place]] = false;
         numbers.erase(numbers.begin() + place);
-    }
-
-    // The listed spans numbered above after that end at either node, ascending.
-    void AtNodes(int a, int b, int after, std::vector<int>& out) const
-    {
-        out.clear();
-        for (int node : {a, b}) {
-            auto found = byNode.find(node);
-            if (found == byNode.end())
-                continue;
-            for (int number : found->second)
-                if (number > after && listed[number])
-                    out.push_back(number);
-        }
-        std::sort(out.begin(), out.end());
-        out.erase(std::unique(out.begin(), out.end()), out.end());
     }
 };
 
@@ -216,34 +250,39 @@ void RbStory::LinkRunFrom(int i, LinkIndex& index)
     if (first == nullptr)
         return;
     const int firstNumber = index.numbers[static_cast<size_t>(i)];
-    RbBeamSpan run(*first);
     // Does not own span i; the spans joined are owned here once they leave the story's list.
     RbBeamSpan::SpanArray chain;
     chain.Add(first);
     std::vector<int> candidates;
-    for (bool joined = true; joined;) {
-        joined = false;
-        index.AtNodes(run.GetStartNode(), run.GetEndNode(), firstNumber, candidates);
-        for (int number : candidates) {
-            RbBeamSpan* next = index.spans[static_cast<size_t>(number)];
-            const int node = ShareANode(*next, run) ? next->IsLinkedAt(run) : 0;
-            if (node == 0 || !ContinuesRun(run, *next, node, index))
-                continue;
-            if (run.GetEndNode() == node)
-                chain.Add(next);
-            else
-                chain.InsertAt(0, next);
-            if (next->HasDesError())
-                first->SetErrMsg(next->GetErrMsg());
-            const int place = index.PlaceOf(number);
-            m_arBeamSpans.RemoveAt(place);
-            index.Unlist(place);
-            if (run.GetStartNode() == node)
-                run.SetStartNode(FarNode(*next, node));
-            else if (run.GetEndNode() == node)
-                run.SetEndNode(FarNode(*next, node));
-            joined = true;
-            break;
+    {
+        // The run is span i itself, its ends moved out as spans join: the tests read only the
+        // run's ends from it, and its own ends are back before the chain is linked.
+        RunEnds ends(*first);
+        RbBeamSpan& run = *first;
+        for (bool joined = true; joined;) {
+            joined = false;
+            index.AtNodes(run.GetStartNode(), run.GetEndNode(), firstNumber, candidates);
+            for (int number : candidates) {
+                RbBeamSpan* next = index.spans[static_cast<size_t>(number)];
+                const int node = ShareANode(*next, run) ? next->IsLinkedAt(run) : 0;
+                if (node == 0 || !ContinuesRun(run, *next, node, index))
+                    continue;
+                if (run.GetEndNode() == node)
+                    chain.Add(next);
+                else
+                    chain.InsertAt(0, next);
+                if (next->HasDesError())
+                    first->SetErrMsg(next->GetErrMsg());
+                const int place = index.PlaceOf(number);
+                m_arBeamSpans.RemoveAt(place);
+                index.Unlist(place);
+                if (run.GetStartNode() == node)
+                    run.SetStartNode(FarNode(*next, node));
+                else if (run.GetEndNode() == node)
+                    run.SetEndNode(FarNode(*next, node));
+                joined = true;
+                break;
+            }
         }
     }
     if (chain.GetSize() > 1) {
@@ -329,6 +368,25 @@ struct RbStory::SpanLookup
     }
 };
 
+// The ids of the span list in list order, numbered by place, each with the span its id finds; a
+// span leaves (listed false) when a group takes it.
+struct RbStory::GroupIndex : SpanEnds
+{
+    std::vector<int> ids;
+    std::vector<RbBeamSpan*> spans;
+
+    GroupIndex(const CMyArray<RbBeamSpan*, RbBeamSpan*>& list, const SpanLookup& lookup)
+    {
+        for (int i = 0; i < list.GetSize(); ++i) {
+            if (list[i] == nullptr)
+                continue;
+            ids.push_back(list[i]->GetID());
+            spans.push_back(lookup.Find(ids.back()));
+            Add(spans.back());
+        }
+    }
+};
+
 int RbStory::MergeBeamSpan()
 {
     if (m_pOwner == nullptr || !m_pOwner->IsOK())
@@ -339,13 +397,11 @@ int RbStory::MergeBeamSpan()
     const SpanIdIndexScope spanIds(*this);
     DeleteBeamGroups();
     const SpanLookup spans(m_arBeamSpans);
-    CQuilArray<int, int> ids;
-    for (int i = 0; i < m_arBeamSpans.GetSize(); ++i) {
-        if (m_arBeamSpans[i] != nullptr)
-            ids.Add(m_arBeamSpans[i]->GetID());
+    GroupIndex pending(m_arBeamSpans, spans);
+    for (size_t k = 0; k < pending.ids.size(); ++k) {
+        if (pending.listed[k])
+            FormGroupFrom(static_cast<int>(k), pending, spans);
     }
-    for (int k = 0; k < ids.GetSize(); ++k)
-        FormGroupFrom(ids, k, spans);
     for (int g = 0; g < m_arBeamGroups.GetSize(); ++g)
         SetGroupType(*m_arBeamGroups[g]);
     for (int g = m_arBeamGroups.GetSize() - 1; g >= 0; --g)
@@ -354,27 +410,31 @@ int RbStory::MergeBeamSpan()
 }
 
 // The support points point at their groups: they go with them, so that none outlives its group.
+// They go first (they never follow that pointer), so that no group searches the list for its own
+// points on its way out.
 void RbStory::DeleteBeamGroups()
 {
-    m_arBeamGroups.DeleteAll();
     for (int i = 0; i < m_arBeamSustains.GetSize(); ++i) {
         RbBeamSustain* point = m_arBeamSustains[i];
         m_arBeamSustains[i] = nullptr;
         delete point;
     }
     m_arBeamSustains.RemoveAll();
+    m_arBeamGroups.DeleteAll();
 }
 
-// Chains onto the span of ids[k] the later free spans that meet the chain's ends, taking them out
-// of ids, and appends the group.
-void RbStory::FormGroupFrom(CQuilArray<int, int>& ids, int k, const SpanLookup& spans)
+// Chains onto the span of pending id k the later pending spans that meet the chain's ends, taking
+// them out of the pending ids, and appends the group. The later spans are met in their order once,
+// each tested against the chain as it stands when the walk reaches it; only those ending at one of
+// the chain's ends can join, so only those are visited.
+void RbStory::FormGroupFrom(int k, GroupIndex& pending, const SpanLookup& spans)
 {
-    const RbBeamSpan* first = spans.Find(ids[k]);
+    const RbBeamSpan* first = pending.spans[static_cast<size_t>(k)];
     if (first == nullptr)
         return;
     RbBeamSpan run(*first);
     CQuilArray<int, int> chain;
-    chain.Add(ids[k]);
+    chain.Add(pending.ids[static_cast<size_t>(k)]);
     CString error;
     bool hasError = false;
     if (run.HasDesError()) {
@@ -384,26 +444,35 @@ void RbStory::FormGroupFrom(CQuilArray<int, int>& ids, int k, const SpanLookup& 
     const RbBeamSpan* reference = &run;
     // A span marked as a group of its own (an arc) takes no neighbours.
     const bool ownGroup = (run.GetType() & kOwnGroup) != 0;
-    for (int m = k + 1; !ownGroup && m < ids.GetSize();) {
-        RbBeamSpan* next = spans.Find(ids[m]);
-        const int node = next != nullptr && ShareANode(run, *next) ? run.IsLinkedAt(*next) : 0;
-        if (node == 0 || !JoinsGroup(run, *reference, *next)) {
-            ++m;
-            continue;
+    std::vector<int> candidates;
+    for (int at = k; !ownGroup;) {
+        pending.AtNodes(run.GetStartNode(), run.GetEndNode(), at, candidates);
+        int joined = -1;
+        for (int m : candidates) {
+            RbBeamSpan* next = pending.spans[static_cast<size_t>(m)];
+            const int node = next != nullptr && ShareANode(run, *next) ? run.IsLinkedAt(*next) : 0;
+            if (node == 0 || !JoinsGroup(run, *reference, *next))
+                continue;
+            const int id = pending.ids[static_cast<size_t>(m)];
+            if (run.GetEndNode() == node) {
+                chain.Add(id);
+                run.SetEndNode(FarNode(*next, node));
+            } else {
+                chain.InsertAt(0, id);
+                run.SetStartNode(FarNode(*next, node));
+            }
+            if (next->HasDesError()) {
+                error = next->GetErrMsg();
+                hasError = true;
+            }
+            pending.listed[static_cast<size_t>(m)] = false;
+            reference = next;
+            joined = m;
+            break;
         }
-        if (run.GetEndNode() == node) {
-            chain.Add(ids[m]);
-            run.SetEndNode(FarNode(*next, node));
-        } else {
-            chain.InsertAt(0, ids[m]);
-            run.SetStartNode(FarNode(*next, node));
-        }
-        if (next->HasDesError()) {
-            error = next->GetErrMsg();
-            hasError = true;
-        }
-        ids.RemoveAt(m);
-        reference = next;
+        if (joined < 0)
+            break;
+        at = joined;
     }
     if (chain.GetSize() > 1)
         OrderGroupSpans(chain, spans);
@@ -461,7 +530,7 @@ void RbStory::OrderGroupSpans(CQuilArray<int, int>& chain, const SpanLookup& spa
 }
 
 // A group held by a column or a wall at any node is a frame beam, else a non-frame beam; a single
-// span with a free end is a cantilever. The flag bits come from the spans.
+// span with a pending end is a cantilever. The flag bits come from the spans.
 void RbStory::SetGroupType(RbBeamGroup& group)
 {
     BYTE type = group.GetType();

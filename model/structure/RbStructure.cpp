@@ -113,10 +113,10 @@ int RbStructure::GetElevation(int i) const
     return static_cast<int>(std::max<long long>(INT32_MIN, std::min<long long>(INT32_MAX, elevation)));
 }
 
-LONG RbStructure::GetStoryIndexByName(CString name) const
+LONG RbStructure::GetStoryIndexByName(const CString& name) const
 {
     for (int i = 0; i < m_arStories.GetSize(); ++i) {
-        if (m_arStories[i] != nullptr && _mbsicmp(m_arStories[i]->GetName(), name) == 0)
+        if (m_arStories[i] != nullptr && m_arStories[i]->IsNamed(name))
             return i;
     }
     return kNoStory;

@@ -74,7 +74,7 @@ public:
     // outside the building) is cut where it breaks.
     int GetElevation(int i) const;
     // The first story whose name equals name ignoring case; kNoStory when none does.
-    LONG GetStoryIndexByName(CString name) const;
+    LONG GetStoryIndexByName(const CString& name) const;
     // 1 when the story of that name lies in the strengthened region.
     int IsReinforceStory(CString name) const;
     // From the top story down to story 1, the first in the strengthened region; 0 when none is

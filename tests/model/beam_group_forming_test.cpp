@@ -200,3 +200,29 @@ TEST_F(BeamGroupFormingTest, StructureNotMarkedOkLeavesTheStory)
     EXPECT_EQ(story->MergeBeamSpan(), -1);
     EXPECT_EQ(GroupIds(), std::vector<int>{7});
 }
+
+// A group walks the later spans once, in list order, each tested against the chain as it stands
+// when the walk reaches it: a span passed before the chain grew to meet it starts a group of its
+// own, a later one joins; the chain grows at either end. The lists hold the three spans of a line
+// (11: nodes 1-2, 12: 2-3, 13: 3-4) in the order of the case.
+TEST_F(BeamGroupFormingTest, GroupsWalkTheLaterSpansOnceInListOrder)
+{
+    const struct { std::vector<int> order; std::vector<std::vector<int>> chains; } cases[] = {
+        {{11, 12, 13}, {{11, 12, 13}}},
+        {{11, 13, 12}, {{11, 12}, {13}}},
+        {{12, 11, 13}, {{11, 12, 13}}},
+        {{13, 11, 12}, {{12, 13}, {11}}},
+        {{12, 13, 11}, {{11, 12, 13}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order[0] * 10000 + c.order[1] * 100 + c.order[2]);
+        story.reset(new RbStory(&structure));
+        SetMergeTol(1.0f);
+        for (int i = 1; i <= 4; ++i)
+            NodeAt(i, 6000.0 * (i - 1), 0.0);
+        for (int id : c.order)
+            AddSpan("B", id, id - 10, id - 9);
+        story->MergeBeamSpan();
+        EXPECT_EQ(GroupChains(), c.chains);
+    }
+}

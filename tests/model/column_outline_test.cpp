@@ -169,3 +169,44 @@ TEST(ColumnCompare, IdenticalIgnoresTheAngle)
     EXPECT_EQ(a.IsIdentical(&b, nullptr), 0);
     EXPECT_EQ(a.IsIdentical(nullptr, nullptr), 0);
 }
+
+// Points far from a column are passed over without its outline: the bound must hold every point
+// the outline accepts, at the corners and on the edges of turned rectangles of both size forms and
+// of circles, and the column without its node has none.
+TEST_F(ColumnOutline, OutlineBoundHoldsEveryPointInside)
+{
+    const struct { DWORD size; double angle; } cases[] = {
+        {Pack(400, 600), 0.0}, {Pack(400, 600), 0.7}, {Pack(0, 0), 2.1}, {Pack(900, 0), 0.0}, {Pack(30000, 200), 1.3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        column.SetSize(c.size);
+        column.SetAngle(c.angle);
+        CPoint2d centre;
+        double radius = 0.0;
+        ASSERT_TRUE(column.GetOutlineBound(centre, radius));
+        int inside = 0;
+        for (int step = 0; step < 180; ++step) {
+            const double turn = step * kPi / 90.0;
+            for (double reach = 0.0; reach < radius + 50.0; reach += radius / 40.0) {
+                const CPoint2d p(1000.0 + reach * std::cos(turn), 2000.0 + reach * std::sin(turn));
+                if (column.PtInPolygon(p) == 0)
+                    continue;
+                ++inside;
+                EXPECT_LE(centre.DistanceTo(p), radius) << p.x << "," << p.y;
+            }
+        }
+        for (const CPoint2d& corner : Contour()) {
+            CPoint2d p = corner + CPoint2d(1000.0, 2000.0);
+            p.Rotate(c.angle, CPoint2d(1000.0, 2000.0));
+            if (column.PtInPolygon(p) != 0) {
+                EXPECT_LE(centre.DistanceTo(p), radius);
+            }
+        }
+        EXPECT_GT(inside, 0);
+    }
+    structure.m_mapAxisNode.RemoveKey(7);
+    CPoint2d centre;
+    double radius = 0.0;
+    EXPECT_FALSE(column.GetOutlineBound(centre, radius));
+}

@@ -5,6 +5,7 @@
 #include "tests/model/ModelFixture.h"
 
 #include "model/members/RbBeamElements.h"
+#include "model/members/RbBeamGroup.h"
 
 namespace {
 
@@ -196,4 +197,64 @@ TEST_F(StoryLookup, SpanIdIndexAnswersAsTheListSearch)
     spans.Add(NewSpan(story, "B", 9, a, b));
     EXPECT_EQ(story.FindBeamSpanIndex(7), 1);
     EXPECT_EQ(story.FindBeamSpanIndex(9), 3);
+}
+
+// Columns and beam groups by id, with and without the index of a scope: the first of an id in list
+// order, empty places passed over, -1 for an id none has; the index goes with its scope.
+TEST_F(StoryLookup, MemberIdIndexAnswersAsTheListSearch)
+{
+    CMyArray<RbColumn*, RbColumn*>& columns = story.GetColumnArray();
+    CMyArray<RbBeamGroup*, RbBeamGroup*>& groups = story.GetBeamGroupArray();
+    for (int id : {7, 3, 7, 5}) {
+        AddColumn(story, id, id, 500);
+        RbBeamGroup* group = new RbBeamGroup;
+        group->SetOwner(&story);
+        group->SetID(id);
+        groups.Add(group);
+    }
+    columns.InsertAt(0, static_cast<RbColumn*>(nullptr));
+    groups.InsertAt(0, static_cast<RbBeamGroup*>(nullptr));
+    const struct { int id, place; } cases[] = {{7, 1}, {3, 2}, {5, 4}, {9, -1}, {0, -1}};
+    auto expectAll = [&](const char* how) {
+        for (const auto& c : cases) {
+            EXPECT_EQ(story.FindColumnIndex(c.id), c.place) << how << " column " << c.id;
+            EXPECT_EQ(story.FindBeamGroupIndex(c.id), c.place) << how << " group " << c.id;
+            EXPECT_EQ(story.GetColumnByID(c.id), c.place >= 0 ? c.id : 0) << how << " column " << c.id;
+        }
+    };
+    expectAll("search");
+    {
+        RbStory::MemberIdIndexScope outer(story);
+        {
+            RbStory::MemberIdIndexScope inner(story);
+        }
+        expectAll("index");
+    }
+    columns.RemoveAt(0);
+    delete columns[0];
+    columns.RemoveAt(0);
+    groups.RemoveAt(0);
+    delete groups[0];
+    groups.RemoveAt(0);
+    EXPECT_EQ(story.FindColumnIndex(7), 1);
+    EXPECT_EQ(story.FindBeamGroupIndex(7), 1);
+    EXPECT_EQ(story.FindColumnIndex(3), 0);
+    EXPECT_EQ(story.FindBeamGroupIndex(3), 0);
+}
+
+// The axis test of a wall is skipped for a node far from the wall's box; a node the tolerance puts
+// on the wall, beside an end or beside the axis, is still found, however large the tolerance.
+TEST_F(StoryLookup, NodesBesideAWallWithinTheToleranceAreOnIt)
+{
+    int a = Node(data, 0, 0), b = Node(data, 4000, 0);
+    AddWall(story, 1, a, b);
+    const struct { float tol; double x, y; int hit; } cases[] = {
+        {50.0f, -49.0, 0.0, 6},  {50.0f, 4049.0, 0.0, 6},  {50.0f, -35.0, 35.0, 6}, {50.0f, 4035.0, -35.0, 6},
+        {50.0f, -49.0, -49.0, 6}, {50.0f, 2000.0, 49.9, 6}, {50.0f, 2000.0, 50.1, 0}, {50.0f, -51.0, 0.0, 0},
+        {50.0f, 4000.0, 51.0, 0}, {0.0f, 0.0, 0.0, 6},     {0.0f, 2000.0, 0.0, 6},  {0.0f, 2000.0, 5.0, 0},
+    };
+    for (const auto& c : cases) {
+        ModelState().fMergeTol = c.tol;
+        EXPECT_EQ(story.HasWall(Node(data, c.x, c.y), nullptr), c.hit) << c.tol << " " << c.x << "," << c.y;
+    }
 }
