@@ -1,9 +1,9 @@
 // The whole job of the command-line host on generated exports of 5 stories with a wall core, on
 // plans of 8 x 8, 16 x 16 and 32 x 32 bays: the import, the boundary elements, the merges and the
 // save of the archive (into memory), with no one listening to the progress. Beside it, the floor:
-// SQLite alone reading every value of every table of the same export. Each iteration times both,
-// and the summary at the end gives the job's time as a multiple of the floor and how the time grows
-// with the members.
+// SQLite alone reading every value of every table of the same export. Each iteration times both;
+// the summary at the end takes the fastest of each and gives the job's time as a multiple of the
+// floor and how the time grows with the members.
 //   build/bench_import_job_bench            (targets: job within 2x the floor at every size;
 //                                            4x the members costing at most 4.5x the time)
 #include "bench/SqliteFloor.h"
@@ -169,12 +169,12 @@ void BM_WholeJobAgainstSqliteFloor(benchmark::State& state)
         const double job = SecondsSince(start);
         if (measured.members < 0) return state.SkipWithError("the import failed");
         state.SetIterationTime(job);
-        measured.floorSeconds += floor;
-        measured.jobSeconds += job;
+        // The fastest of the iterations, of each: on a shared machine the slower ones measure
+        // the neighbours more than the job.
+        if (iterations == 0 || floor < measured.floorSeconds) measured.floorSeconds = floor;
+        if (iterations == 0 || job < measured.jobSeconds) measured.jobSeconds = job;
         ++iterations;
     }
-    measured.floorSeconds /= static_cast<double>(iterations);
-    measured.jobSeconds /= static_cast<double>(iterations);
     Results()[bays] = measured;
     state.counters["members"] = measured.members;
     state.counters["floor_ms"] = measured.floorSeconds * 1000.0;
@@ -213,7 +213,7 @@ BENCHMARK(BM_WholeJobAgainstSqliteFloor)
     ->Arg(16)
     ->Arg(32)
     ->UseManualTime()
-    ->Iterations(3)
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
