@@ -145,6 +145,30 @@ private:
         std::memcpy(&number, &bits, sizeof number);
         return number;
     }
+    // The low Width bytes of value, lowest first. A little-endian machine holds them in that order
+    // already, and one copy becomes one store.
+    template <int Width>
+    static void StoreLittleEndian(BYTE* out, uint64_t value)
+    {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        std::memcpy(out, &value, Width);
+#else
+        for (int i = 0; i < Width; ++i)
+            out[i] = static_cast<BYTE>(value >> (8 * i));
+#endif
+    }
+    template <int Width>
+    static uint64_t LoadLittleEndian(const BYTE* in)
+    {
+        uint64_t value = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        std::memcpy(&value, in, Width);
+#else
+        for (int i = 0; i < Width; ++i)
+            value |= static_cast<uint64_t>(in[i]) << (8 * i);
+#endif
+        return value;
+    }
     template <int Width>
     void PutLittleEndian(uint64_t value)
     {
@@ -152,8 +176,7 @@ private:
             WriteLittleEndian(value, Width);
             return;
         }
-        for (int i = 0; i < Width; ++i)
-            m_pPut[i] = static_cast<BYTE>(value >> (8 * i));
+        StoreLittleEndian<Width>(m_pPut, value);
         m_pPut += Width;
     }
     template <int Width>
@@ -161,9 +184,7 @@ private:
     {
         if (m_pGetEnd - m_pGet < Width)
             return ReadLittleEndian(Width);
-        uint64_t value = 0;
-        for (int i = 0; i < Width; ++i)
-            value |= static_cast<uint64_t>(m_pGet[i]) << (8 * i);
+        uint64_t value = LoadLittleEndian<Width>(m_pGet);
         m_pGet += Width;
         return value;
     }
