@@ -11,30 +11,48 @@
 #include <utility>
 
 CArchive::CArchive(const char* path, UINT nMode)
-    : m_nMode(nMode == load ? load : store), m_bFile(true), m_strFileName(Utf8ToGbk(path ? path : ""))
+    : m_nMode(nMode == load ? load : store), m_strFileName(Utf8ToGbk(path ? path : ""))
 {
     CFileException error;
     m_pFile = OpenRegularFileStream(path ? path : "", IsStoring(), &error);
     if (m_pFile == nullptr)
         throw error;
-    if (IsLoading()) {
+    // The archive's block is the only buffer between the values and the file.
+    std::setvbuf(m_pFile, nullptr, _IONBF, 0);
+    m_pBlock.reset(new BYTE[kBlockSize]);
+    if (IsStoring()) {
+        m_pPut = m_pBlock.get();
+        m_pPutEnd = m_pPut + kBlockSize;
+    } else {
         struct stat info;
         if (fstat(fileno(m_pFile), &info) == 0)
             m_nFileSize = info.st_size;
     }
 }
 
-CArchive::CArchive(UINT nMode) : m_nMode(nMode == load ? load : store) {}
+CArchive::CArchive(UINT nMode) : m_nMode(nMode == load ? load : store)
+{
+    if (IsStoring()) {
+        m_pBlock.reset(new BYTE[kBlockSize]);
+        m_pPut = m_pBlock.get();
+        m_pPutEnd = m_pPut + kBlockSize;
+    }
+}
 
 CArchive::CArchive(const void* data, size_t size)
     : m_nMode(load), m_memory(static_cast<const BYTE*>(data), static_cast<const BYTE*>(data) + size)
 {
+    m_pGet = m_memory.data();
+    m_pGetEnd = m_pGet + m_memory.size();
 }
 
 CArchive::~CArchive()
 {
-    if (m_pFile != nullptr)
-        std::fclose(m_pFile);
+    if (m_pFile == nullptr)
+        return;
+    if (IsStoring())
+        WriteToFile(m_pBlock.get(), static_cast<size_t>(m_pPut - m_pBlock.get()));
+    std::fclose(m_pFile);
 }
 
 void CArchive::ThrowFileError(int osError) const
@@ -42,10 +60,50 @@ void CArchive::ThrowFileError(int osError) const
     AfxThrowFileException(CFileException::ErrnoToException(osError), m_strFileName, osError);
 }
 
+// 0 when the file took all size bytes, else the system's cause.
+int CArchive::WriteToFile(const void* data, size_t size)
+{
+    if (size == 0 || std::fwrite(data, 1, size, m_pFile) == size)
+        return 0;
+    return errno != 0 ? errno : EIO;
+}
+
+// Bytes that leave the block: into the file, or onto the end of the memory buffer.
+void CArchive::HandOn(const void* data, size_t size)
+{
+    if (m_pFile != nullptr) {
+        int osError = WriteToFile(data, size);
+        if (osError != 0)
+            ThrowFileError(osError);
+        return;
+    }
+    const BYTE* bytes = static_cast<const BYTE*>(data);
+    m_memory.insert(m_memory.end(), bytes, bytes + size);
+}
+
+// The block is emptied before its bytes are handed on, so that a refused write is not tried again
+// when the archive is destroyed.
+void CArchive::HandOnBlock()
+{
+    size_t size = static_cast<size_t>(m_pPut - m_pBlock.get());
+    m_pPut = m_pBlock.get();
+    HandOn(m_pBlock.get(), size);
+}
+
 void CArchive::Flush()
 {
-    if (m_pFile != nullptr && IsStoring() && (std::fflush(m_pFile) != 0 || std::ferror(m_pFile)))
+    if (!IsStoring() || m_pPutEnd == nullptr)
+        return;
+    HandOnBlock();
+    if (m_pFile != nullptr && (std::fflush(m_pFile) != 0 || std::ferror(m_pFile)))
         ThrowFileError(errno);
+}
+
+const std::vector<BYTE>& CArchive::GetStoredBytes()
+{
+    if (IsStoring() && m_pFile == nullptr && m_pPutEnd != nullptr)
+        HandOnBlock();
+    return m_memory;
 }
 
 // A stored archive is on the disk once Close returns: a caller that then replaces an older file
@@ -56,44 +114,52 @@ void CArchive::Close()
         return;
     int osError = 0;
     if (IsStoring()) {
-        if (std::fflush(m_pFile) != 0 || std::ferror(m_pFile))
+        osError = WriteToFile(m_pBlock.get(), static_cast<size_t>(m_pPut - m_pBlock.get()));
+        if (osError == 0 && (std::fflush(m_pFile) != 0 || std::ferror(m_pFile)))
             osError = errno != 0 ? errno : EIO;
-        else if (fsync(fileno(m_pFile)) != 0)
+        else if (osError == 0 && fsync(fileno(m_pFile)) != 0)
             osError = errno;
+    } else {
+        m_nFileRead -= m_pGetEnd - m_pGet;
     }
     if (std::fclose(m_pFile) != 0 && IsStoring() && osError == 0)
         osError = errno;
     m_pFile = nullptr;
+    m_pPut = m_pPutEnd = nullptr;
+    m_pGet = m_pGetEnd = nullptr;
     if (osError != 0)
         ThrowFileError(osError);
 }
 
-int64_t CArchive::GetBytesLeft() const
-{
-    if (IsStoring())
-        return -1;
-    if (m_bFile)
-        return m_nFileSize - m_nFilePos;
-    return static_cast<int64_t>(m_memory.size() - m_nMemoryPos);
-}
-
+// The checked path of Write: the block is full (or the archive cannot store).
 void CArchive::WriteBytes(const void* data, size_t size)
 {
     if (!IsStoring())
         AfxThrowArchiveException(CArchiveException::readOnly);
     if (size == 0)
         return;
-    if (m_pFile != nullptr) {
-        if (std::fwrite(data, 1, size, m_pFile) != size)
-            ThrowFileError(errno);
-        return;
-    }
-    if (m_bFile)   // a closed file archive
+    if (m_pPutEnd == nullptr)   // a closed file archive
         AfxThrowArchiveException(CArchiveException::genericException);
-    const BYTE* bytes = static_cast<const BYTE*>(data);
-    m_memory.insert(m_memory.end(), bytes, bytes + size);
+    if (static_cast<size_t>(m_pPutEnd - m_pPut) < size) {
+        HandOnBlock();
+        if (size >= kBlockSize) {
+            HandOn(data, size);
+            return;
+        }
+    }
+    std::memcpy(m_pPut, data, size);
+    m_pPut += size;
 }
 
+// Up to size bytes of the file into data; fewer only when the file ends early.
+size_t CArchive::ReadFromFile(void* data, size_t size)
+{
+    size_t got = std::fread(data, 1, size, m_pFile);
+    m_nFileRead += static_cast<int64_t>(got);
+    return got;
+}
+
+// The checked path of Read: the bytes ready to load are too few (or the archive cannot load).
 void CArchive::ReadBytes(void* data, size_t size)
 {
     if (!IsLoading())
@@ -102,16 +168,35 @@ void CArchive::ReadBytes(void* data, size_t size)
         return;
     if (static_cast<uint64_t>(GetBytesLeft()) < size)
         AfxThrowArchiveException(CArchiveException::endOfFile);
-    if (m_pFile != nullptr) {
-        if (std::fread(data, 1, size, m_pFile) != size)
-            AfxThrowArchiveException(CArchiveException::endOfFile);
-        m_nFilePos += static_cast<int64_t>(size);
+    BYTE* out = static_cast<BYTE*>(data);
+    size_t ready = static_cast<size_t>(m_pGetEnd - m_pGet);
+    if (ready >= size) {
+        std::memcpy(out, m_pGet, size);
+        m_pGet += size;
         return;
     }
-    if (m_bFile)   // a closed file archive
+    if (m_pFile == nullptr)   // a closed file archive
         AfxThrowArchiveException(CArchiveException::endOfFile);
-    std::memcpy(data, m_memory.data() + m_nMemoryPos, size);
-    m_nMemoryPos += size;
+    if (ready > 0)
+        std::memcpy(out, m_pGet, ready);
+    m_pGet = m_pGetEnd;
+    out += ready;
+    size -= ready;
+    if (size >= kBlockSize) {
+        if (ReadFromFile(out, size) != size)
+            AfxThrowArchiveException(CArchiveException::endOfFile);
+        return;
+    }
+    // The next block, no further than the end the file had when it was opened.
+    int64_t left = m_nFileSize - m_nFileRead;
+    size_t want = left < static_cast<int64_t>(kBlockSize) ? static_cast<size_t>(left) : kBlockSize;
+    size_t got = ReadFromFile(m_pBlock.get(), want);
+    m_pGet = m_pBlock.get();
+    m_pGetEnd = m_pGet + got;
+    if (got < size)
+        AfxThrowArchiveException(CArchiveException::endOfFile);
+    std::memcpy(out, m_pGet, size);
+    m_pGet += size;
 }
 
 void CArchive::WriteLittleEndian(uint64_t value, int width)
@@ -130,55 +215,6 @@ uint64_t CArchive::ReadLittleEndian(int width)
     for (int i = 0; i < width; ++i)
         value |= static_cast<uint64_t>(bytes[i]) << (8 * i);
     return value;
-}
-
-void CArchive::Write(const void* lpBuf, UINT nMax) { WriteBytes(lpBuf, nMax); }
-
-UINT CArchive::Read(void* lpBuf, UINT nMax)
-{
-    ReadBytes(lpBuf, nMax);
-    return nMax;
-}
-
-CArchive& CArchive::operator<<(BYTE by) { WriteLittleEndian(by, 1); return *this; }
-CArchive& CArchive::operator<<(WORD w) { WriteLittleEndian(w, 2); return *this; }
-CArchive& CArchive::operator<<(UINT u) { WriteLittleEndian(u, 4); return *this; }
-
-CArchive& CArchive::operator<<(float f)
-{
-    uint32_t bits;
-    std::memcpy(&bits, &f, sizeof bits);
-    WriteLittleEndian(bits, 4);
-    return *this;
-}
-
-CArchive& CArchive::operator<<(double d)
-{
-    uint64_t bits;
-    std::memcpy(&bits, &d, sizeof bits);
-    WriteLittleEndian(bits, 8);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(BYTE& by) { by = static_cast<BYTE>(ReadLittleEndian(1)); return *this; }
-CArchive& CArchive::operator>>(char& ch) { ch = static_cast<char>(ReadLittleEndian(1)); return *this; }
-CArchive& CArchive::operator>>(WORD& w) { w = static_cast<WORD>(ReadLittleEndian(2)); return *this; }
-CArchive& CArchive::operator>>(short& n) { n = static_cast<short>(ReadLittleEndian(2)); return *this; }
-CArchive& CArchive::operator>>(int& n) { n = static_cast<int>(static_cast<uint32_t>(ReadLittleEndian(4))); return *this; }
-CArchive& CArchive::operator>>(UINT& u) { u = static_cast<UINT>(ReadLittleEndian(4)); return *this; }
-
-CArchive& CArchive::operator>>(float& f)
-{
-    uint32_t bits = static_cast<uint32_t>(ReadLittleEndian(4));
-    std::memcpy(&f, &bits, sizeof bits);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(double& d)
-{
-    uint64_t bits = ReadLittleEndian(8);
-    std::memcpy(&d, &bits, sizeof bits);
-    return *this;
 }
 
 void CArchive::WriteCount(DWORD dwCount)
