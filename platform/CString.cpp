@@ -544,7 +544,7 @@ char* CString::GetBuffer(int minLength)
     return m_pchData;
 }
 
-char* CString::GetBufferSetLength(int length)
+char* CString::GrowBufferSetLength(int length)
 {
     GetBuffer(length);
     SetLength(length < 0 ? 0 : length);

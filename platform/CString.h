@@ -103,7 +103,14 @@ public:
     // Direct buffer access: GetBuffer returns at least minLength + 1 writable bytes;
     // ReleaseBuffer(-1) takes the length up to the first zero byte.
     char* GetBuffer(int minLength);
-    char* GetBufferSetLength(int length);
+    // A length that fits keeps the buffer: readers refill the same strings row after row.
+    char* GetBufferSetLength(int length)
+    {
+        if (!m_pchData || length < 0 || length > Header()->capacity) return GrowBufferSetLength(length);
+        Header()->length = length;
+        m_pchData[length] = '\0';
+        return m_pchData;
+    }
     void ReleaseBuffer(int newLength = -1);
 
 private:
@@ -117,6 +124,7 @@ private:
     void Reserve(int capacity);
     void SetLength(int length);
     void Append(const char* text, int length);
+    char* GrowBufferSetLength(int length);
 
     // One owning pointer (null for the empty text), so that a CString may be moved as raw bytes.
     char* m_pchData;

@@ -208,9 +208,11 @@ BOOL CADORecordset::OpenText(const CString& sql)
     if (!m_pConnection) throw CADOException(CADOException::errGeneric, "the row set has no connection");
     m_knownColumns.clear();
     m_nKnownColumns = 0;
+    m_pRowStatement = nullptr;
     m_pRows = m_pConnection->Query(sql);
     m_nNextColumn = 0;
     ++m_nOpenSerial;
+    DescribeColumns();
     if (m_pRows->HasRow(0)) {
         m_nPosition = 0;
         m_bBOF = m_bEOF = false;
@@ -218,7 +220,24 @@ BOOL CADORecordset::OpenText(const CString& sql)
         m_nPosition = 0;
         m_bBOF = m_bEOF = true;
     }
+    TrackRow();
     return TRUE;
+}
+
+void CADORecordset::DescribeColumns()
+{
+    const int columns = m_pRows->GetColumnCount();
+    m_columnKinds.resize(static_cast<size_t>(columns));
+    m_takesSingle.resize(static_cast<size_t>(columns));
+    for (int c = 0; c < columns; ++c) {
+        m_columnKinds[c] = m_pRows->GetColumnKind(c);
+        m_takesSingle[c] = TakesSingle(m_columnKinds[c], *m_pRows);
+    }
+}
+
+void CADORecordset::TrackRow()
+{
+    m_pRowStatement = m_pRows && !m_bBOF && !m_bEOF ? m_pRows->StatementStandingOn(m_nPosition) : nullptr;
 }
 
 BOOL CADORecordset::IsOpen() const
@@ -226,7 +245,11 @@ BOOL CADORecordset::IsOpen() const
     return m_pRows && m_pConnection && m_pConnection->IsOpen() ? TRUE : FALSE;
 }
 
-void CADORecordset::Close() { m_pRows.reset(); }
+void CADORecordset::Close()
+{
+    m_pRowStatement = nullptr;
+    m_pRows.reset();
+}
 
 void CADORecordset::RequireOpen() const
 {
@@ -239,18 +262,23 @@ void CADORecordset::SetPosition(long row)
     m_bBOF = row < 0;
     m_bEOF = !m_bBOF && !m_pRows->HasRow(row);
     if (m_bBOF) m_nPosition = -1;
+    TrackRow();
 }
 
 void CADORecordset::MoveFirst()
 {
     RequireOpen();
     if (m_pRows->HasRow(0)) SetPosition(0);
+    TrackRow();
 }
 
 void CADORecordset::MoveLast()
 {
     RequireOpen();
-    if (!m_pRows->HasRow(0)) return;
+    if (!m_pRows->HasRow(0)) {
+        TrackRow();
+        return;
+    }
     long count = m_pRows->GetRecordCount();
     if (count < 0) {
         count = 0;
@@ -289,6 +317,7 @@ long CADORecordset::GetRecordCount()
 {
     RequireOpen();
     long count = m_pRows->GetRecordCount();
+    TrackRow();
     if (count >= 0) return count;
     // The source cannot tell: count by stepping from the first row, then go back to it.
     count = 0;
@@ -369,8 +398,15 @@ int CADORecordset::SearchColumn(const char* name)
 
 CADOCell CADORecordset::CurrentCell(int column, CADOFieldKind& kind) const
 {
+    // Reading forward, the statement holds the row: no check of the row and no call through the
+    // source per field.
+    if (m_pRowStatement) {
+        kind = m_columnKinds[column];
+        return ReadStatementCell(m_pRowStatement, column);
+    }
+    if (!m_pRows) throw CADOException(CADOException::errGeneric, kClosedText);
     if (m_bBOF || m_bEOF) throw CADOException(CADOException::errNoCurrentRow, kNoRowText);
-    kind = m_pRows->GetColumnKind(column);
+    kind = m_columnKinds[column];
     return m_pRows->GetCell(m_nPosition, column);
 }
 
@@ -403,7 +439,7 @@ BOOL CADORecordset::GetFieldValueAt(int column, float& value)
         return TRUE;
     }
     double number;
-    if (!TakesSingle(kind, *m_pRows) || !CellNumber(cell, number)) return FALSE;
+    if (!m_takesSingle[column] || !CellNumber(cell, number)) return FALSE;
     value = static_cast<float>(number);
     return TRUE;
 }
@@ -467,7 +503,7 @@ void CADORecordset::DescribeFailedReadAt(int column, bool single, CString& store
     CADOFieldKind kind;
     CurrentCell(column, kind);
     storedType = kind == CADOFieldKind::Memo ? "MEMO" : DeclTypeOfFieldKind(kind);
-    notANumber = !single || TakesSingle(kind, *m_pRows);
+    notANumber = !single || m_takesSingle[column];
 }
 
 BOOL CADORecordset::GetFieldValueAt(int column, CADOVariant& value)

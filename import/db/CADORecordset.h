@@ -14,6 +14,7 @@ class CADOConnection;
 class CADODataBase;
 class CADORowSource;
 struct CADOCell;
+struct sqlite3_stmt;
 enum class CADOFieldKind;
 
 class CADORecordset
@@ -90,6 +91,10 @@ private:
     void RequireOpen() const;
     CADOCell CurrentCell(int column, CADOFieldKind& kind) const;
     void SetPosition(long row);
+    // Takes the columns' facts once per opening, and after every change of row whether the
+    // current row can be read straight from the statement.
+    void DescribeColumns();
+    void TrackRow();
     int SearchColumn(const char* name);
     // A name that matches exactly one column without case has the same answer wherever the
     // search starts: such names are answered from a table kept for the opening (emptied at every
@@ -109,6 +114,11 @@ private:
     long m_nPosition = 0;
     bool m_bBOF = true;
     bool m_bEOF = true;
+    // The statement standing on the current row while the source reads forward; else null, and
+    // the fields are asked of the source.
+    sqlite3_stmt* m_pRowStatement = nullptr;
+    std::vector<CADOFieldKind> m_columnKinds;  // per column of the opening
+    std::vector<bool> m_takesSingle;           // whether the float reader takes the column
     int m_nNextColumn = 0;  // where the next name lookup starts: readers ask for columns in order
     long m_nOpenSerial = 0;
     std::vector<CKnownColumn> m_knownColumns;  // open addressing; a power of two in size, or empty

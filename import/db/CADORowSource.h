@@ -72,6 +72,10 @@ public:
     virtual bool HasRow(long row) const = 0;
     // Precondition: HasRow(row) and 0 <= column < GetColumnCount().
     virtual CADOCell GetCell(long row, int column) const = 0;
+    // The statement whose current values are the row's (ReadStatementCell gives what GetCell
+    // would), when the source reads forward and stands on that row; null otherwise. It holds
+    // until the source is next asked about another row or its count.
+    virtual sqlite3_stmt* StatementStandingOn(long row) const { return nullptr; }
 };
 
 // All rows of an SQLite statement, stepped through once when the source is made.

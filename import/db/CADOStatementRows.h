@@ -27,6 +27,10 @@ public:
     long GetRecordCount() const override;
     bool HasRow(long row) const override;
     CADOCell GetCell(long row, int column) const override;
+    sqlite3_stmt* StatementStandingOn(long row) const override
+    {
+        return !m_kept && !m_done && row == m_stepped ? m_statement : nullptr;
+    }
 
 private:
     void Step() const;
