@@ -159,9 +159,10 @@ void CString::Assign(const char* text, int length)
         *this = std::move(copy);
         return;
     }
-    Reserve(length);
+    if (!m_pchData || Header()->capacity < length) Reserve(length);
     std::memcpy(m_pchData, text, static_cast<size_t>(length));
-    SetLength(length);
+    Header()->length = length;
+    m_pchData[length] = '\0';
 }
 
 void CString::Append(const char* text, int length)

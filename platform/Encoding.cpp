@@ -8,18 +8,30 @@
 
 namespace {
 
-// Eight bytes at a time: the database layer asks this of every text field it reads.
+// Eight bytes at a time: the database layer asks this of every text field it reads. The last
+// word (and a short text's two halves) may overlap bytes already checked, which spares a loop
+// over the tail.
 bool IsAscii(const char* input, size_t length)
 {
-    size_t i = 0;
-    for (; i + 8 <= length; i += 8) {
+    if (length >= 8) {
+        const uint64_t high = 0x8080808080808080ull;
         uint64_t word;
-        std::memcpy(&word, input + i, sizeof(word));
-        if (word & 0x8080808080808080ull) return false;
+        for (size_t i = 0; i + 8 < length; i += 8) {
+            std::memcpy(&word, input + i, sizeof(word));
+            if (word & high) return false;
+        }
+        std::memcpy(&word, input + length - 8, sizeof(word));
+        return (word & high) == 0;
     }
-    for (; i < length; ++i)
-        if (static_cast<unsigned char>(input[i]) >= 0x80) return false;
-    return true;
+    if (length >= 4) {
+        uint32_t head, tail;
+        std::memcpy(&head, input, sizeof(head));
+        std::memcpy(&tail, input + length - 4, sizeof(tail));
+        return ((head | tail) & 0x80808080u) == 0;
+    }
+    unsigned bits = 0;
+    for (size_t i = 0; i < length; ++i) bits |= static_cast<unsigned char>(input[i]);
+    return bits < 0x80;
 }
 
 // One converter per direction and thread, opened at first use: opening one costs more than
@@ -100,7 +112,12 @@ CString Utf8ToGbk(const std::string& utf8) { return Utf8ToGbk(utf8.data(), utf8.
 
 void Utf8ToGbk(const char* utf8, size_t length, CString& out)
 {
-    if (!utf8 || length == 0 || length > static_cast<size_t>(INT_MAX) || !IsAscii(utf8, length)) {
+    if (!utf8 || length == 0) {
+        // Emptied in place: the string keeps its buffer for the next row's text.
+        if (!out.IsEmpty()) out.GetBufferSetLength(0);
+        return;
+    }
+    if (length > static_cast<size_t>(INT_MAX) || !IsAscii(utf8, length)) {
         out = Utf8ToGbk(utf8, length);
         return;
     }

@@ -10,8 +10,8 @@
 // becomes '?' as well, so the result is always complete.
 CString Utf8ToGbk(const char* utf8, size_t length);
 CString Utf8ToGbk(const std::string& utf8);
-// The same into out, whose buffer is reused when it is large enough: a row set reads every text
-// field of every row into the same strings. utf8 must not point into out.
+// The same into out, whose buffer is reused when it is large enough (an empty text keeps it too):
+// a row set reads every text field of every row into the same strings. utf8 must not point into out.
 void Utf8ToGbk(const char* utf8, size_t length, CString& out);
 
 // GBK to UTF-8. A byte sequence that is not valid GBK becomes U+FFFD.

@@ -52,20 +52,24 @@ bool TakesSingle(CADOFieldKind kind, const CADORowSource& rows)
     return (kind == CADOFieldKind::Double || kind == CADOFieldKind::Numeric) && rows.IsFloatWidthUnstated();
 }
 
+bool TextNumber(const CADOCell& cell, double& number)
+{
+    const std::string text(cell.text, cell.length);
+    if (text.size() != std::strlen(text.c_str()) || !RcIsWholeNumber(text.c_str())) return false;
+    number = RcAtof(text.c_str());
+    return true;
+}
+
 // The number a cell holds for the number readers: false for a text that is not wholly a number
-// ("abc" in a number column is a failure, not 0) and for a binary value.
-bool CellNumber(const CADOCell& cell, double& number)
+// ("abc" in a number column is a failure, not 0) and for a binary value. Small enough to sit in
+// every reader: the text's parse stays out of line.
+inline bool CellNumber(const CADOCell& cell, double& number)
 {
     switch (cell.type) {
     case CADOCell::Null: number = 0.0; return true;
     case CADOCell::Integer: number = static_cast<double>(cell.i); return true;
     case CADOCell::Real: number = cell.d; return true;
-    case CADOCell::Text: {
-        const std::string text(cell.text, cell.length);
-        if (text.size() != std::strlen(text.c_str()) || !RcIsWholeNumber(text.c_str())) return false;
-        number = RcAtof(text.c_str());
-        return true;
-    }
+    case CADOCell::Text: return TextNumber(cell, number);
     default: return false;
     }
 }
@@ -463,7 +467,7 @@ BOOL CADORecordset::GetFieldValueAt(int column, CString& value, const char* date
     CADOFieldKind kind;
     CADOCell cell = CurrentCell(column, kind);
     if (cell.type == CADOCell::Null) {
-        value.Empty();
+        Utf8ToGbk(nullptr, 0, value);  // "", keeping the string's buffer for the next row
         return TRUE;
     }
     switch (kind) {
