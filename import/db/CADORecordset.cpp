@@ -5,6 +5,7 @@
 #include "import/db/CADODataBase.h"
 #include "import/db/CADOException.h"
 #include "import/db/CADORowSource.h"
+#include "import/db/StatementCell.h"
 #include "platform/Encoding.h"
 #include "platform/Runtime.h"
 
@@ -400,7 +401,7 @@ int CADORecordset::SearchColumn(const char* name)
     throw CADOException(CADOException::errColumnNotFound, CString("column not found: ") + name);
 }
 
-CADOCell CADORecordset::CurrentCell(int column, CADOFieldKind& kind) const
+inline CADOCell CADORecordset::CurrentCell(int column, CADOFieldKind& kind) const
 {
     // Reading forward, the statement holds the row: no check of the row and no call through the
     // source per field.

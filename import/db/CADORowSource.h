@@ -47,8 +47,8 @@ struct CADOCell
     size_t length = 0;
 };
 
-// The value of a column of the row a statement stands on; text stays valid until the next step.
-CADOCell ReadStatementCell(sqlite3_stmt* statement, int column);
+// ReadStatementCell (import/db/StatementCell.h): the value of a column of the row a statement
+// stands on.
 // The names (in GBK) and kinds of a statement's result columns.
 void DescribeStatementColumns(sqlite3_stmt* statement, std::vector<CString>& names, std::vector<CADOFieldKind>& kinds);
 

@@ -2,6 +2,7 @@
 
 #include "import/db/CADOException.h"
 #include "import/db/CADOStore.h"
+#include "import/db/StatementCell.h"
 #include "platform/Encoding.h"
 
 #include <sqlite3.h>
