@@ -47,8 +47,9 @@ struct CADOCell
     size_t length = 0;
 };
 
-// ReadStatementCell (import/db/StatementCell.h): the value of a column of the row a statement
-// stands on.
+// The value of a column of the row a statement stands on: ReadStatementCell, in
+// import/db/StatementCell.h.
+
 // The names (in GBK) and kinds of a statement's result columns.
 void DescribeStatementColumns(sqlite3_stmt* statement, std::vector<CString>& names, std::vector<CADOFieldKind>& kinds);
 
