@@ -173,33 +173,6 @@ RbStory::ColumnIndexScope::~ColumnIndexScope()
         m_story.m_pColumnIndex.reset();
 }
 
-RbStory::SpanIdIndexScope::SpanIdIndexScope(RbStory& story) : m_story(story), m_owner(false)
-{
-    if (story.m_pSpanIdIndex)
-        return;
-    std::unique_ptr<std::unordered_map<int, int>> index(new std::unordered_map<int, int>);
-    const CMyArray<RbBeamSpan*, RbBeamSpan*>& spans = story.m_arBeamSpans;
-    for (int i = 0; i < spans.GetSize(); ++i)
-        if (spans[i] != nullptr)
-            index->emplace(spans[i]->GetID(), i);   // the first of an id stays
-    story.m_pSpanIdIndex = std::move(index);
-    m_owner = true;
-}
-
-RbStory::SpanIdIndexScope::~SpanIdIndexScope()
-{
-    if (m_owner)
-        m_story.m_pSpanIdIndex.reset();
-}
-
-int RbStory::FindBeamSpanIndex(int id) const
-{
-    if (!m_pSpanIdIndex)
-        return m_arBeamSpans.FindIndexByID(id);
-    auto found = m_pSpanIdIndex->find(id);
-    return found != m_pSpanIdIndex->end() ? found->second : -1;
-}
-
 // The place of the first member of each id in a list.
 struct RbStory::MemberIdIndex
 {
@@ -221,6 +194,29 @@ struct RbStory::MemberIdIndex
         return found != places.end() ? found->second : -1;
     }
 };
+
+RbStory::SpanIdIndexScope::SpanIdIndexScope(RbStory& story) : m_story(story), m_owner(false)
+{
+    if (story.m_pSpanIdIndex)
+        return;
+    std::unique_ptr<std::unordered_map<int, int>> index(new std::unordered_map<int, int>);
+    MemberIdIndex::Fill(story.m_arBeamSpans, *index);
+    story.m_pSpanIdIndex = std::move(index);
+    m_owner = true;
+}
+
+RbStory::SpanIdIndexScope::~SpanIdIndexScope()
+{
+    if (m_owner)
+        m_story.m_pSpanIdIndex.reset();
+}
+
+int RbStory::FindBeamSpanIndex(int id) const
+{
+    if (!m_pSpanIdIndex)
+        return m_arBeamSpans.FindIndexByID(id);
+    return MemberIdIndex::Find(*m_pSpanIdIndex, id);
+}
 
 RbStory::MemberIdIndexScope::MemberIdIndexScope(RbStory& story) : m_story(story), m_owner(false)
 {
