@@ -99,15 +99,15 @@ TEST_F(SupportReactionImport, SeismicCombinationsTakeTheFactorPointEight)
     Case("DL", "DEAD");
     Case("EX", "QUAKE");
     Combo("GRAV", "DL");
-    Combo("SPEC", "DL");
-    Combo("SPEC", "RS1", "Spectrum");
+    Combo("EQRS", "DL");
+    Combo("EQRS", "RS1", "Spectrum");
     Combo("STAT", "EX");
-    for (const char* load : {"GRAV", "SPEC", "STAT", "DL"})
+    for (const char* load : {"GRAV", "EQRS", "STAT", "DL"})
         Reaction("BASE", "1", load, 1.0);
     PlanPoint("1", 0.0, 0.0);
     ASSERT_EQ(Read(), 0);
     const CSupportReactionGroup* group = store.m_arComboGroups[0];
-    ASSERT_EQ(Loads(group), (std::vector<std::string>{"GRAV", "SPEC", "STAT"}));
+    ASSERT_EQ(Loads(group), (std::vector<std::string>{"GRAV", "EQRS", "STAT"}));
     EXPECT_DOUBLE_EQ(group->m_arRecords[0]->factor, 1.0);
     EXPECT_DOUBLE_EQ(group->m_arRecords[1]->factor, 0.8);
     EXPECT_DOUBLE_EQ(group->m_arRecords[2]->factor, 0.8);

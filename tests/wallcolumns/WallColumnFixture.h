@@ -17,7 +17,7 @@
 const double kPi = 3.14159265358979323846;
 
 // What a wall is given beyond its end points.
-struct WallSpec
+struct WallTraits
 {
     int thickness = 200;
     const char* grade = "Grade I";
@@ -56,18 +56,18 @@ protected:
     }
 
     // A wall for the reinforcement brief of s from a to b.
-    static RbWall* AddBriefWall(RbStory& s, const char* name, CPoint2d a, CPoint2d b, const WallSpec& spec = WallSpec())
+    static RbWall* AddBriefWall(RbStory& s, const char* name, CPoint2d a, CPoint2d b, const WallTraits& traits = WallTraits())
     {
         RbWall* wall = new RbWall;
         wall->SetOwner(&s);
         wall->SetName(name);
-        wall->SetSize(static_cast<DWORD>(spec.thickness));
+        wall->SetSize(static_cast<DWORD>(traits.thickness));
         wall->m_ptStart = a;
         wall->m_ptEnd = b;
-        wall->SetSeisGrade(spec.grade, 1);
-        wall->SetConcreteMat(spec.concrete);
-        wall->SetAswHAswData(spec.asw, 0.0f);
-        wall->SetSectionName(spec.section);
+        wall->SetSeisGrade(traits.grade, 1);
+        wall->SetConcreteMat(traits.concrete);
+        wall->SetAswHAswData(traits.asw, 0.0f);
+        wall->SetSectionName(traits.section);
         s.GetWallsForReifBriefArray().Add(wall);
         return wall;
     }

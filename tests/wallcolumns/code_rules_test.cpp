@@ -44,9 +44,9 @@ class ConstructionalMinAsTest : public WallColumnTest
 protected:
     RbRectWallColumn* ElementOnWall(double length, int concrete = 30)
     {
-        WallSpec spec;
-        spec.concrete = concrete;
-        RbWall* wall = AddBriefWall(*story, "Q1", CPoint2d(0, 0), CPoint2d(length, 0), spec);
+        WallTraits traits;
+        traits.concrete = concrete;
+        RbWall* wall = AddBriefWall(*story, "Q1", CPoint2d(0, 0), CPoint2d(length, 0), traits);
         RbWallColumnBuilder builder(&data, 0);
         return builder.BuildRectWallColumn(1, wall, 2, "1F", CPoint2d(0, 0), 1);
     }
@@ -183,10 +183,10 @@ TEST_F(WallColumnTest, WallStrengthsComeFromItsGradeAndSectionRecord)
         EXPECT_DOUBLE_EQ(StirrupDesignStrength(c.degree), c.fyv) << c.degree;
 
     AddSection("Q300", 3, 2);
-    WallSpec spec;
-    spec.section = "q300";   // records are found ignoring case
-    spec.concrete = 35;
-    RbWall* wall = AddBriefWall(*story, "Q1", CPoint2d(0, 0), CPoint2d(3000, 0), spec);
+    WallTraits traits;
+    traits.section = "q300";   // records are found ignoring case
+    traits.concrete = 35;
+    RbWall* wall = AddBriefWall(*story, "Q1", CPoint2d(0, 0), CPoint2d(3000, 0), traits);
     EXPECT_DOUBLE_EQ(WallStirrupFyv(*wall), 300);
     EXPECT_DOUBLE_EQ(WallConcreteFc(*wall), 16.7);
     wall->SetSectionName("NONE");   // no record: degree 0

@@ -14,9 +14,9 @@ class EdgeMemberKind : public WallColumnTest
 protected:
     RbWall* GradedWall(const char* grade)
     {
-        WallSpec spec;
-        spec.grade = grade;
-        return AddBriefWall(*story, "Q", CPoint2d(0, 0), CPoint2d(1000, 0), spec);
+        WallTraits traits;
+        traits.grade = grade;
+        return AddBriefWall(*story, "Q", CPoint2d(0, 0), CPoint2d(1000, 0), traits);
     }
 };
 

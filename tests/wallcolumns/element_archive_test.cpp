@@ -22,9 +22,9 @@ class ElementArchive : public WallColumnTest
 protected:
     ElementArchive()
     {
-        WallSpec spec;
-        spec.thickness = 300;
-        rectWall = AddBriefWall(*story, "Q1", CPoint2d(0, 0), CPoint2d(5000, 0), spec);
+        WallTraits traits;
+        traits.thickness = 300;
+        rectWall = AddBriefWall(*story, "Q1", CPoint2d(0, 0), CPoint2d(5000, 0), traits);
         column = AddNamedColumn(*story, "KZ1", CPoint2d(0, 3000), 500, 600, kPi / 2);
         oneWall = AddBriefWall(*story, "Q2", CPoint2d(0, 3000), CPoint2d(4000, 3000));
         rect = builder.BuildRectWallColumn(1, rectWall, 1, "1F", CPoint2d(0, 0), 1);

@@ -42,10 +42,10 @@ protected:
     {
         g_recorded = Recorded();
         for (int i = 0; i < 3; ++i) {
-            WallSpec spec;
-            spec.grade = i == 1 ? "grade ii" : "Grade IV";
-            spec.concrete = 30 + 10 * i;
-            element.walls[i] = AddBriefWall(*story, i == 0 ? "Q1" : "Q2", CPoint2d(0, 0), CPoint2d(1000, 0), spec);
+            WallTraits traits;
+            traits.grade = i == 1 ? "grade ii" : "Grade IV";
+            traits.concrete = 30 + 10 * i;
+            element.walls[i] = AddBriefWall(*story, i == 0 ? "Q1" : "Q2", CPoint2d(0, 0), CPoint2d(1000, 0), traits);
             element.walls[i]->SetGlobalOffset(i + 1.0, -(i + 1.0), 9, 9, 9, 9);
         }
         element.count = 3;

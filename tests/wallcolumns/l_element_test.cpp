@@ -24,7 +24,7 @@ class LElement : public WallColumnTest
 {
 protected:
     // Wall "A" 3000 long along +x and wall "B" 2000 long along +y, both starting at the origin.
-    RbLWallColumn* Build(LONG kind, const WallSpec& a = WallSpec(), const WallSpec& b = WallSpec(), double lengthA = 3000)
+    RbLWallColumn* Build(LONG kind, const WallTraits& a = WallTraits(), const WallTraits& b = WallTraits(), double lengthA = 3000)
     {
         wallA = AddBriefWall(*story, "A", CPoint2d(0, 0), CPoint2d(lengthA, 0), a);
         wallB = AddBriefWall(*story, "B", CPoint2d(0, 0), CPoint2d(0, 2000), b);
@@ -99,7 +99,7 @@ TEST_F(LElement, WallAtPlusNinetyDegreesBecomesWall1)
 
 TEST_F(LElement, SizesByKindAndRuleSet)
 {
-    WallSpec thick;
+    WallTraits thick;
     thick.thickness = 350;
     struct Case { int tall; LONG kind; bool thickA; std::vector<double> sizes; };
     const Case cases[] = {
@@ -112,7 +112,7 @@ TEST_F(LElement, SizesByKindAndRuleSet)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "tall " << c.tall << " kind " << c.kind);
         data.SetTallBuilding(c.tall);
-        RbLWallColumn* element = Build(c.kind, c.thickA ? thick : WallSpec());
+        RbLWallColumn* element = Build(c.kind, c.thickA ? thick : WallTraits());
         ASSERT_NE(element, nullptr);
         for (int i = 0; i < 8; ++i)
             EXPECT_DOUBLE_EQ(element->GetSize()->d[i], c.sizes[i]) << "size " << i;
@@ -148,10 +148,10 @@ TEST_F(LElement, FirstSteelHeldWhileDrawnThenReplacedFromTheOutline)
 TEST_F(LElement, StirrupRatioFromTheHigherConcreteAndTheWeakerStirrups)
 {
     AddSection("Q2", 3, 2);   // stirrups of 300
-    WallSpec c40;
+    WallTraits c40;
     c40.concrete = 40;
     c40.section = "Q2";
-    WallSpec c30;
+    WallTraits c30;
     c30.asw = 700.0f;
     RbLWallColumn* element = Build(1, c40, c30);
     EXPECT_NEAR(element->GetAsv(), 0.2 * 19.1 / 210, 1e-12);
@@ -166,7 +166,7 @@ TEST_F(LElement, StirrupRatioFromTheHigherConcreteAndTheWeakerStirrups)
 TEST_F(LElement, RecalcSizeKeepsTheArmsWithinTheOutline)
 {
     // wall0 reaches 250 beyond wall1's face: ls0 250, lc0 at most the 450 to the outer corner.
-    RbLWallColumn* element = Build(1, WallSpec(), WallSpec(), 350);
+    RbLWallColumn* element = Build(1, WallTraits(), WallTraits(), 350);
     ExpectSizes(*element, {200, 350, 250, 450, 200, 2000, 500, 300});
     ExpectOutline(element->GetOutline(), {{350, -100}, {350, 100}, {100, 100}, {100, 400}, {-100, 400}, {-100, -100}});
 

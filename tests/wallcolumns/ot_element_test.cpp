@@ -19,12 +19,12 @@ protected:
     // The web W along +x (webLength), the flanges F1 along +y and F2 along -y (flangeLength), all
     // from the column's node at the origin; the column 500 (low half) by 600, turned by columnAngle.
     void AddWalls(double webLength = 4000, double flangeLength = 3000, double columnAngle = kPi / 2,
-                  const WallSpec& flangeSpec = WallSpec())
+                  const WallTraits& flangeTraits = WallTraits())
     {
         column = AddNamedColumn(*story, "KZ1", CPoint2d(0, 0), 500, 600, columnAngle);
         web = AddBriefWall(*story, "W", CPoint2d(0, 0), CPoint2d(webLength, 0));
-        flange0 = AddBriefWall(*story, "F1", CPoint2d(0, 0), CPoint2d(0, flangeLength), flangeSpec);
-        flange1 = AddBriefWall(*story, "F2", CPoint2d(0, -flangeLength), CPoint2d(0, 0), flangeSpec);
+        flange0 = AddBriefWall(*story, "F1", CPoint2d(0, 0), CPoint2d(0, flangeLength), flangeTraits);
+        flange1 = AddBriefWall(*story, "F2", CPoint2d(0, -flangeLength), CPoint2d(0, 0), flangeTraits);
     }
     RbOTWallColumn* Build(LONG kind)
     {
@@ -92,7 +92,7 @@ TEST_F(OTElement, WebGivenFirstIsFoundAndAColumnAlongTheWebGivesItsHighHalf)
 TEST_F(OTElement, SteelTakesTheStrongestConcreteAndTheWeakestStirrups)
 {
     AddSection("Q2", 3, 2);   // stirrups of 300
-    WallSpec flanges;
+    WallTraits flanges;
     flanges.section = "Q2";
     flanges.concrete = 40;
     flanges.asw = 1.5f;

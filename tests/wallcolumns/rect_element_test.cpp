@@ -19,10 +19,10 @@ protected:
 
     RbWall* Wall(double length, int thickness, float asw = 0.0f)
     {
-        WallSpec spec;
-        spec.thickness = thickness;
-        spec.asw = asw;
-        return AddBriefWall(*story, "Q1", CPoint2d(0, 0), CPoint2d(length, 0), spec);
+        WallTraits traits;
+        traits.thickness = thickness;
+        traits.asw = asw;
+        return AddBriefWall(*story, "Q1", CPoint2d(0, 0), CPoint2d(length, 0), traits);
     }
 
     RbWallColumnBuilder builder{&data, 0};
@@ -96,9 +96,9 @@ TEST_F(RectElement, StirrupRatioAndAsFollowTheRuleSet)
     EXPECT_DOUBLE_EQ(odd->GetAs(), -1.0);
     EXPECT_DOUBLE_EQ(odd->GetAsv(), -1.0);
     // A constrained member on a grade III wall: no ratio. CalcAs reads the wall's own grade.
-    WallSpec spec;
-    spec.grade = "Grade III";
-    RbWall* wall = AddBriefWall(*story, "Q3", CPoint2d(0, 0), CPoint2d(5000, 0), spec);
+    WallTraits traits;
+    traits.grade = "Grade III";
+    RbWall* wall = AddBriefWall(*story, "Q3", CPoint2d(0, 0), CPoint2d(5000, 0), traits);
     EXPECT_DOUBLE_EQ(Build(wall, 1, 1, 1)->GetAs(), -1.0);
 }
 

@@ -19,12 +19,12 @@ namespace {
 // (3000, 4000), and a column no wall reaches.
 struct JunctionStory : WallColumnTest
 {
-    void AddWalls(const WallSpec& spec = WallSpec())
+    void AddWalls(const WallTraits& traits = WallTraits())
     {
-        AddBriefWall(*story, "W1a", CPoint2d(0, 0), CPoint2d(3000, 0), spec);
-        AddBriefWall(*story, "W1b", CPoint2d(3000, 0), CPoint2d(6000, 0), spec);
-        AddBriefWall(*story, "W2", CPoint2d(0, 0), CPoint2d(0, 4000), spec);
-        AddBriefWall(*story, "W3", CPoint2d(3000, 0), CPoint2d(3000, 4000), spec);
+        AddBriefWall(*story, "W1a", CPoint2d(0, 0), CPoint2d(3000, 0), traits);
+        AddBriefWall(*story, "W1b", CPoint2d(3000, 0), CPoint2d(6000, 0), traits);
+        AddBriefWall(*story, "W2", CPoint2d(0, 0), CPoint2d(0, 4000), traits);
+        AddBriefWall(*story, "W3", CPoint2d(3000, 0), CPoint2d(3000, 4000), traits);
         AddNamedColumn(*story, "C1", CPoint2d(3000, 4000), 600, 600, 0.0);
         AddNamedColumn(*story, "C2", CPoint2d(20000, 20000), 600, 600, 0.0);
     }
@@ -73,9 +73,9 @@ TEST_F(JunctionStory, EveryJunctionGetsOneElementColumnsFirst)
 
 TEST_F(JunctionStory, ConstructionalMembersAreNamedGaz)
 {
-    WallSpec spec;
-    spec.grade = "Grade III";
-    AddWalls(spec);
+    WallTraits traits;
+    traits.grade = "Grade III";
+    AddWalls(traits);
     RbWallColumnBuilder builder(&data, 10);
     EXPECT_EQ(builder.BuildStoryWallColumns(story), 15);
     ExpectElement(story->GetOneWallColumnArray()[0], "GAZ<11>", WALLCOL_ONE, EDGE_CONSTRUCTIONAL, CPoint2d(3000, 4000));
@@ -86,10 +86,10 @@ TEST_F(JunctionStory, NonSeismicWallsMakeNoElementAndSaySo)
 {
     RecordingNotification notes;
     data.setNotification(&notes);
-    WallSpec spec;
-    spec.grade = "Non Seismic";
-    AddBriefWall(*story, "Q1", CPoint2d(0, 0), CPoint2d(3000, 0), spec);
-    AddBriefWall(*story, "Q2", CPoint2d(0, 0), CPoint2d(0, 3000), spec);
+    WallTraits traits;
+    traits.grade = "Non Seismic";
+    AddBriefWall(*story, "Q1", CPoint2d(0, 0), CPoint2d(3000, 0), traits);
+    AddBriefWall(*story, "Q2", CPoint2d(0, 0), CPoint2d(0, 3000), traits);
     RbWallColumnBuilder builder(&data, 0);
     EXPECT_EQ(builder.RebuildWallColumns(story, CPoint2d(0, 0)), nullptr);
     EXPECT_EQ(story->GetWallColSize(), 0);

@@ -32,12 +32,12 @@ class TElement : public WallColumnTest
 protected:
     // The east flange "E" and the west flange "W", 2000 long each, and the web "N" along +y, all
     // starting at the origin; the web points north, so the west flange is at its direction + 90°.
-    void AddWalls(const WallSpec& flange = WallSpec(), const WallSpec& webSpec = WallSpec(), double webLength = 3000,
+    void AddWalls(const WallTraits& flange = WallTraits(), const WallTraits& webTraits = WallTraits(), double webLength = 3000,
                   double westLength = 2000)
     {
         east = AddBriefWall(*story, "E", CPoint2d(0, 0), CPoint2d(2000, 0), flange);
         west = AddBriefWall(*story, "W", CPoint2d(0, 0), CPoint2d(-westLength, 0), flange);
-        web = AddBriefWall(*story, "N", CPoint2d(0, 0), CPoint2d(0, webLength), webSpec);
+        web = AddBriefWall(*story, "N", CPoint2d(0, 0), CPoint2d(0, webLength), webTraits);
     }
 
     RbTWallColumn* Build(LONG kind)
@@ -127,23 +127,23 @@ TEST_F(TElement, FirstParallelPairAreTheFlangesAndWall0IsAtTheWebPlusNinety)
 
 TEST_F(TElement, SizesByKindAndRuleSet)
 {
-    WallSpec thin, thick;
+    WallTraits thin, thick;
     thin.thickness = 100;
     thick.thickness = 350;
-    struct Case { int tall; LONG kind; WallSpec flange, web; std::vector<double> sizes; double area; };
+    struct Case { int tall; LONG kind; WallTraits flange, web; std::vector<double> sizes; double area; };
     const Case cases[] = {
         // 100 mm flanges: lc 200 raised to ls by the refresh.
-        {0, 1, thin, WallSpec(), {100, 2000, 300, 300, 100, 2000, 300, 300, 200, 3000, 450, 300},
+        {0, 1, thin, WallTraits(), {100, 2000, 300, 300, 100, 2000, 300, 300, 200, 3000, 450, 300},
          100 * 800 + 200 * 300},
-        {0, 1, thick, WallSpec(), {350, 2000, 350, 700, 350, 2000, 350, 700, 200, 3000, 650, 300},
+        {0, 1, thick, WallTraits(), {350, 2000, 350, 700, 350, 2000, 350, 700, 200, 3000, 650, 300},
          350 * 900 + 200 * 300},
         // A thick web: 300 of it shaded under KZ, its thickness under GG.
-        {0, 1, WallSpec(), thick, {200, 2000, 300, 400, 200, 2000, 300, 400, 350, 3000, 525, 300},
+        {0, 1, WallTraits(), thick, {200, 2000, 300, 400, 200, 2000, 300, 400, 350, 3000, 525, 300},
          200 * 950 + 350 * 300},
-        {1, 1, WallSpec(), thick, {200, 2000, 300, 400, 200, 2000, 300, 400, 350, 3000, 550, 350},
+        {1, 1, WallTraits(), thick, {200, 2000, 300, 400, 200, 2000, 300, 400, 350, 3000, 550, 350},
          200 * 950 + 350 * 350},
-        {0, 2, WallSpec(), WallSpec(), {200, 2000, 0, 0, 200, 2000, 0, 0, 200, 3000, 300, 300}, (200 + 300) * 200},
-        {1, 2, thick, WallSpec(), {350, 2000, 0, 0, 350, 2000, 0, 0, 200, 3000, 300, 300}, (350 + 300) * 200},
+        {0, 2, WallTraits(), WallTraits(), {200, 2000, 0, 0, 200, 2000, 0, 0, 200, 3000, 300, 300}, (200 + 300) * 200},
+        {1, 2, thick, WallTraits(), {350, 2000, 0, 0, 350, 2000, 0, 0, 200, 3000, 300, 300}, (350 + 300) * 200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "tall " << c.tall << " kind " << c.kind << " flange " << c.flange.thickness
@@ -162,14 +162,14 @@ TEST_F(TElement, SizesByKindAndRuleSet)
 TEST_F(TElement, FirstStirrupRatioTakesTheStrongestStirrupsOnlyWithoutTallBuildings)
 {
     AddSection("Q2", 3, 2);   // stirrups of 300
-    WallSpec strong;
+    WallTraits strong;
     strong.section = "Q2";
     data.m_pfnOutlineProc = RecordingOutline;
     for (int tall : {0, 1}) {
         SCOPED_TRACE(tall);
         data.SetTallBuilding(tall);
         g_asvWhileDrawn.clear();
-        AddWalls(WallSpec(), strong);   // 210, 210 and a web of 300
+        AddWalls(WallTraits(), strong);   // 210, 210 and a web of 300
         RbTWallColumn* element = Build(1);
         ASSERT_FALSE(g_asvWhileDrawn.empty());
         EXPECT_NEAR(g_asvWhileDrawn.front(), 0.2 * 14.3 / (tall ? 210 : 300), 1e-12);
@@ -182,23 +182,23 @@ TEST_F(TElement, FirstStirrupRatioTakesTheStrongestStirrupsOnlyWithoutTallBuildi
 
 TEST_F(TElement, AsCountsEveryWallsAsw)
 {
-    WallSpec flange, webSpec;
+    WallTraits flange, webTraits;
     flange.asw = 1000.0f;
-    webSpec.asw = 1500.0f;
-    AddWalls(flange, webSpec);
+    webTraits.asw = 1500.0f;
+    AddWalls(flange, webTraits);
     EXPECT_NEAR(Build(1)->GetAs(), 3500.0, 1e-9);
 }
 
 // Only the flange pair is rounded to single precision: the web's Asw is added in double.
 TEST_F(TElement, AsAddsTheWebsAswToTheFlangePairInDouble)
 {
-    WallSpec flange, webSpec;
+    WallTraits flange, webTraits;
     flange.asw = 0.001f;
-    webSpec.asw = 20000.0f;
-    AddWalls(flange, webSpec);
+    webTraits.asw = 20000.0f;
+    AddWalls(flange, webTraits);
     float flanges = flange.asw + flange.asw;
-    double expected = static_cast<double>(flanges) + static_cast<double>(webSpec.asw);
-    ASSERT_NE(expected, static_cast<double>(flanges + webSpec.asw));
+    double expected = static_cast<double>(flanges) + static_cast<double>(webTraits.asw);
+    ASSERT_NE(expected, static_cast<double>(flanges + webTraits.asw));
     RbTWallColumn* element = Build(1);
     EXPECT_DOUBLE_EQ(element->GetAs(), expected);
     EXPECT_DOUBLE_EQ(element->CalcAs(), expected);
@@ -207,7 +207,7 @@ TEST_F(TElement, AsAddsTheWebsAswToTheFlangePairInDouble)
 TEST_F(TElement, RecalcSizeKeepsTheArmsWithinTheOutline)
 {
     // The west flange reaches 200 beyond the web's face: its ls and lc become 200.
-    AddWalls(WallSpec(), WallSpec(), 3000, 300);
+    AddWalls(WallTraits(), WallTraits(), 3000, 300);
     RbTWallColumn* element = Build(1);
     ExpectSizes(*element, {200, 300, 200, 200, 200, 2000, 300, 400, 200, 3000, 500, 300});
     EXPECT_NEAR(element->GetOutline()[6].x, -300, 1e-9);
@@ -230,7 +230,7 @@ TEST_F(TElement, RecalcSizeKeepsTheArmsWithinTheOutline)
 TEST_F(TElement, ShortWebCapsItsLsAndLc)
 {
     // The web reaches 250 beyond the flange's face: ls 250, lc at most the 450 to the outer face.
-    AddWalls(WallSpec(), WallSpec(), 350);
+    AddWalls(WallTraits(), WallTraits(), 350);
     RbTWallColumn* element = Build(1);
     EXPECT_DOUBLE_EQ(element->GetSize()->d[11], 250);
     EXPECT_DOUBLE_EQ(element->GetSize()->d[10], 450);

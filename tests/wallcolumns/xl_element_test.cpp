@@ -16,10 +16,10 @@ class XLElement : public WallColumnTest
 {
 protected:
     // A wall from the origin out to length at direction degrees.
-    RbWall* Ray(const char* name, double degrees, double length, const WallSpec& spec = WallSpec())
+    RbWall* Ray(const char* name, double degrees, double length, const WallTraits& traits = WallTraits())
     {
         double a = degrees * kPi / 180.0;
-        return AddBriefWall(*story, name, CPoint2d(0, 0), CPoint2d(length * std::cos(a), length * std::sin(a)), spec);
+        return AddBriefWall(*story, name, CPoint2d(0, 0), CPoint2d(length * std::cos(a), length * std::sin(a)), traits);
     }
     RbXLWallColumn* Form(RbWall* a, RbWall* b, LONG kind = 1)
     {
@@ -94,7 +94,7 @@ TEST_F(XLElement, InLineWallsJoinOnlyAtOneThickness)
     EXPECT_EQ(element->GetOutline().GetSize(), 6);
     EXPECT_GT(PolygonArea(element->GetOutline()), 0.0);
 
-    WallSpec thick;
+    WallTraits thick;
     thick.thickness = 250;
     RbWall* q3 = Ray("Q3", 180, 3000, thick);
     EXPECT_EQ(Form(q1, q3), nullptr);

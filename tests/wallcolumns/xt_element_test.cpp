@@ -16,10 +16,10 @@ namespace {
 class XTElement : public WallColumnTest
 {
 protected:
-    RbWall* Ray(const char* name, double degrees, double length = 3000, const WallSpec& spec = WallSpec())
+    RbWall* Ray(const char* name, double degrees, double length = 3000, const WallTraits& traits = WallTraits())
     {
         double a = degrees * kPi / 180.0;
-        return AddBriefWall(*story, name, CPoint2d(0, 0), CPoint2d(length * std::cos(a), length * std::sin(a)), spec);
+        return AddBriefWall(*story, name, CPoint2d(0, 0), CPoint2d(length * std::cos(a), length * std::sin(a)), traits);
     }
     RbXTWallColumn* Form(RbWall* a, RbWall* b, RbWall* c, LONG kind = 1)
     {
@@ -89,7 +89,7 @@ TEST_F(XTElement, InLineFlangesJoinOnlyAtOneThickness)
     EXPECT_NEAR(element->GetWebToWall1Angle(), kPi / 3, 1e-12);
     EXPECT_EQ(element->GetOutline().GetSize(), 9);
 
-    WallSpec thick;
+    WallTraits thick;
     thick.thickness = 250;
     RbWall* w3 = Ray("Q3", 180, 3000, thick);
     EXPECT_EQ(Form(w0, w3, w2), nullptr);
@@ -115,7 +115,7 @@ TEST_F(XTElement, HalfPlaneWallsTakeTheMiddleOneAsWeb)
 
 TEST_F(XTElement, SizesInBothRuleSets)
 {
-    WallSpec web;
+    WallTraits web;
     web.thickness = 350;
     RbXTWallColumn* element = Form(Ray("Q0", 0), Ray("Q1", 45, 3000, web), Ray("Q2", 90));
     const double* s = element->GetSize()->d;
@@ -164,7 +164,7 @@ TEST_F(XTElement, ConstructionalWebLcReachesPastTheFlangesWithinTheWeb)
 TEST_F(XTElement, SteelTakesTheWeakestStirrupsWhereverTheyStand)
 {
     AddSection("Q300", 3, 2);
-    WallSpec strong;
+    WallTraits strong;
     strong.section = "Q300";
     for (int weak = 0; weak < 3; ++weak) {
         SCOPED_TRACE(weak);
@@ -173,7 +173,7 @@ TEST_F(XTElement, SteelTakesTheWeakestStirrupsWhereverTheyStand)
         for (int i = 0; i < 3; ++i) {
             CString name;
             name.Format("W%d%d", weak, i);
-            walls[i] = Ray(name, degrees[i], 3000, i == weak ? WallSpec() : strong);
+            walls[i] = Ray(name, degrees[i], 3000, i == weak ? WallTraits() : strong);
         }
         RbXTWallColumn* element = Form(walls[0], walls[1], walls[2]);
         EXPECT_NEAR(element->GetAsv(), 0.2 * 14.3 / 210, 1e-12);
