@@ -19,7 +19,6 @@
 #include "platform/Runtime.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <unordered_map>
@@ -118,11 +117,8 @@ struct tagBeamForceMap
 // A largest |V2| as the import takes it: written as "%f" text and read back, so six decimals.
 double ForceOfText(double maxV2)
 {
-    // Written as CString::Format writes it: in the classic locale, whatever the process's is.
-    char text[512];
-    const locale_t previous = uselocale(RcClassicLocale());
-    std::snprintf(text, sizeof text, "%f", maxV2);
-    uselocale(previous);
+    CString text;
+    text.Format("%f", maxV2);
     return RcAtof(text);
 }
 

@@ -103,8 +103,8 @@ public:
     CArchive& operator<<(short n) { return *this << static_cast<WORD>(n); }
     CArchive& operator<<(int n) { return *this << static_cast<UINT>(n); }
     CArchive& operator<<(UINT u) { PutLittleEndian<4>(u); return *this; }
-    CArchive& operator<<(float f) { PutLittleEndian<4>(BitsOf<uint32_t>(f)); return *this; }
-    CArchive& operator<<(double d) { PutLittleEndian<8>(BitsOf<uint64_t>(d)); return *this; }
+    CArchive& operator<<(float f) { PutLittleEndian<4>(BitCopy<uint32_t>(f)); return *this; }
+    CArchive& operator<<(double d) { PutLittleEndian<8>(BitCopy<uint64_t>(d)); return *this; }
     CArchive& operator<<(signed char) = delete;
     CArchive& operator<<(long) = delete;
     CArchive& operator<<(unsigned long) = delete;
@@ -117,8 +117,8 @@ public:
     CArchive& operator>>(short& n) { n = static_cast<short>(GetLittleEndian<2>()); return *this; }
     CArchive& operator>>(int& n) { n = static_cast<int>(static_cast<uint32_t>(GetLittleEndian<4>())); return *this; }
     CArchive& operator>>(UINT& u) { u = static_cast<UINT>(GetLittleEndian<4>()); return *this; }
-    CArchive& operator>>(float& f) { f = FromBits<float>(static_cast<uint32_t>(GetLittleEndian<4>())); return *this; }
-    CArchive& operator>>(double& d) { d = FromBits<double>(GetLittleEndian<8>()); return *this; }
+    CArchive& operator>>(float& f) { f = BitCopy<float>(static_cast<uint32_t>(GetLittleEndian<4>())); return *this; }
+    CArchive& operator>>(double& d) { d = BitCopy<double>(GetLittleEndian<8>()); return *this; }
     CArchive& operator>>(signed char&) = delete;
     CArchive& operator>>(long&) = delete;
     CArchive& operator>>(unsigned long&) = delete;
@@ -129,21 +129,14 @@ private:
     // The size of the block that gathers stored bytes and holds what was read from a file.
     static const size_t kBlockSize = 64 * 1024;
 
-    template <class Bits, class Number>
-    static Bits BitsOf(Number number)
+    // The bytes of from taken as a To of the same width (a number's bits, or bits as a number).
+    template <class To, class From>
+    static To BitCopy(From from)
     {
-        static_assert(sizeof(Bits) == sizeof(Number), "same width");
-        Bits bits;
-        std::memcpy(&bits, &number, sizeof bits);
-        return bits;
-    }
-    template <class Number, class Bits>
-    static Number FromBits(Bits bits)
-    {
-        static_assert(sizeof(Bits) == sizeof(Number), "same width");
-        Number number;
-        std::memcpy(&number, &bits, sizeof number);
-        return number;
+        static_assert(sizeof(To) == sizeof(From), "same width");
+        To to;
+        std::memcpy(&to, &from, sizeof to);
+        return to;
     }
     // The low Width bytes of value, lowest first. A little-endian machine holds them in that order
     // already, and one copy becomes one store.

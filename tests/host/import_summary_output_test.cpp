@@ -3,6 +3,7 @@
 // rows on a story the model lacks counted, the question with its answer and the error box under
 // headings of their own; and the exit status of --strict.
 #include "tests/host/HostRun.h"
+#include "tests/host/OneStoryExport.h"
 #include "tests/support/ExportFixture.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +17,7 @@ namespace {
 // Systems] missing, no support reactions (the import asks whether to go on).
 void WriteDoubtfulExport(ExportFixture& fx)
 {
-    fx.Table("Control Parameters").Row({{"ProgramName", "ETABS"}, {"Version", "9.7.4"}, {"CurrUnits", "N-MM"}});
-    fx.Table("Story Data")
-        .Row({{"Story", "1F"}, {"Height", 3000.0}, {"Elevation", 3000.0}, {"SimilarTo", "None"}})
-        .Row({{"Story", "BASE"}, {"Height", 0.0}, {"Elevation", 0.0}, {"SimilarTo", "None"}});
-    fx.Table("Material Properties").Row({{"Material", "C30"}});
-    fx.Table("Point Coordinates").Row({{"Point", "1"}});
-    fx.Table("Frame Section Properties").Row({{"SectionName", "C500"}});
+    AddOneStoryTables(fx);
     fx.Table("Static Load Cases");
     ExportTable& frames = fx.Table("Frame Assignments Summary");
     for (int i = 1; i <= 20; ++i)

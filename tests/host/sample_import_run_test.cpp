@@ -2,6 +2,7 @@
 // points and survives a save and load; an export that the import refuses ends with status 1 and
 // the reason; the import's question about missing combinations is answered by --answer.
 #include "tests/host/HostRun.h"
+#include "tests/host/OneStoryExport.h"
 #include "tests/support/ExportFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -66,13 +67,7 @@ TEST(SampleImportRun, TheProgramImportsTheBuildsSample)
 // An export with the required tables and one story, but without support reactions.
 void WriteExportWithoutReactions(ExportFixture& fx)
 {
-    fx.Table("Control Parameters").Row({{"ProgramName", "ETABS"}, {"Version", "9.7.4"}, {"CurrUnits", "N-MM"}});
-    fx.Table("Story Data")
-        .Row({{"Story", "1F"}, {"Height", 3000.0}, {"Elevation", 3000.0}, {"SimilarTo", "None"}})
-        .Row({{"Story", "BASE"}, {"Height", 0.0}, {"Elevation", 0.0}, {"SimilarTo", "None"}});
-    fx.Table("Material Properties").Row({{"Material", "C30"}});
-    fx.Table("Point Coordinates").Row({{"Point", "1"}});
-    fx.Table("Frame Section Properties").Row({{"SectionName", "C500"}});
+    AddOneStoryTables(fx);
     fx.Write("M");
 }
 

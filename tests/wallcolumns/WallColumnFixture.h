@@ -10,9 +10,12 @@
 #include "model/structure/RbDataObj.h"
 #include "model/structure/RbModelState.h"
 #include "model/structure/RbStory.h"
+#include "wallcolumns/RbTWallColumn.h"
 #include "wallcolumns/RbWallColumnBuilder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 const double kPi = 3.14159265358979323846;
 
@@ -70,6 +73,28 @@ protected:
         wall->SetSectionName(traits.section);
         s.GetWallsForReifBriefArray().Add(wall);
         return wall;
+    }
+
+    // A T of two walls on s: the through wall "TW" from (-2000, 0) to (2000, 0), its start side the
+    // wall0 arm (ls 302, lc 402) and its end side wall1 (306, 406), and the web "N" north from the
+    // origin to (0, 3000) (lc 510, ls 311); every part 200 thick.
+    static RbTWallColumn* AddTwoWallTee(RbStory& s, RbWall*& through, RbWall*& web)
+    {
+        through = AddBriefWall(s, "TW", CPoint2d(-2000, 0), CPoint2d(2000, 0));
+        web = AddBriefWall(s, "N", CPoint2d(0, 0), CPoint2d(0, 3000));
+        RbTWallColumn* tee = new RbTWallColumn;
+        tee->SetOwner(&s);
+        tee->SetWallColType(WALLCOL_T);
+        tee->SetWall012(through, through, web);
+        CPoint2d pos(0, 0);
+        tee->SetPos(&pos);
+        tee->SetType(EDGE_CONSTRAINED);
+        tagWALLCOL_SIZE_T size;
+        const double values[12] = {200, 2000, 302, 402, 200, 2000, 306, 406, 200, 3000, 510, 311};
+        std::copy(values, values + 12, size.d);
+        tee->SetSize(&size);
+        s.GetTWallColumnArray().Add(tee);
+        return tee;
     }
 
     // A column of own size x × y (x the low half) on the node at pt, turned by angle.

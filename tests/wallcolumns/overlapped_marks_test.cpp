@@ -182,20 +182,9 @@ TEST_F(OverlapGroupTest, FreeArmsOfATwoWallTeeAreAskedByTheirSelectors)
 {
     // The through wall "TW" from west to east and the web "N" north of the origin; the start side
     // is the wall0 arm (ls 302, lc 402), the end side wall1 (306, 406), the web 311 and 510.
-    RbWall* through = AddBriefWall(*story, "TW", CPoint2d(-2000, 0), CPoint2d(2000, 0));
-    RbWall* web = AddBriefWall(*story, "N", CPoint2d(0, 0), CPoint2d(0, 3000));
-    RbTWallColumn* tee = new RbTWallColumn;
-    tee->SetOwner(story);
-    tee->SetWallColType(WALLCOL_T);
-    tee->SetWall012(through, through, web);
-    CPoint2d pos(0, 0);
-    tee->SetPos(&pos);
-    tee->SetType(EDGE_CONSTRAINED);
-    tagWALLCOL_SIZE_T size;
-    const double values[12] = {200, 2000, 302, 402, 200, 2000, 306, 406, 200, 3000, 510, 311};
-    std::copy(values, values + 12, size.d);
-    tee->SetSize(&size);
-    story->GetTWallColumnArray().Add(tee);
+    RbWall* through = nullptr;
+    RbWall* web = nullptr;
+    RbTWallColumn* tee = AddTwoWallTee(*story, through, web);
 
     RbOverlappedWallColumn* group = Group({tee}, {{through, tee, -1}, {through, tee, 1}, {web, tee, 0}});
     CArray<CPoint2d, const CPoint2d&> positions;

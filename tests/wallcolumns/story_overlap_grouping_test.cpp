@@ -131,20 +131,9 @@ TEST_F(WallColumnTest, TwoWallTeeReleasesItsThroughWallsArmsAndItsWebOnce)
 {
     // The through wall TW runs west to east through the origin, the web N north from it; its start
     // side (west) is the wall0 arm. Arms and web 200 thick, ls 302 west, 306 east, 311 north.
-    RbWall* through = AddBriefWall(*story, "TW", CPoint2d(-2000, 0), CPoint2d(2000, 0));
-    RbWall* web = AddBriefWall(*story, "N", CPoint2d(0, 0), CPoint2d(0, 3000));
-    RbTWallColumn* tee = new RbTWallColumn;
-    tee->SetOwner(story);
-    tee->SetWallColType(WALLCOL_T);
-    tee->SetWall012(through, through, web);
-    CPoint2d pos(0, 0);
-    tee->SetPos(&pos);
-    tee->SetType(EDGE_CONSTRAINED);
-    tagWALLCOL_SIZE_T size;
-    const double values[12] = {200, 2000, 302, 402, 200, 2000, 306, 406, 200, 3000, 510, 311};
-    std::copy(values, values + 12, size.d);
-    tee->SetSize(&size);
-    story->GetTWallColumnArray().Add(tee);
+    RbWall* through = nullptr;
+    RbWall* web = nullptr;
+    RbTWallColumn* tee = AddTwoWallTee(*story, through, web);
 
     // Drawn, the arms end at x = -402 and 406 and the web at y = 411; each goes out by 50.
     CArray<CPoint2d, const CPoint2d&> released;
