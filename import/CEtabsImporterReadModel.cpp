@@ -137,8 +137,16 @@ int CEtabsImporter::ReadControlParameters(CADODataBase& db)
         db.Close();
         return 0;
     }
-    // The model's coordinates are millimetres, and so is the tolerance that compares them.
-    ModelState().fMergeTol = LengthTimesCode(m_wLengthCode, set.MergeTol);
+    // The model's coordinates are millimetres, and so is the tolerance that compares them. One that
+    // is negative or past the coordinates' range would merge no point or every point: it is not
+    // taken, and points merge only where they meet.
+    if (NumberFits(m_wLengthCode, set.MergeTol) && set.MergeTol >= 0.0f) {
+        ModelState().fMergeTol = LengthTimesCode(m_wLengthCode, set.MergeTol);
+    } else {
+        StepContext(db).ShowRefusedNumber(table, 1, CString(), {"MergeTol", set.MergeTol},
+                                          "不是非负的有限数或超出模型的32位毫米范围", "按0采用");
+        ModelState().fMergeTol = 0.0f;
+    }
     set.Close();
     return 1;
 }
