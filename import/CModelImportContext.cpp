@@ -57,7 +57,7 @@ bool NumberFits(WORD code, float value)
 bool SizeFits(WORD code, float value, bool positive)
 {
     const double mm = LengthTimesCode(code, value);
-    return std::isfinite(mm) && (positive ? mm > 0.0 : mm >= 0.0) && mm <= 65535.0;
+    return std::isfinite(mm) && (positive ? mm > 0.0 : mm >= 0.0) && mm < 65536.0;
 }
 
 void CModelImportContext::ShowRefusedNumber(const CString& bracketedTable, int row, const CString& label,

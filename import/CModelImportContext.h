@@ -21,7 +21,7 @@ inline float LengthTimesCode(WORD lengthCode, float value) { return lengthCode *
 // 32-bit millimetre fields.
 bool NumberFits(WORD code, float value);
 // TRUE when the number times code is a finite size the model's 16-bit millimetre dimensions hold
-// (0 to 65535 mm); with positive, 0 is refused too.
+// (from 0 up to, not including, 65536 mm); with positive, 0 is refused too.
 bool SizeFits(WORD code, float value, bool positive);
 
 // One number of a table row as the database gives it, with the column it comes from.
