@@ -451,7 +451,10 @@ void ReadFrameSectionAssignments(const CModelImportContext& context, const CFram
     std::unordered_map<std::string, const RbColumn*> columnOfName, braceOfName;
     for (int i = 0; i < columns.GetSize(); ++i) columnOfName.emplace(Key(columns[i]->GetName()), columns[i]);
     for (int i = 0; i < braces.GetSize(); ++i) braceOfName.emplace(Key(braces[i]->GetName()), braces[i]);
+    // One record per frame line and story, as the members are placed.
+    CSkippedRows repeated(context.pNotification, rs.GetDefaultSQL());
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        if (repeated.Repeated({{"Story", rs.Story}, {"Line", rs.Line}, {"LineType", rs.LineType}}, true)) continue;
         CFrameSectionAssignData record;
         record.m_strStory = rs.Story;
         record.m_strLine = rs.Line;
@@ -480,6 +483,7 @@ void ReadFrameSectionAssignments(const CModelImportContext& context, const CFram
         }
         context.pStructure->m_arFrameSectionAssigns.Add(record);
     }
+    repeated.Report();
     rs.Close();
 }
 

@@ -192,19 +192,27 @@ void ReadGeneralGrids(const CModelImportContext& context)
         return;
     }
     if (!rs.Open()) return;
-    // Rows whose ends the model cannot hold get no slot; each is named once, on the way back.
+    // Rows whose ends the model cannot hold get no slot; each is named once, on the way back. Nor
+    // does a row that repeats the system and id of an earlier one, which would draw the line again.
+    CSkippedRows repeated(context.pNotification, rs.GetDefaultSQL());
+    std::vector<bool> repeats;
     int rows = 0, n = 0;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         ++rows;
-        if (GeneralGridFits(rs, context.wLengthCode)) ++n;
+        const bool fits = GeneralGridFits(rs, context.wLengthCode);
+        repeats.push_back(fits && repeated.Repeated({{"SysName", rs.SysName}, {"GridID", rs.GridID}}, false));
+        if (fits && !repeats.back()) ++n;
     }
+    repeated.Report();
     CArray<RbGrid, const RbGrid&>& grids = context.pStructure->m_arGeneralGrids;
     int first = grids.GetSize();
     grids.SetSize(first + n);
     // Read from the last row back, into the slots from the last back: slot i holds row i.
     for (rs.MoveLast(); !rs.IsBOF(); rs.MovePrevious()) {
-        if (!context.RowLengthsFit(rs.GetDefaultSQL(), rows--, rs.GridID,
-                                   {{"X1", rs.X1}, {"Y1", rs.Y1}, {"X2", rs.X2}, {"Y2", rs.Y2}}))
+        const int row = rows--;
+        if (!context.RowLengthsFit(rs.GetDefaultSQL(), row, rs.GridID,
+                                   {{"X1", rs.X1}, {"Y1", rs.Y1}, {"X2", rs.X2}, {"Y2", rs.Y2}}) ||
+            repeats[row - 1])
             continue;
         RbGrid& grid = grids[first + --n];
         grid.SetPosition(CPoint2d(context.Length(rs.X1), context.Length(rs.Y1)),

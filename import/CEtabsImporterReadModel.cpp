@@ -7,6 +7,7 @@
 #include "import/ImportMessages.h"
 #include "import/ImportState.h"
 #include "import/ModelImportWarnings.h"
+#include "import/SkippedRows.h"
 #include "import/db/CADODataBase.h"
 #include "import/db/CADOException.h"
 #include "import/tables/CControlParametersSet.h"
@@ -228,6 +229,9 @@ void CEtabsImporter::ReadStories(CADODataBase& db)
     std::vector<std::pair<CString, CString>> pending;   // (story, the story it is similar to)
 
     const CModelImportContext context = StepContext(db);
+    // Two rows of one name at one elevation are one story given twice, which would double the
+    // stories; rows of one name at two elevations are two stories and are said after the table.
+    CSkippedRows repeated(context.pNotification, table);
     int row = 0;
     set.MoveFirst();
     while (!set.IsEOF()) {
@@ -236,6 +240,12 @@ void CEtabsImporter::ReadStories(CADODataBase& db)
         // the base where it was.
         if (set.Story.CompareNoCase("BASE") == 0 &&
             !context.RowLengthsFit(table, row, set.Story, {{"Elevation", set.Elevation}})) {
+            set.MoveNext();
+            continue;
+        }
+        CString elevation;
+        elevation.Format("%.9g", static_cast<double>(set.Elevation));
+        if (repeated.Repeated({{"Story", set.Story}, {"Elevation", elevation}}, true)) {
             set.MoveNext();
             continue;
         }
@@ -288,6 +298,7 @@ void CEtabsImporter::ReadStories(CADODataBase& db)
         similar = static_cast<BYTE>(group - similar + 1);
     }
     NumberStories();
+    repeated.Report();
     set.Close();
     WarnAboutStories(context);
 }

@@ -35,6 +35,7 @@ public:
 class MemberExportTest : public ImportTest
 {
 public:   // public, for tables of cases build and look through them
+    using ImportTest::AddStory;
     using ImportTest::fx;
 
     // Stories 1F (and more given) of height mm over the base, points, materials and sections.

@@ -1,6 +1,6 @@
 // Rows that repeat the key of an earlier row (the columns the import finds the row by): a damaged
-// export that holds a table twice would double the model's points, grid lines, sections and
-// members. The first row is kept, the repeat skipped, and one doubtful warning per table names
+// export that holds a table twice would double the model's stories, points, grid lines, sections,
+// members and section assignments. The first row is kept, the repeat skipped, and one doubtful warning per table names
 // the columns, the first repeated key and the number of rows. Rows that share a label but differ
 // in a key column, as every real export holds them, are all imported.
 #include "model/members/RbBeamSpan.h"
@@ -140,6 +140,39 @@ const RepeatCase kRepeatCases[] = {
          EXPECT_EQ(t.Story("1F").GetColumnArray()[0]->GetSize() >> 16, 500u);   // C500X500's, not B300X600's
      },
      "警告：表[Frame Assignments Summary]中有1行的Story、Line、LineType与前面的行重复（首个为Story“1F”、Line“C1”、LineType“Column”），已跳过这些行，保留第一行。"},
+    {"Story",
+     [](RepeatedRows& t, ExportFixture&) { t.AddStory("1F", 3000.0, 3000.0); },
+     [](RepeatedRows& t) {
+         ASSERT_EQ(t.data.m_arStories.GetSize(), 1);
+         EXPECT_EQ(t.Story("1F").GetBeamSpanArray().GetSize(), 1);
+     },
+     "警告：表[Story Data]中有1行的Story、Elevation与前面的行重复（首个为Story“1F”、Elevation“3000”），已跳过这些行，保留第一行。"},
+    {"GeneralGrid",
+     [](RepeatedRows&, ExportFixture& fx) {
+         fx.Table("General Grids")
+             .Row({{"SysName", "G1"}, {"GridID", "A"}, {"X1", 0.0}, {"Y1", 0.0}, {"X2", 5000.0}, {"Y2", 0.0}})
+             .Row({{"SysName", "G1"}, {"GridID", "A"}, {"X1", 0.0}, {"Y1", 900.0}, {"X2", 5000.0}, {"Y2", 900.0}})
+             .Row({{"SysName", "G1"}, {"GridID", "B"}, {"X1", 0.0}, {"Y1", 100.0}, {"X2", 5000.0}, {"Y2", 100.0}});
+     },
+     [](RepeatedRows& t) {
+         ASSERT_EQ(t.data.m_arGeneralGrids.GetSize(), 2);
+         CPoint2d p1, p2, p3;
+         t.data.m_arGeneralGrids[0].GetPosition(&p1, &p2, &p3);
+         EXPECT_EQ(p1.y, 0.0);
+         EXPECT_EQ(t.data.m_arGeneralGrids[1].GetName(), "B");
+     },
+     "警告：表[General Grids]中有1行的SysName、GridID与前面的行重复（首个为SysName“G1”、GridID“A”），已跳过这些行，保留第一行。"},
+    {"FrameSectionAssignment",
+     [](RepeatedRows&, ExportFixture& fx) {
+         fx.Table("Frame Section Assignments")
+             .Row({{"Story", "1F"}, {"Line", "B1"}, {"LineType", "Beam"}, {"DesignSect", "B300X600"}})
+             .Row({{"Story", "1F"}, {"Line", "B1"}, {"LineType", "Beam"}, {"DesignSect", "C500X500"}});
+     },
+     [](RepeatedRows& t) {
+         ASSERT_EQ(t.data.m_arFrameSectionAssigns.GetSize(), 1);
+         EXPECT_EQ(t.data.m_arFrameSectionAssigns[0].m_strDesignSect, "B300X600");
+     },
+     "警告：表[Frame Section Assignments]中有1行的Story、Line、LineType与前面的行重复（首个为Story“1F”、Line“B1”、LineType“Beam”），已跳过这些行，保留第一行。"},
     {"WallAssignment",
      [](RepeatedRows& t, ExportFixture&) { t.Area("1F", "W1"); },
      [](RepeatedRows& t) { EXPECT_EQ(t.Story("1F").GetWallArray().GetSize(), 1); },
