@@ -93,6 +93,23 @@ T* FindTemplate(const std::unordered_map<std::string, T*>& byName, const CString
     return found == byName.end() ? nullptr : found->second;
 }
 
+// TRUE when the two nodes of a span are one node, or two at one place: a beam of no length. An
+// end that names no node is left to the steps that know it.
+bool EndsCoincide(const RbAxisNodeMap& nodes, int start, int end)
+{
+    if (start == 0 || end == 0) return false;
+    if (start == end) return true;
+    CPoint2d a, b;
+    return nodes.GetPointOfId(start, &a) && nodes.GetPointOfId(end, &b) && a == b;
+}
+
+// A frame line is one member of its story: a second row of it would place the member twice. The
+// story, label and type are compared without case, as the row finds its story and template.
+bool IsRepeatedLine(CSkippedRows& skipped, const CFrameAssignmentsSummarySet& row)
+{
+    return skipped.Repeated({{"Story", row.Story}, {"Line", row.Line}, {"LineType", row.LineType}}, true);
+}
+
 void ShowInternalErrorOnce(bool& shown)
 {
     if (shown || !ModelState().byShowMessageBox) return;
@@ -212,12 +229,16 @@ void ReadPoints(const CModelImportContext& context, CFrameImportLists& lists)
     context.ShowTableText(table);
     if (!rs.Open()) AfxThrowUserException();
     int highest = 0, row = 0;
+    // A label given again would make a second node that no member reaches, and move the label's
+    // node to it; the members are placed on the first.
+    CSkippedRows repeated(context.pNotification, table);
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         // A point the model cannot place is no point at all: no record, no node, and the members
         // that name it find no end there.
         if (!context.RowLengthsFit(table, ++row, rs.Point,
                                    {{"X", rs.X}, {"Y", rs.Y}, {"DZBelow", rs.DZBelow}}))
             continue;
+        if (repeated.Repeated({{"Point", rs.Point}}, false)) continue;
         CPointCoordinatesData record;
         record.m_strPoint = rs.Point;
         record.m_dX = rs.X;
@@ -231,6 +252,7 @@ void ReadPoints(const CModelImportContext& context, CFrameImportLists& lists)
         lists.pointNodeTexts.SetAt(rs.Point, text);
         structure.m_mapAxisNode.SetAt(id, CPoint2d(context.Length(rs.X), context.Length(rs.Y)));
     }
+    repeated.Report();
     rs.Close();
 }
 
@@ -360,7 +382,9 @@ BOOL ReadFrameMembers(const CModelImportContext& context, const CMyArray<RbBeamS
         // it are read.
         CSkippedRows skipped(context.pNotification, rs.GetDefaultSQL());
         CStoryLookup stories(structure);
+        int row = 0;
         for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+            ++row;
             LONG storyIndex = stories.IndexOf(rs.Story);
             if (storyIndex == RbStructure::kNoStory) {
                 ShowInternalErrorOnce(rows.errorShown);
@@ -384,15 +408,20 @@ BOOL ReadFrameMembers(const CModelImportContext& context, const CMyArray<RbBeamS
                 ShowInternalErrorOnce(rows.errorShown);
                 skipped.NoSection(section);
             } else if (kind == kindColumn) {
-                if (const RbColumn* source = FindTemplate(rows.columns, rs.Line))
-                    PlaceColumn(*source, story, i, structure.m_arSections[i]->GetMaterialType() == 1, rs.AxisAngle);
-                else
+                const RbColumn* source = FindTemplate(rows.columns, rs.Line);
+                if (source == nullptr)
                     skipped.NoMember(rs.Story, "柱", rs.Line);
+                else if (context.RowNumbersFit(rs.GetDefaultSQL(), row, rs.Line, {{"AxisAngle", rs.AxisAngle}}, 1) &&
+                         !IsRepeatedLine(skipped, rs))
+                    PlaceColumn(*source, story, i, structure.m_arSections[i]->GetMaterialType() == 1, rs.AxisAngle);
             } else if (kind == kindBeam) {
-                if (const RbBeamSpan* source = FindTemplate(rows.beams, rs.Line))
-                    PlaceBeam(rows, *source, story, i, rs);
-                else
+                const RbBeamSpan* source = FindTemplate(rows.beams, rs.Line);
+                if (source == nullptr)
                     skipped.NoMember(rs.Story, "梁", rs.Line);
+                else if (EndsCoincide(structure.m_mapAxisNode, source->GetStartNode(), source->GetEndNode()))
+                    skipped.Coincident(rs.Story, "梁", rs.Line);
+                else if (!IsRepeatedLine(skipped, rs))
+                    PlaceBeam(rows, *source, story, i, rs);
             }
             context.StepProgress();
         }
@@ -422,7 +451,10 @@ void ReadFrameSectionAssignments(const CModelImportContext& context, const CFram
     std::unordered_map<std::string, const RbColumn*> columnOfName, braceOfName;
     for (int i = 0; i < columns.GetSize(); ++i) columnOfName.emplace(Key(columns[i]->GetName()), columns[i]);
     for (int i = 0; i < braces.GetSize(); ++i) braceOfName.emplace(Key(braces[i]->GetName()), braces[i]);
+    // One record per frame line and story, as the members are placed.
+    CSkippedRows repeated(context.pNotification, rs.GetDefaultSQL());
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        if (repeated.Repeated({{"Story", rs.Story}, {"Line", rs.Line}, {"LineType", rs.LineType}}, true)) continue;
         CFrameSectionAssignData record;
         record.m_strStory = rs.Story;
         record.m_strLine = rs.Line;
@@ -451,6 +483,7 @@ void ReadFrameSectionAssignments(const CModelImportContext& context, const CFram
         }
         context.pStructure->m_arFrameSectionAssigns.Add(record);
     }
+    repeated.Report();
     rs.Close();
 }
 

@@ -2,6 +2,7 @@
 #include "import/CCoordinateSystem.h"
 #include "import/CEtabsImporter.h"
 #include "import/ModelTableSteps.h"
+#include "import/SkippedRows.h"
 #include "import/db/CADOVariant.h"
 #include "import/tables/CCoordinateSystemsSet.h"
 #include "import/tables/CGeneralGridsSet.h"
@@ -22,15 +23,21 @@ std::vector<CCoordinateSystem> ReadCoordinateSystems(const CModelImportContext& 
     CCoordinateSystemsSet rs(context.pDatabase);
     context.ShowTableText(rs.GetDefaultSQL());
     if (context.HasTable(rs.GetDefaultSQL()) && rs.Open()) {
+        // A system given twice would place its grid lines twice over.
+        CSkippedRows repeated(context.pNotification, rs.GetDefaultSQL());
         int row = 0;
         for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
-            if (!context.RowLengthsFit(rs.GetDefaultSQL(), ++row, rs.SysName, {{"X", rs.X}, {"Y", rs.Y}})) continue;
+            if (!context.RowLengthsFit(rs.GetDefaultSQL(), ++row, rs.SysName, {{"X", rs.X}, {"Y", rs.Y}}) ||
+                !context.RowNumbersFit(rs.GetDefaultSQL(), row, rs.SysName, {{"Rotation", rs.Rotation}}, 1) ||
+                repeated.Repeated({{"SysName", rs.SysName}}, false))
+                continue;
             CCoordinateSystem system;
             system.SetOrigin(CPoint2d(context.Length(rs.X), context.Length(rs.Y)));
             system.SetAngle(rs.Rotation);
             system.SetName(rs.SysName);
             systems.push_back(system);
         }
+        repeated.Report();
     } else {
         context.ShowMissingTable();
     }
@@ -60,6 +67,8 @@ void ReadGridLineRows(const CModelImportContext& context)
         return;
     }
     if (!rs.Open()) return;
+    // The id names one grid line of its system; a second row of it draws the line again.
+    CSkippedRows repeated(context.pNotification, rs.GetDefaultSQL());
     int row = 0;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         ++row;
@@ -70,6 +79,7 @@ void ReadGridLineRows(const CModelImportContext& context)
         if (!context.RowNumbersFit(rs.GetDefaultSQL(), row, rs.GridID, {{"GridCoord", rs.GridCoord}},
                                    type == GRID_TYPE_T ? 1 : context.wLengthCode))
             continue;
+        if (repeated.Repeated({{"SysName", rs.SysName}, {"GridID", rs.GridID}}, false)) continue;
         CADOVariant raw;
         rs.GetFieldValue("GridCoord", raw);
         double c = 0.0;
@@ -85,6 +95,7 @@ void ReadGridLineRows(const CModelImportContext& context)
         grid.SetPrimary(_mbsicmp(rs.GridType, "PRIMARY") == 0 ? 1 : 0);
         context.pStructure->m_arGridLines.Add(grid);
     }
+    repeated.Report();
     rs.Close();
 }
 
@@ -181,19 +192,27 @@ void ReadGeneralGrids(const CModelImportContext& context)
         return;
     }
     if (!rs.Open()) return;
-    // Rows whose ends the model cannot hold get no slot; each is named once, on the way back.
+    // Rows whose ends the model cannot hold get no slot; each is named once, on the way back. Nor
+    // does a row that repeats the system and id of an earlier one, which would draw the line again.
+    CSkippedRows repeated(context.pNotification, rs.GetDefaultSQL());
+    std::vector<bool> repeats;
     int rows = 0, n = 0;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         ++rows;
-        if (GeneralGridFits(rs, context.wLengthCode)) ++n;
+        const bool fits = GeneralGridFits(rs, context.wLengthCode);
+        repeats.push_back(fits && repeated.Repeated({{"SysName", rs.SysName}, {"GridID", rs.GridID}}, false));
+        if (fits && !repeats.back()) ++n;
     }
+    repeated.Report();
     CArray<RbGrid, const RbGrid&>& grids = context.pStructure->m_arGeneralGrids;
     int first = grids.GetSize();
     grids.SetSize(first + n);
     // Read from the last row back, into the slots from the last back: slot i holds row i.
     for (rs.MoveLast(); !rs.IsBOF(); rs.MovePrevious()) {
-        if (!context.RowLengthsFit(rs.GetDefaultSQL(), rows--, rs.GridID,
-                                   {{"X1", rs.X1}, {"Y1", rs.Y1}, {"X2", rs.X2}, {"Y2", rs.Y2}}))
+        const int row = rows--;
+        if (!context.RowLengthsFit(rs.GetDefaultSQL(), row, rs.GridID,
+                                   {{"X1", rs.X1}, {"Y1", rs.Y1}, {"X2", rs.X2}, {"Y2", rs.Y2}}) ||
+            repeats[row - 1])
             continue;
         RbGrid& grid = grids[first + --n];
         grid.SetPosition(CPoint2d(context.Length(rs.X1), context.Length(rs.Y1)),

@@ -123,7 +123,9 @@ void ReadFrameLocalAxes(const CModelImportContext& context, CFrameLocalAxisList&
     CFrameLocalAxesSet rs(context.pDatabase);
     context.ShowTableText(rs.GetDefaultSQL());
     if (context.OpenStrictTable(rs)) {
+        int row = 0;
         for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+            if (!context.RowNumbersFit(rs.GetDefaultSQL(), ++row, rs.Line, {{"Angle", rs.Angle}}, 1)) continue;
             tagFrameLocalAxisData axis;
             axis.strStory = rs.Story;
             axis.strLine = rs.Line;

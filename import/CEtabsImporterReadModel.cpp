@@ -7,6 +7,7 @@
 #include "import/ImportMessages.h"
 #include "import/ImportState.h"
 #include "import/ModelImportWarnings.h"
+#include "import/SkippedRows.h"
 #include "import/db/CADODataBase.h"
 #include "import/db/CADOException.h"
 #include "import/tables/CControlParametersSet.h"
@@ -137,8 +138,16 @@ int CEtabsImporter::ReadControlParameters(CADODataBase& db)
         db.Close();
         return 0;
     }
-    // The model's coordinates are millimetres, and so is the tolerance that compares them.
-    ModelState().fMergeTol = LengthTimesCode(m_wLengthCode, set.MergeTol);
+    // The model's coordinates are millimetres, and so is the tolerance that compares them. One that
+    // is negative or past the coordinates' range would merge no point or every point: it is not
+    // taken, and points merge only where they meet.
+    if (NumberFits(m_wLengthCode, set.MergeTol) && set.MergeTol >= 0.0f) {
+        ModelState().fMergeTol = LengthTimesCode(m_wLengthCode, set.MergeTol);
+    } else {
+        StepContext(db).ShowRefusedNumber(table, 1, CString(), {"MergeTol", set.MergeTol},
+                                          "不是非负的有限数或超出模型的32位毫米范围", "按0采用");
+        ModelState().fMergeTol = 0.0f;
+    }
     set.Close();
     return 1;
 }
@@ -220,6 +229,9 @@ void CEtabsImporter::ReadStories(CADODataBase& db)
     std::vector<std::pair<CString, CString>> pending;   // (story, the story it is similar to)
 
     const CModelImportContext context = StepContext(db);
+    // Two rows of one name at one elevation are one story given twice, which would double the
+    // stories; rows of one name at two elevations are two stories and are said after the table.
+    CSkippedRows repeated(context.pNotification, table);
     int row = 0;
     set.MoveFirst();
     while (!set.IsEOF()) {
@@ -228,6 +240,12 @@ void CEtabsImporter::ReadStories(CADODataBase& db)
         // the base where it was.
         if (set.Story.CompareNoCase("BASE") == 0 &&
             !context.RowLengthsFit(table, row, set.Story, {{"Elevation", set.Elevation}})) {
+            set.MoveNext();
+            continue;
+        }
+        CString elevation;
+        elevation.Format("%.9g", static_cast<double>(set.Elevation));
+        if (repeated.Repeated({{"Story", set.Story}, {"Elevation", elevation}}, true)) {
             set.MoveNext();
             continue;
         }
@@ -280,6 +298,7 @@ void CEtabsImporter::ReadStories(CADODataBase& db)
         similar = static_cast<BYTE>(group - similar + 1);
     }
     NumberStories();
+    repeated.Report();
     set.Close();
     WarnAboutStories(context);
 }

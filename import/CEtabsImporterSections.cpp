@@ -1,6 +1,7 @@
 // Load cases, materials and the frame and shell sections of the model import.
 #include "import/CEtabsImporter.h"
 #include "import/ModelTableSteps.h"
+#include "import/SkippedRows.h"
 #include "import/db/SqlQuote.h"
 #include "import/tables/CConcreteBeamPropertiesSet.h"
 #include "import/tables/CConcreteColumnPropertiesSet.h"
@@ -44,6 +45,22 @@ CString RowsWhere(const CString& table, const char* column, const CString& value
     sql.Format("SELECT * FROM %s WHERE [%s]='%s'", static_cast<const char*>(table), column,
                static_cast<const char*>(SqlQuote(value)));
     return sql;
+}
+
+// The sizes of the row that SetSectionShape reads fit the model's dimensions; a concrete section
+// of the two plain shapes must also have them, for its members are drawn and reinforced by them.
+// Other sections (steel shapes, lists of sections to choose from) may leave sizes 0.
+BOOL SectionSizesFit(const CModelImportContext& context, CFrameSectionPropertiesSet& rs, int row, bool concrete)
+{
+    const CString table = rs.GetDefaultSQL();
+    if (StartsWithNoCase(rs.Shape, "Rectangular"))
+        return context.RowSizesFit(table, row, rs.SectionName, {{"WidthTop", rs.WidthTop}, {"Depth", rs.Depth}}, concrete);
+    if (StartsWithNoCase(rs.Shape, "Circle"))
+        return context.RowSizesFit(table, row, rs.SectionName, {{"Depth", rs.Depth}}, concrete);
+    return context.RowSizesFit(table, row, rs.SectionName,
+                               {{"WebThick", rs.WebThick}, {"Depth", rs.Depth}, {"WidthTop", rs.WidthTop},
+                                {"ThickTop", rs.ThickTop}, {"WidthBot", rs.WidthBot}, {"ThickBot", rs.ThickBot}},
+                               false);
 }
 
 void SetSectionShape(const CModelImportContext& context, const CFrameSectionPropertiesSet& rs, CSectionRecord& r)
@@ -178,13 +195,19 @@ void ReadFrameSections(const CModelImportContext& context)
     const bool hasBeamProperties = context.HasTable(beamProperties.GetDefaultSQL()) != 0;
     const bool hasColumnProperties = context.HasTable(columnProperties.GetDefaultSQL()) != 0;
     CMyArray<CSectionRecord*, CSectionRecord*>& sections = context.pStructure->m_arSections;
+    // Members find their section by name: a second row of a name would stand for the first.
+    CSkippedRows repeated(context.pNotification, rs.GetDefaultSQL());
+    int row = 0;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        const bool column = _mbscmp(rs.ConcCol, "Yes") == 0;
+        const bool beam = _mbscmp(rs.ConcBeam, "Yes") == 0;
+        if (!SectionSizesFit(context, rs, ++row, column || beam) ||
+            repeated.Repeated({{"SectionName", rs.SectionName}}, false))
+            continue;
         CSectionRecord* r = new CSectionRecord;
         sections.Add(r);
         r->SetSectionName(rs.SectionName);
         SetSectionShape(context, rs, *r);
-        const bool column = _mbscmp(rs.ConcCol, "Yes") == 0;
-        const bool beam = _mbscmp(rs.ConcBeam, "Yes") == 0;
         r->SetMaterialType(column || beam ? 1 : 3);
         r->SetMaterial(rs.Material);
         if (!column && !beam) continue;
@@ -195,6 +218,7 @@ void ReadFrameSections(const CModelImportContext& context)
             SetBeamCovers(context, beamProperties, *r, rs.SectionName);
         }
     }
+    repeated.Report();
     beamProperties.Close();
     columnProperties.Close();
     rs.Close();
@@ -210,7 +234,14 @@ void ReadShellSections(const CModelImportContext& context,
     if (!context.HasTable(rs.GetDefaultSQL())) {
         context.ShowMissingTable();
     } else if (rs.Open()) {
+        // Wall areas find their section by name, as frames do.
+        CSkippedRows repeated(context.pNotification, rs.GetDefaultSQL());
+        int row = 0;
         for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+            if (!context.RowSizesFit(rs.GetDefaultSQL(), ++row, rs.Section,
+                                     {{"MembThick", rs.MembThick}, {"BendThick", rs.BendThick}}, false) ||
+                repeated.Repeated({{"Section", rs.Section}}, false))
+                continue;
             CSectionRecord* r = new CSectionRecord;
             shellSections.Add(r);
             r->SetSectionName(rs.Section);
@@ -224,6 +255,7 @@ void ReadShellSections(const CModelImportContext& context,
                 break;
             }
         }
+        repeated.Report();
         rs.Close();
     }
     for (int i = 0; i < shellSections.GetSize(); ++i)

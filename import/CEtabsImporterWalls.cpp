@@ -178,10 +178,16 @@ void CEtabsImporter::PlaceWallArea(const CAreaAssignmentsSummarySet& row, bool& 
     wall->SetWallData(wall->GetStartNode(), wall->GetEndNode(), static_cast<int>(section->GetSize()));
     wall->SetClassType("RbWall");
     wall->SetPierName(row.Pier);
-    m_pOwner->m_mapAxisNode.GetPointOfId(wall->GetStartNode(), &wall->m_ptStart);
-    m_pOwner->m_mapAxisNode.GetPointOfId(wall->GetEndNode(), &wall->m_ptEnd);
+    const bool startPlaced = m_pOwner->m_mapAxisNode.GetPointOfId(wall->GetStartNode(), &wall->m_ptStart) != 0;
+    const bool endPlaced = m_pOwner->m_mapAxisNode.GetPointOfId(wall->GetEndNode(), &wall->m_ptEnd) != 0;
     // A wall of no length has no plan to stand on.
-    if (wall->m_ptStart.x == wall->m_ptEnd.x && wall->m_ptStart.y == wall->m_ptEnd.y)
+    if (wall->m_ptStart.x == wall->m_ptEnd.x && wall->m_ptStart.y == wall->m_ptEnd.y) {
+        if (startPlaced && endPlaced) skipped.Coincident(row.Story, "墙", row.Area);
+        return;
+    }
+    // A wall area is one wall or piece of its story (story and label without case, as they are
+    // found): a second row of it would place it twice.
+    if (skipped.Repeated({{"Story", row.Story}, {"Area", row.Area}}, true))
         return;
     wall->SetPosPoint();
 

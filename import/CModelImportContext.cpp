@@ -27,6 +27,11 @@ void CModelImportContext::ShowMessage(const char* text) const
     if (pNotification) pNotification->ShowMessage(text);
 }
 
+void CModelImportContext::ShowDoubtful(const char* text) const
+{
+    SendReport(pNotification, ReportClass::Doubtful, text);
+}
+
 void CModelImportContext::BeginProgress(int steps) const
 {
     if (pNotification) pNotification->BeginProgress(steps);
@@ -49,20 +54,47 @@ bool NumberFits(WORD code, float value)
     return std::isfinite(mm) && mm > -2147483649.0 && mm < 2147483648.0;
 }
 
+bool SizeFits(WORD code, float value, bool positive)
+{
+    const double mm = LengthTimesCode(code, value);
+    return std::isfinite(mm) && (positive ? mm > 0.0 : mm >= 0.0) && mm < 65536.0;
+}
+
+void CModelImportContext::ShowRefusedNumber(const CString& bracketedTable, int row, const CString& label,
+                                            const tagRowNumber& number, const char* reason,
+                                            const char* consequence) const
+{
+    CString which;
+    if (label.IsEmpty())
+        which.Format("第%d行", row);
+    else
+        which.Format("第%d行（%s）", row, label.c_str());
+    CString text;
+    text.Format("警告：表%s%s的%s为%g，%s，%s\n", bracketedTable.c_str(), which.c_str(), number.column,
+                static_cast<double>(number.value), reason, consequence);
+    ShowDoubtful(text);
+}
+
 BOOL CModelImportContext::RowNumbersFit(const CString& bracketedTable, int row, const CString& label,
                                         std::initializer_list<tagRowNumber> numbers, WORD code) const
 {
     for (const tagRowNumber& number : numbers) {
         if (NumberFits(code, number.value)) continue;
-        CString which;
-        if (label.IsEmpty())
-            which.Format("第%d行", row);
-        else
-            which.Format("第%d行（%s）", row, label.c_str());
-        CString text;
-        text.Format("警告：表%s%s的%s为%g，不是有限数或超出模型的32位毫米范围，跳过该行\n", bracketedTable.c_str(),
-                    which.c_str(), number.column, static_cast<double>(number.value));
-        ShowMessage(text);
+        ShowRefusedNumber(bracketedTable, row, label, number, "不是有限数或超出模型的32位毫米范围", "跳过该行");
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CModelImportContext::RowSizesFit(const CString& bracketedTable, int row, const CString& label,
+                                      std::initializer_list<tagRowNumber> sizes, bool positive) const
+{
+    for (const tagRowNumber& size : sizes) {
+        if (SizeFits(wLengthCode, size.value, positive)) continue;
+        ShowRefusedNumber(bracketedTable, row, label, size,
+                          positive ? "不是正的有限数或超出模型的16位毫米尺寸范围"
+                                   : "不是非负的有限数或超出模型的16位毫米尺寸范围",
+                          "跳过该行");
         return FALSE;
     }
     return TRUE;

@@ -20,6 +20,9 @@ inline float LengthTimesCode(WORD lengthCode, float value) { return lengthCode *
 // TRUE when the number times code (LengthTimesCode) is finite and within the range of the model's
 // 32-bit millimetre fields.
 bool NumberFits(WORD code, float value);
+// TRUE when the number times code is a finite size the model's 16-bit millimetre dimensions hold
+// (from 0 up to, not including, 65536 mm); with positive, 0 is refused too.
+bool SizeFits(WORD code, float value, bool positive);
 
 // One number of a table row as the database gives it, with the column it comes from.
 struct tagRowNumber
@@ -51,6 +54,8 @@ struct CModelImportContext
     // "警告：该表不存在或为空", for a table that is missing or empty.
     void ShowMissingTable() const;
     void ShowMessage(const char* text) const;
+    // A report for the summary of something the model lacks or changed (ReportClass::Doubtful).
+    void ShowDoubtful(const char* text) const;
     void BeginProgress(int steps) const;
     void StepProgress() const;
     void EndProgress() const;
@@ -68,6 +73,14 @@ struct CModelImportContext
     {
         return RowNumbersFit(bracketedTable, row, label, lengths, wLengthCode);
     }
+    // RowNumbersFit for section sizes in database lengths, held to SizeFits: a size the 16-bit
+    // dimension cannot hold, or (positive) one of 0, would give the members a shape they lack.
+    BOOL RowSizesFit(const CString& bracketedTable, int row, const CString& label,
+                     std::initializer_list<tagRowNumber> sizes, bool positive) const;
+    // The same warning for one number that the import refuses while it keeps the row; consequence
+    // says what is taken instead (e.g. "按0采用").
+    void ShowRefusedNumber(const CString& bracketedTable, int row, const CString& label, const tagRowNumber& number,
+                           const char* reason, const char* consequence) const;
     // TableExists on the bracketed name.
     BOOL HasTable(const CString& bracketedTable) const;
     // Opens the row set of a strict table on its first row. A table that is missing, or present

@@ -66,6 +66,14 @@ void WarnAboutStories(const CModelImportContext& context)
         context.ShowMessage("警告：表[Story Data]中除BASE外没有楼层，模型没有楼层，构件都无法导入\n");
         return;
     }
+    bool allLevel = true;
+    for (int i = 0; i < stories.GetSize() && allLevel; ++i)
+        allLevel = stories[i] == nullptr || stories[i]->GetLevel().wHeight == 0;
+    if (allLevel) {
+        CString text;
+        text.Format("警告：表[Story Data]中全部%d个楼层的Height都为0，模型的楼层都没有高度\n", stories.GetSize());
+        context.ShowDoubtful(text);
+    }
     for (const tagStoryName& story : StoryNames(stories)) {
         if (story.count < 2) continue;
         CString text;

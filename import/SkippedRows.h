@@ -1,15 +1,26 @@
 // CSkippedRows: the rows of one table that the import passes over because they name a story, a
-// section or a member that the model lacks, counted per missing name. Report sends one warning per
-// name with the number of rows it cost, so that a person learns what was not read and how much.
+// section or a member that the model lacks, repeat the key of an earlier row, or give a member
+// whose two ends coincide. Report sends one warning per missing name, and one per kind of repeat
+// or coincidence, with the number of rows it cost, so that a person learns what was not read and
+// how much, without a line per row of a table that repeats whole.
 #pragma once
 
 #include "platform/CString.h"
 
+#include <initializer_list>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CNotification;
+
+// One column of a row's key and the row's text in it.
+struct tagRowKeyPart
+{
+    const char* column;
+    const CString& value;
+};
 
 class CSkippedRows
 {
@@ -24,13 +35,21 @@ public:
     void NoSection(const CString& section);
     void NoMember(const CString& story, const char* kind, const CString& member);
 
+    // TRUE when an earlier row given here had the same key, the columns the import looks the row
+    // up by: the row is then counted, and the caller skips it so that the first row stands.
+    // noCase compares the texts without ASCII case, as look-ups by name do; otherwise byte for
+    // byte. The warning names the columns and the first repeated key.
+    bool Repeated(std::initializer_list<tagRowKeyPart> key, bool noCase);
+    // One row skipped for a member of that kind on that story whose two ends are one point.
+    void Coincident(const CString& story, const char* kind, const CString& member);
+
     // Sends the warnings, in the order the names were first met, and forgets the counts.
     void Report();
 
 private:
-    struct Missing
+    struct Skipped
     {
-        CString what;  // e.g. 楼层“BASE”
+        CString what;   // what the count is followed by, e.g. 的楼层“BASE”在模型中不存在，...
         long long rows;
     };
 
@@ -38,6 +57,7 @@ private:
 
     CNotification* m_sink;
     CString m_table;
-    std::vector<Missing> m_missing;
+    std::vector<Skipped> m_skipped;
     std::unordered_map<std::string, size_t> m_indexOfKey;
+    std::unordered_set<std::string> m_rowKeys;   // the keys of the rows given to Repeated
 };

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "import/ImportState.h"
+#include "model/structure/CNotification.h"
+#include "model/structure/RbDataObj.h"
 #include "model/structure/RbModelState.h"
 #include "platform/MessageBox.h"
 #include "tests/support/ExportFixture.h"
@@ -65,6 +67,17 @@ protected:
         AddStory("2F", 3000.0, 6000.0);
         AddStory("1F", 3000.0, 3000.0);
         AddStory("BASE", 0.0, 0.0);
+    }
+
+    // Writes the export and runs the data object's whole import of it, with sink (may be null) as
+    // its notification for the while; ReadData's result.
+    int ReadExport(RbDataObj& data, CNotification* sink)
+    {
+        std::string folder = fx.Write();
+        data.setNotification(sink);
+        int result = data.ReadData(folder.c_str(), "MODEL", 1);
+        data.setNotification(nullptr);
+        return result;
     }
 
     // The texts of the boxes shown, in order.

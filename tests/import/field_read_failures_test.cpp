@@ -60,14 +60,7 @@ TEST(NumberReadersOnText, ATextThatIsWhollyANumberConvertsAndAnyOtherFailsLeavin
 class FieldReadFailureWarnings : public ImportTest
 {
 protected:
-    int Import()
-    {
-        std::string folder = fx.Write();
-        data.setNotification(&sink);
-        int result = data.ReadData(folder.c_str(), "MODEL", 1);
-        data.setNotification(nullptr);
-        return result;
-    }
+    int Import() { return ReadExport(data, &sink); }
     int TimesShown(const std::string& text) const
     {
         const std::vector<std::string> texts = sink.Texts();

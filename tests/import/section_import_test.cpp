@@ -58,7 +58,7 @@ TEST_P(MaterialGrades, GiveDegreesGradesAndMessages)
 {
     const MaterialCase& c = GetParam();
     Material("MAT", c.designType, c.fc, c.fy, c.fys);
-    Section("B1", "MAT", "Rectangular", 0.6 * c.lengthCode, 0.3 * c.lengthCode);
+    Section("B1", "MAT", "Rectangular", 600.0 / c.lengthCode, 300.0 / c.lengthCode);
     ReadSections(c.lengthCode, c.forceCode);
     ASSERT_EQ(m_structure.m_arSections.GetSize(), 1);
     EXPECT_EQ(Degree(Record(0), 1), c.degree1);

@@ -23,7 +23,7 @@ class WallAreasImport : public ImportTest
 protected:
     // Points 1 (0, 0), 2 (6000, 0), 3 (6000, 0) again and 4 (0, 3000); walls W1 and W2 from 1 to 2
     // (W2's points 1 and 2 lie 500 below the story), W3 from 2 to 3 (no length), W4 from 1 to 4;
-    // shell sections WALL200 (C35) and an older WALL200 that the later one hides.
+    // shell section WALL200 (C35), and a row that repeats its name, which the import skips.
     void Walls()
     {
         MinimalExport();
@@ -35,8 +35,8 @@ protected:
             .Row({{"Material", "C35"}, {"DesignType", "Concrete"}, {"ConcFc", 35.0}})
             .Row({{"Material", "C20"}, {"DesignType", "Concrete"}, {"ConcFc", 20.0}});
         fx.Table("Shell Section Properties")
-            .Row({{"Section", "WALL200"}, {"Material", "C20"}, {"MembThick", 180.0}, {"BendThick", 180.0}})
-            .Row({{"Section", "WALL200"}, {"Material", "C35"}, {"MembThick", 200.0}, {"BendThick", 250.0}});
+            .Row({{"Section", "WALL200"}, {"Material", "C35"}, {"MembThick", 200.0}, {"BendThick", 250.0}})
+            .Row({{"Section", "WALL200"}, {"Material", "C20"}, {"MembThick", 180.0}, {"BendThick", 180.0}});
         WallTemplate("W1", "1", "2");
         WallTemplate("W2", "1", "2");
         WallTemplate("W3", "2", "3");
@@ -119,7 +119,7 @@ TEST_F(WallAreasImport, ASpandrelAreaBecomesAPieceWithItsSection)
 {
     Walls();
     Area("1F", "W2", "Wall", "WALL200", "", "S1", "2F");
-    Area("1F", "W3", "Wall", "WALL200", "P9", "S2", "1F");   // no length: dropped without a word
+    Area("1F", "W3", "Wall", "WALL200", "P9", "S2", "1F");   // no length: skipped with a warning
     fx.Table("Spandrel Section Properties")
         .Row({{"Story", "1F"}, {"Spandrel", "S1"}, {"ThickLeft", 0.0}, {"ThickRight", 0.0}, {"DepthLeft", 600.0},
               {"DepthRight", 800.0}})
