@@ -5,7 +5,8 @@
 
 #include <string>
 
-// How a question box is answered when no one can be asked (standard input is not a terminal).
+// How a question box is answered. Yes or No is the person's answer given ahead and stands even on a
+// terminal; Default asks on a terminal and takes the default button elsewhere.
 enum class BoxAnswer
 {
     Default,  // the box's default button

@@ -20,11 +20,16 @@ void CModelImportContext::ShowTableText(const CString& bracketedTable) const
     ShowMessage(text);
 }
 
-void CModelImportContext::ShowMissingTable() const { ShowMessage("警告：该表不存在或为空"); }
+void CModelImportContext::ShowMissingTable() const { Report(ReportClass::Note, "警告：该表不存在或为空"); }
 
 void CModelImportContext::ShowMessage(const char* text) const
 {
     if (pNotification) pNotification->ShowMessage(text);
+}
+
+void CModelImportContext::Report(ReportClass kind, const char* text) const
+{
+    SendReport(pNotification, kind, text);
 }
 
 void CModelImportContext::BeginProgress(int steps) const
@@ -62,7 +67,7 @@ BOOL CModelImportContext::RowNumbersFit(const CString& bracketedTable, int row, 
         CString text;
         text.Format("警告：表%s%s的%s为%g，不是有限数或超出模型的32位毫米范围，跳过该行\n", bracketedTable.c_str(),
                     which.c_str(), number.column, static_cast<double>(number.value));
-        ShowMessage(text);
+        Report(ReportClass::Doubtful, text);
         return FALSE;
     }
     return TRUE;

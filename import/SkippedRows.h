@@ -19,22 +19,32 @@ public:
 
     // One row skipped for the story, the section, or the member of that kind ("梁", "柱", ...) on
     // that story. Names are compared as the model's look-ups compare them, without ASCII case; the
-    // warning keeps the first spelling met.
-    void NoStory(const CString& story);
-    void NoSection(const CString& section);
+    // warning keeps the first spelling met. boxed: the step meets such a row with its error box,
+    // which Report shows once for the table with the warnings that explain it. A row of the base
+    // level is no loss: the model holds the base as its level, not as a story, so those rows are
+    // counted apart, as a note, and never raise the box.
+    void NoStory(const CString& story, bool boxed = false);
+    void NoSection(const CString& section, bool boxed = false);
     void NoMember(const CString& story, const char* kind, const CString& member);
 
-    // Sends the warnings, in the order the names were first met, and forgets the counts.
+    // Sends the warnings, in the order the names were first met, then the error box when a boxed
+    // row was met, and forgets the counts.
     void Report();
+
+    // The story name of the base level (any case), which is no story of the model.
+    static bool IsBaseLevel(const CString& story);
 
 private:
     struct Missing
     {
-        CString what;  // e.g. 楼层“BASE”
+        CString what;  // e.g. 楼层“9F”; for the base level, its name as met
         long long rows;
+        bool base;
+        bool boxed;
     };
 
-    void Count(const std::string& key, const CString& what);
+    void Count(const std::string& key, const CString& what, bool base, bool boxed);
+    CString TextOf(const Missing& missing) const;
 
     CNotification* m_sink;
     CString m_table;
