@@ -7,7 +7,10 @@
 #include "tests/host/OneStoryExport.h"
 #include "tests/support/ExportFixture.h"
 
+#include "tests/support/TempFolder.h"
+
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 
@@ -83,6 +86,16 @@ TEST(ImportSummaryOutput, EachReportIsListedUnderItsClassAndRepeatedOnesTakeOneL
     EXPECT_EQ(run.out.find("message box"), run.out.rfind("message box")) << run.out;
     EXPECT_EQ(List(run.out, "Doubtful").find(u8"“BASE”"), std::string::npos) << run.out;
     EXPECT_NE(List(run.out, "Doubtful").find(" reports, in "), std::string::npos) << run.out;
+
+    // Each missing table is named, once, however often and with whichever colon it is read.
+    const std::string notes = List(run.out, "Notes");
+    EXPECT_EQ(notes.find(u8"  - 警告：该表"), std::string::npos) << notes;
+    EXPECT_EQ(notes.find(u8" x 警告：该表"), std::string::npos) << notes;
+    for (const char* table : {"[Preferences - General Structural Information]: ",
+                              "[Preferences - Shear Wall Design - Chinese 2002]: ", "[Beam Connectivity Data]: "}) {
+        EXPECT_NE(notes.find(table), std::string::npos) << table << "\n" << notes;
+        EXPECT_EQ(notes.find(table), notes.rfind(table)) << table << "\n" << notes;
+    }
 }
 
 TEST(ImportSummaryOutput, StrictEndsADoubtfulImportWithThreeAfterSavingAndACleanOneWithZero)
@@ -105,6 +118,37 @@ TEST(ImportSummaryOutput, StrictEndsADoubtfulImportWithThreeAfterSavingAndAClean
     HostRunResult programDoubtful =
         RunProgram("rcmodel", "'" + fx.Folder() + "' M --answer no --strict", fx.Folder());
     EXPECT_EQ(programDoubtful.status, 3) << programDoubtful.err;
+}
+
+// Runs the SQL on the SQLite database at path; false when it fails.
+bool ChangeDatabase(const std::string& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    bool done = sqlite3_open(path.c_str(), &db) == SQLITE_OK && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK &&
+                sqlite3_changes(db) > 0;
+    sqlite3_close(db);
+    return done;
+}
+
+TEST(ImportSummaryOutput, StrictPassesASoundGeneratedExportAndEndsWithThreeOnAGradeTheCodeRounds)
+{
+    TempFolder folder;
+    HostRunResult generated =
+        RunProgram("rcmodel-genexport", "--stories 3 --bays 2 2 --core " + folder.Path() + "x S", folder.Path());
+    ASSERT_EQ(generated.status, 0) << generated.err;
+    const std::string exportFolder = folder.Path() + "x";
+    HostRunResult sound = RunJob({exportFolder.c_str(), "S", "--strict"});
+    EXPECT_EQ(sound.status, 0) << sound.out;
+    EXPECT_NE(sound.out.find("\nDoubtful: none\n"), std::string::npos) << sound.out;
+
+    // 27.5 N/mm2 (in kN/m2, as the export gives it) is no grade of the code, which takes C27.
+    ASSERT_TRUE(ChangeDatabase(exportFolder + "/S.mdb",
+                               "UPDATE \"Material Properties\" SET ConcFc = 27500.0 WHERE Material = 'C30'"));
+    HostRunResult rounded = RunJob({exportFolder.c_str(), "S", "--strict"});
+    EXPECT_EQ(rounded.status, 3) << rounded.out;
+    EXPECT_NE(List(rounded.out, "Doubtful").find(u8"取整后按 C27 采用"), std::string::npos) << rounded.out;
+    // Without --strict the same import is a success.
+    EXPECT_EQ(RunJob({exportFolder.c_str(), "S"}).status, 0);
 }
 
 }  // namespace
