@@ -36,7 +36,10 @@ struct SummaryReports
     };
     List errors, doubtful, notes;
 
-    List& Of(ReportClass kind) { return kind == ReportClass::Error ? errors : kind == ReportClass::Doubtful ? doubtful : notes; }
+    List& Of(ReportClass kind)
+    {
+        return kind == ReportClass::Error ? errors : kind == ReportClass::Doubtful ? doubtful : notes;
+    }
     bool Empty() const { return errors.Empty() && doubtful.Empty() && notes.Empty(); }
 };
 

@@ -85,8 +85,9 @@ void AddHowToGoOn(const CommandLine& line, const TerminalMessageBox& box, std::v
 {
     for (const TerminalMessageBox::ShownBox& shown : box.GetShownBoxes()) {
         if (!shown.question || !shown.byDefault) continue;
-        reasons.push_back("the question was answered " + shown.answer + " by its default button, which stops the import; " +
-                          "rcmodel " + line.folder + " " + line.model + " --answer no imports without the load combinations");
+        reasons.push_back("the question was answered " + shown.answer +
+                          " by its default button, which stops the import; rcmodel " + line.folder + " " + line.model +
+                          " --answer no imports without the load combinations");
         return;
     }
 }

@@ -38,7 +38,9 @@ void CEtabsImporter::FindNonprismaticBeams(CADODataBase& db)
 {
     const CModelImportContext context = StepContext(db);
     // The missing table is named first, so that the warning of "this table" says which it is.
-    for (const CString& table : {CFrameSectionPropertiesSet(&db).GetDefaultSQL(), CFrameSectionAssignmentsSet(&db).GetDefaultSQL()}) {
+    const CString tables[] = {CFrameSectionPropertiesSet(&db).GetDefaultSQL(),
+                              CFrameSectionAssignmentsSet(&db).GetDefaultSQL()};
+    for (const CString& table : tables) {
         if (context.HasTable(table)) continue;
         context.ShowTableText(table);
         context.ShowMissingTable();
