@@ -21,7 +21,7 @@ struct CommandLine
     std::string saveFile;  // empty: the archive is not saved
     std::string loadFile;  // not empty: the model is loaded from this archive, not imported
     BoxAnswer answer = BoxAnswer::Default;
-    bool strict = false;   // an import that reported anything ends with its own exit code
+    bool strict = false;   // an import that reported something doubtful ends with its own exit code
 };
 
 enum class ParseResult

@@ -14,12 +14,13 @@ std::string KeyNoCase(CString text)
     return std::string(text.c_str(), static_cast<size_t>(text.GetLength()));
 }
 
-}  // namespace
-
-bool CSkippedRows::IsBaseLevel(const CString& story)
+// The story name of the base level (any case), which the model holds as its base, not as a story.
+bool IsBaseLevel(const CString& story)
 {
     return story.CompareNoCase("BASE") == 0;
 }
+
+}  // namespace
 
 void CSkippedRows::NoStory(const CString& story, bool boxed)
 {

@@ -31,9 +31,6 @@ public:
     // row was met, and forgets the counts.
     void Report();
 
-    // The story name of the base level (any case), which is no story of the model.
-    static bool IsBaseLevel(const CString& story);
-
 private:
     struct Missing
     {
