@@ -86,6 +86,57 @@ TEST_F(ImportRoad, ASuccessfulImportReportsItsStepsInOrder)
     EXPECT_EQ(savedModel, "MODEL");
 }
 
+// Each box of the import is told to the sink with its class just before it shows.
+enum class BoxCause
+{
+    RowOnAStoryTheModelLacks,
+    UnitsWithoutADash,
+    NoSupportReactions,
+};
+
+struct BoxCase
+{
+    BoxCause cause;
+    ReportClass kind;
+    const char* reason;  // the report that explains the box; empty when the box says it all
+};
+
+class ImportBoxes : public ImportRoad, public ::testing::WithParamInterface<BoxCase>
+{
+};
+
+TEST_P(ImportBoxes, EachIsToldItsClassBeforeItShows)
+{
+    const BoxCase& c = GetParam();
+    switch (c.cause) {
+    case BoxCause::RowOnAStoryTheModelLacks:
+        MinimalExport();
+        fx.Table("Frame Assignments Summary").Row({{"Story", "9F"}, {"Line", "B1"}, {"LineType", "Beam"}});
+        break;
+    case BoxCause::UnitsWithoutADash:
+        MinimalExport("NMM");
+        break;
+    case BoxCause::NoSupportReactions:
+        ExportWithoutStories("N-MM", "9.7.4", 1.0, false);
+        AddStory("1F", 3000.0, 3000.0);
+        AddStory("BASE", 0.0, 0.0);
+        break;
+    }
+    data.setNotification(&sink);
+    Import();
+    EXPECT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(sink.boxClasses.reports.size(), 1u);
+    EXPECT_EQ(sink.boxClasses.reports[0].kind, c.kind);
+    EXPECT_EQ(sink.boxClasses.reports[0].text, c.reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, ImportBoxes,
+    ::testing::Values(BoxCase{BoxCause::RowOnAStoryTheModelLacks, ReportClass::Doubtful,
+                              "警告：表[Frame Assignments Summary]中有1行的楼层“9F”在模型中不存在，已跳过这些行。"},
+                      BoxCase{BoxCause::UnitsWithoutADash, ReportClass::Error, ""},
+                      BoxCase{BoxCause::NoSupportReactions, ReportClass::Note, ""}));
+
 TEST_F(ImportRoad, WithoutStoriesNeitherStoryRunStarts)
 {
     ExportWithoutStories();
