@@ -139,10 +139,10 @@ const char* UsageText()
            "and prints a summary of the model.\n"
            "  --save FILE     save the model's archive to FILE\n"
            "  --load FILE     load the model from the archive FILE instead of importing\n"
-           "  --answer yes|no how questions are answered when standard input is not a terminal\n"
-           "                  (without it: the question's default button)\n"
+           "  --answer yes|no how questions are answered, on a terminal too (without it: asked on a\n"
+           "                  terminal, otherwise the question's default button)\n"
            "  --strict        end with exit status 3 (after saving) when the import reported\n"
-           "                  warnings, questions or message boxes\n"
+           "                  something doubtful\n"
            "\n"
-           "Exit status: 0 done, 1 failed, 2 bad command line, 3 done with reports under --strict.\n";
+           "Exit status: 0 done, 1 failed, 2 bad command line, 3 done with doubtful reports under --strict.\n";
 }

@@ -5,7 +5,8 @@
 
 #include <string>
 
-// How a question box is answered when no one can be asked (standard input is not a terminal).
+// How a question box is answered. Yes or No is the person's answer given ahead and stands even on a
+// terminal; Default asks on a terminal and takes the default button elsewhere.
 enum class BoxAnswer
 {
     Default,  // the box's default button
@@ -20,7 +21,7 @@ struct CommandLine
     std::string saveFile;  // empty: the archive is not saved
     std::string loadFile;  // not empty: the model is loaded from this archive, not imported
     BoxAnswer answer = BoxAnswer::Default;
-    bool strict = false;   // an import that reported anything ends with its own exit code
+    bool strict = false;   // an import that reported something doubtful ends with its own exit code
 };
 
 enum class ParseResult

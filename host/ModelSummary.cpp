@@ -160,17 +160,8 @@ std::string Indented(std::string text)
     return text;
 }
 
-void PrintWarnings(const std::vector<std::string>& warnings, std::ostream& out)
+void PrintGroups(const std::vector<WarningGroup>& groups, std::ostream& out)
 {
-    if (warnings.empty()) {
-        out << "Warnings: none\n";
-        return;
-    }
-    const size_t kNamesShown = 5;
-    std::vector<WarningGroup> groups = GroupWarnings(warnings, kNamesShown);
-    out << "Warnings: " << warnings.size() << (warnings.size() == 1 ? " warning" : " warnings");
-    if (groups.size() != warnings.size()) out << ", in " << groups.size() << (groups.size() == 1 ? " line" : " lines");
-    out << ":\n";
     for (const WarningGroup& group : groups) {
         out << "  - ";
         if (group.count > 1) out << group.count << " x ";
@@ -183,19 +174,27 @@ void PrintWarnings(const std::vector<std::string>& warnings, std::ostream& out)
     }
 }
 
-void PrintQuestions(const std::vector<SummaryReports::Question>& questions, std::ostream& out)
+// A list under its heading: the reports grouped, then the boxes, each with the report that says
+// why it appeared, then the questions with their answers.
+void PrintList(const char* heading, const SummaryReports::List& list, std::ostream& out)
 {
-    if (questions.empty()) return;
-    out << "Questions asked: " << questions.size() << '\n';
-    for (const SummaryReports::Question& question : questions)
-        out << "  - " << Indented(question.text) << "\n    answered: " << question.answer << '\n';
-}
-
-void PrintBoxes(const std::vector<std::string>& boxes, std::ostream& out)
-{
-    if (boxes.empty()) return;
-    out << "Message boxes: " << boxes.size() << '\n';
-    for (const std::string& box : boxes) out << "  - " << Indented(box) << '\n';
+    if (list.Empty()) {
+        out << heading << ": none\n";
+        return;
+    }
+    const size_t kNamesShown = 5;
+    std::vector<WarningGroup> groups = GroupWarnings(list.reports, kNamesShown);
+    const size_t lines = groups.size() + list.boxes.size() + list.questions.size();
+    out << heading << ": " << list.Size() << (list.Size() == 1 ? " report" : " reports");
+    if (lines != list.Size()) out << ", in " << lines << (lines == 1 ? " line" : " lines");
+    out << ":\n";
+    PrintGroups(groups, out);
+    for (const SummaryReports::Box& box : list.boxes) {
+        out << "  - message box " << Indented(box.text) << '\n';
+        if (!box.reason.empty()) out << "    because: " << Indented(box.reason) << '\n';
+    }
+    for (const SummaryReports::Question& question : list.questions)
+        out << "  - question: " << Indented(question.text) << "\n    answered: " << question.answer << '\n';
 }
 
 }  // namespace
@@ -210,7 +209,7 @@ void PrintModelSummary(RbDataObj& model, const std::string& source, const Summar
     PrintCounts("Merges:", MergeCounts(model), out);
     PrintMergeNote(out);
     PrintCounts("Records:", RecordCounts(model), out);
-    PrintWarnings(reports.warnings, out);
-    PrintQuestions(reports.questions, out);
-    PrintBoxes(reports.boxes, out);
+    PrintList("Errors", reports.errors, out);
+    PrintList("Doubtful", reports.doubtful, out);
+    PrintList("Notes", reports.notes, out);
 }

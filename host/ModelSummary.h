@@ -1,8 +1,10 @@
 // ModelSummary: the text the rcmodel command prints about a model once it is imported or loaded:
 // the stories with their levels, the count of every member kind and record, and what the import
-// reported: its warnings (repeated ones grouped), the questions it asked with their answers, and
-// the boxes it showed. Everything printed is UTF-8.
+// reported, in three lists by class (errors, doubtful, notes): its reports (repeated ones grouped),
+// the boxes it showed and the questions it asked with their answers. Everything printed is UTF-8.
 #pragma once
+
+#include "model/structure/CNotification.h"
 
 #include <ostream>
 #include <string>
@@ -10,19 +12,35 @@
 
 class RbDataObj;
 
-// What an import or a load reported, in order (UTF-8).
+// What an import or a load reported, by class, each list in order (UTF-8).
 struct SummaryReports
 {
-    std::vector<std::string> warnings;  // each with the table it speaks of, where that is known
     struct Question
     {
         std::string text;
         std::string answer;  // the label of the button that answered it
     };
-    std::vector<Question> questions;
-    std::vector<std::string> boxes;  // the boxes that only told something, each with its icon word
+    struct Box
+    {
+        std::string text;    // with its icon word: "[error] ..."
+        std::string reason;  // the report that says why it appeared; may be empty
+    };
+    struct List
+    {
+        std::vector<std::string> reports;  // each with the table it speaks of, where that is known
+        std::vector<Box> boxes;            // the boxes that only told something
+        std::vector<Question> questions;
 
-    bool Empty() const { return warnings.empty() && questions.empty() && boxes.empty(); }
+        bool Empty() const { return reports.empty() && boxes.empty() && questions.empty(); }
+        size_t Size() const { return reports.size() + boxes.size() + questions.size(); }
+    };
+    List errors, doubtful, notes;
+
+    List& Of(ReportClass kind)
+    {
+        return kind == ReportClass::Error ? errors : kind == ReportClass::Doubtful ? doubtful : notes;
+    }
+    bool Empty() const { return errors.Empty() && doubtful.Empty() && notes.Empty(); }
 };
 
 // source: what the model came from (the export's path or the archive's).

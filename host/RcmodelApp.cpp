@@ -24,14 +24,17 @@
 namespace {
 
 // The handler stays installed for one run only: the library's boxes fall back to their default
-// after it, and a test that runs the job twice gets a fresh handler each time.
+// after it, and a test that runs the job twice gets a fresh handler each time. Each box takes the
+// class the library gave the notification just before it.
 class MessageBoxScope
 {
 public:
-    explicit MessageBoxScope(TerminalMessageBox& box)
+    MessageBoxScope(TerminalMessageBox& box, TerminalNotification& notification)
     {
-        SetMessageBoxHandler([&box](HWND, const char* text, const char* caption, UINT flags) {
-            return box.Show(text, caption, flags);
+        SetMessageBoxHandler([&box, &notification](HWND, const char* text, const char* caption, UINT flags) {
+            TerminalNotification::BoxClass given = notification.TakeBoxClass();
+            if (!given.given) return box.Show(text, caption, flags);
+            return box.Show(text, caption, flags, given.kind, given.reason);
         });
     }
     ~MessageBoxScope() { SetMessageBoxHandler(MessageBoxHandler()); }
@@ -53,25 +56,40 @@ std::string FileErrorReason(const CFileException& e)
 // What the notification and the boxes reported, in that order.
 std::vector<std::string> Problems(const TerminalNotification& notification, const TerminalMessageBox& box)
 {
-    std::vector<std::string> problems = notification.GetWarnings();
+    std::vector<std::string> problems = notification.GetReportTexts();
     problems.insert(problems.end(), box.GetShownTexts().begin(), box.GetShownTexts().end());
     return problems;
 }
 
-// The reports for the summary: warnings with the table they speak of, questions with their answers,
-// and the boxes that only told something.
+// The reports for the summary by class: reports with the table they speak of, the boxes that only
+// told something with the report that says why, and questions with their answers.
 SummaryReports Reports(const TerminalNotification& notification, const TerminalMessageBox& box)
 {
     SummaryReports reports;
-    for (const TerminalNotification::Warning& warning : notification.GetWarningRecords())
-        reports.warnings.push_back(warning.table.empty() ? warning.text : warning.table + ": " + warning.text);
+    for (const TerminalNotification::Report& report : notification.GetReports())
+        reports.Of(report.kind).reports.push_back(report.table.empty() ? report.text
+                                                                        : report.table + ": " + report.text);
     for (const TerminalMessageBox::ShownBox& shown : box.GetShownBoxes()) {
+        SummaryReports::List& list = reports.Of(shown.kind);
         if (shown.question)
-            reports.questions.push_back(SummaryReports::Question{shown.text, shown.answer});
+            list.questions.push_back(SummaryReports::Question{shown.text, shown.answer});
         else
-            reports.boxes.push_back("[" + shown.icon + "] " + shown.text);
+            list.boxes.push_back(SummaryReports::Box{"[" + shown.icon + "] " + shown.text, shown.reason});
     }
     return reports;
+}
+
+// The import's questions all ask whether to stop for a fuller export; their default stops it. When
+// that default is what stopped the import, the person learns the command that goes on without.
+void AddHowToGoOn(const CommandLine& line, const TerminalMessageBox& box, std::vector<std::string>& reasons)
+{
+    for (const TerminalMessageBox::ShownBox& shown : box.GetShownBoxes()) {
+        if (!shown.question || !shown.byDefault) continue;
+        reasons.push_back("the question was answered " + shown.answer +
+                          " by its default button, which stops the import; rcmodel " + line.folder + " " + line.model +
+                          " --answer no imports without the load combinations");
+        return;
+    }
 }
 
 int Fail(const HostStreams& streams, const std::string& message, const std::vector<std::string>& reasons)
@@ -133,6 +151,7 @@ int Import(RbDataObj& model, const CommandLine& line, const HostStreams& streams
     if (reasons.empty())
         reasons.push_back("the database " + line.folder + "/" + line.model +
                           ".mdb did not open, or is not a complete ETABS export");
+    AddHowToGoOn(line, box, reasons);
     return Fail(streams, "nothing was imported from " + line.folder + "/" + line.model, reasons);
 }
 
@@ -220,7 +239,7 @@ int Run(RbDataObj& model, const CommandLine& line, const HostStreams& streams, T
     SummaryReports reports = Reports(notification, box);
     PrintModelSummary(model, source, reports, streams.out);
     if (!line.saveFile.empty()) streams.out << "Saved: " << line.saveFile << '\n';
-    return line.strict && !reports.Empty() ? kExitDoubtful : 0;
+    return line.strict && !reports.doubtful.Empty() ? kExitDoubtful : 0;
 }
 
 }  // namespace
@@ -247,7 +266,7 @@ int RunRcmodel(const CommandLine& line, const HostStreams& streams)
 {
     TerminalNotification notification(streams.err, streams.errTerminal);
     TerminalMessageBox box(streams.err, streams.in, streams.interactive, line.answer);
-    MessageBoxScope scope(box);
+    MessageBoxScope scope(box, notification);
     try {
         RbDataObj model;
         model.setNotification(&notification);

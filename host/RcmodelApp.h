@@ -33,8 +33,9 @@ void BuildImportedModel(RbDataObj& model);
 // intensity, which the row density of its stirrups depends on; columns do not archive it.
 void SetColumnIntensities(RbDataObj& model);
 
-// With --strict, what a job ends with when the import reported warnings, questions or boxes: the
-// archive is saved and the summary printed all the same.
+// With --strict, what a job ends with when the import reported something doubtful (a report or a
+// box of that class): the archive is saved and the summary printed all the same. Notes and errors
+// alone do not change the exit status.
 const int kExitDoubtful = 3;
 
 // Runs the job; 0 on success, 1 with a message on err when the import, the load or the save fails,

@@ -61,6 +61,13 @@ const char* LabelOf(const std::vector<Button>& buttons, int id)
 
 int TerminalMessageBox::Show(const char* text, const char* caption, UINT flags)
 {
+    const bool question = ButtonsOf(flags).size() > 1;
+    return Show(text, caption, flags, question ? ReportClass::Note : ReportClass::Doubtful, std::string());
+}
+
+int TerminalMessageBox::Show(const char* text, const char* caption, UINT flags, ReportClass kind,
+                             const std::string& reason)
+{
     std::string utf8 = GbkToUtf8(text ? text : "");
     m_shown.push_back(utf8);
     m_out << "\n[" << IconWord(flags);
@@ -68,10 +75,15 @@ int TerminalMessageBox::Show(const char* text, const char* caption, UINT flags)
     m_out << "] " << utf8 << '\n';
 
     std::vector<Button> buttons = ButtonsOf(flags);
-    int answer = buttons.size() == 1 ? buttons[0].id : m_interactive ? Ask(flags) : AnswerWithoutAsking(flags);
-    if (buttons.size() > 1) m_out << "-> " << LabelOf(buttons, answer) << '\n';
+    const bool question = buttons.size() > 1;
+    // An answer given on the command line is the person's: it stands whether or not a terminal is
+    // there, so that a run under a terminal (docker run -t, ssh -t) never waits despite it.
+    const bool asked = question && m_answer == BoxAnswer::Default && m_interactive;
+    bool byDefault = question && m_answer == BoxAnswer::Default && !m_interactive;
+    int answer = !question ? buttons[0].id : asked ? Ask(flags, byDefault) : AnswerWithoutAsking(flags);
+    if (question) m_out << "-> " << LabelOf(buttons, answer) << '\n';
     m_out.flush();
-    m_boxes.push_back(ShownBox{utf8, IconWord(flags), buttons.size() > 1, LabelOf(buttons, answer)});
+    m_boxes.push_back(ShownBox{utf8, IconWord(flags), question, LabelOf(buttons, answer), byDefault, kind, reason});
     return answer;
 }
 
@@ -84,7 +96,7 @@ int TerminalMessageBox::AnswerWithoutAsking(UINT flags) const
     return DefaultMessageBoxAnswer(flags);
 }
 
-int TerminalMessageBox::Ask(UINT flags)
+int TerminalMessageBox::Ask(UINT flags, bool& byDefault)
 {
     std::vector<Button> buttons = ButtonsOf(flags);
     int fallback = DefaultMessageBoxAnswer(flags);
@@ -96,9 +108,11 @@ int TerminalMessageBox::Ask(UINT flags)
         m_out.flush();
         std::string line;
         // The end of input leaves no one to ask: the default button stands.
+        byDefault = true;
         if (!std::getline(m_in, line)) return fallback;
         std::string reply = Lower(Trim(line));
         if (reply.empty()) return fallback;
+        byDefault = false;
         for (const Button& button : buttons)
             if (reply == button.key || reply == Lower(button.label)) return button.id;
     }

@@ -1,8 +1,7 @@
 #include "host/TerminalNotification.h"
 
+#include "host/WarningGroups.h"
 #include "platform/Encoding.h"
-
-#include <cstring>
 
 namespace {
 
@@ -44,9 +43,8 @@ void TerminalNotification::EndProgress()
     Finish();
 }
 
-void TerminalNotification::ShowMessage(const char* text)
+std::string TerminalNotification::Print(const char* text)
 {
-    if (!text) return;
     std::string utf8 = GbkToUtf8(text);
     std::string line = m_barOpen ? "\n" : "";
     m_barOpen = false;
@@ -54,16 +52,48 @@ void TerminalNotification::ShowMessage(const char* text)
     if (utf8.empty() || utf8.back() != '\n') line += '\n';
     Write(line);
     while (!utf8.empty() && utf8.back() == '\n') utf8.pop_back();
-    // The library's warnings all open with this word; they tell what could not be read.
-    if (std::strncmp(text, "警告", std::strlen("警告")) == 0)
-        m_warnings.push_back(Warning{utf8, NamesNoTable(utf8) ? m_announcedTable : std::string()});
-    m_announcedTable = AnnouncedTable(utf8);
+    return utf8;
 }
 
-std::vector<std::string> TerminalNotification::GetWarnings() const
+void TerminalNotification::ShowMessage(const char* text)
+{
+    if (!text) return;
+    m_announcedTable = AnnouncedTable(Print(text));
+}
+
+void TerminalNotification::ShowReport(ReportClass kind, const char* text)
+{
+    if (!text) return;
+    Report report{kind, Print(text), std::string()};
+    if (NamesNoTable(report.text)) report.table = m_announcedTable;
+    m_announcedTable.clear();
+    if (!report.table.empty()) {
+        // Two reads of one missing table say the same thing of it, once with each width of colon.
+        const std::string key = ColonWidthKey(report.text);
+        for (const Report& earlier : m_reports)
+            if (earlier.kind == kind && earlier.table == report.table && ColonWidthKey(earlier.text) == key) return;
+    }
+    m_reports.push_back(report);
+}
+
+void TerminalNotification::ClassifyNextBox(ReportClass kind, const char* reason)
+{
+    m_boxClass.given = true;
+    m_boxClass.kind = kind;
+    m_boxClass.reason = reason ? GbkToUtf8(reason) : std::string();
+}
+
+TerminalNotification::BoxClass TerminalNotification::TakeBoxClass()
+{
+    BoxClass taken = m_boxClass;
+    m_boxClass = BoxClass();
+    return taken;
+}
+
+std::vector<std::string> TerminalNotification::GetReportTexts() const
 {
     std::vector<std::string> texts;
-    for (const Warning& warning : m_warnings) texts.push_back(warning.text);
+    for (const Report& report : m_reports) texts.push_back(report.text);
     return texts;
 }
 

@@ -1,7 +1,8 @@
 // TerminalNotification: the host's CNotification. It prints the library's GBK status texts as
 // UTF-8 lines on a stream (standard error in the program) and, on a terminal, draws the progress of
-// the innermost running progress run as a bar on one line; it keeps the warnings it was sent for
-// the summary, each with the table it concerns where the import named it just before.
+// the innermost running progress run as a bar on one line; it keeps the reports it was sent for
+// the summary, each with its class and the table it concerns where the import named it just before,
+// and the class the library gives the message box it shows next.
 #pragma once
 
 #include "model/structure/CNotification.h"
@@ -22,21 +23,36 @@ public:
     void BeginProgress(int steps) override;
     void StepProgress() override;
     void ShowMessage(const char* text) override;
+    void ShowReport(ReportClass kind, const char* text) override;
+    void ClassifyNextBox(ReportClass kind, const char* reason) override;
 
     // Ends a bar line that is still open, so that what comes next starts on a line of its own.
     void Finish();
 
-    // A warning as received (UTF-8, without a final line feed) and the bracketed name of the table
-    // it speaks of when it names none itself ("该表...") and the import announced that table in the
-    // text just before it; empty otherwise.
-    struct Warning
+    // A report as received (UTF-8, without a final line feed), its class, and the bracketed name of
+    // the table it speaks of when it names none itself ("该表...") and the import announced that
+    // table in the text just before it; empty otherwise. A report of "this table" that repeats one
+    // already given to the same table (the colon's two widths alike) is printed but not kept: the
+    // summary names each table's warning once.
+    struct Report
     {
+        ReportClass kind;
         std::string text;
         std::string table;
     };
-    const std::vector<Warning>& GetWarningRecords() const { return m_warnings; }
-    // The warning texts alone, in order.
-    std::vector<std::string> GetWarnings() const;
+    const std::vector<Report>& GetReports() const { return m_reports; }
+    // The report texts alone, in order.
+    std::vector<std::string> GetReportTexts() const;
+
+    // The class of a message box as the library gave it just before showing it.
+    struct BoxClass
+    {
+        bool given = false;  // false: the library said nothing of this box
+        ReportClass kind = ReportClass::Doubtful;
+        std::string reason;  // UTF-8: the report that says why the box appears; may be empty
+    };
+    // The class given for the box being shown, which is then forgotten.
+    BoxClass TakeBoxClass();
 
     // The bar's width in characters between the brackets.
     static const int kBarWidth = 30;
@@ -51,6 +67,8 @@ private:
     void DrawBar(bool always);
     // Everything goes out in one write, so that a redraw costs one system call.
     void Write(const std::string& text);
+    // Prints the text on a line of its own; the text as UTF-8 without its final line feeds.
+    std::string Print(const char* text);
 
     std::ostream& m_out;
     bool m_terminal;
@@ -58,5 +76,6 @@ private:
     bool m_barOpen = false;    // a bar is drawn on the current line
     int m_drawnPercent = -1;   // the percentage of the bar on the line
     std::string m_announcedTable;  // the table of the previous text when it announced one
-    std::vector<Warning> m_warnings;
+    std::vector<Report> m_reports;
+    BoxClass m_boxClass;
 };

@@ -41,8 +41,9 @@ size_t WordEnd(const std::string& text, size_t i)
     return i;
 }
 
-Split SplitText(const std::string& text)
+Split SplitText(const std::string& original)
 {
+    const std::string text = ColonWidthKey(original);
     Split split;
     size_t i = 0;
     while (i < text.size()) {
@@ -115,6 +116,22 @@ std::string DifferingNames(const Collected& group, const std::vector<std::string
 }
 
 }  // namespace
+
+std::string ColonWidthKey(const std::string& text)
+{
+    static const std::string kWideColon = u8"：";
+    std::string key;
+    key.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        // A byte of 0x80 and above ends a multi-byte character: the colon after it is the wide
+        // text's own.
+        if (text[i] == ':' && i > 0 && static_cast<unsigned char>(text[i - 1]) >= 0x80)
+            key += kWideColon;
+        else
+            key += text[i];
+    }
+    return key;
+}
 
 std::vector<WarningGroup> GroupWarnings(const std::vector<std::string>& texts, size_t namesKept)
 {

@@ -4,7 +4,8 @@
 //
 // A name is what an import text quotes (“...”), or a word of ASCII letters and digits that holds a
 // digit or no small letter (STORY12, B7, BASE); a bracketed table name ([Beam Design Forces]) is
-// part of the text, so that warnings of two tables stay apart.
+// part of the text, so that warnings of two tables stay apart. The library writes one warning now
+// with a full-width colon, now with an ASCII one ("警告：" and "警告:"): both are one text.
 #pragma once
 
 #include <string>
@@ -19,6 +20,10 @@ struct WarningGroup
     // many as GroupWarnings was asked to keep.
     std::vector<std::string> names;
 };
+
+// The text with each ASCII colon that follows a wide character written full-width: the form under
+// which two spellings of one warning compare equal.
+std::string ColonWidthKey(const std::string& text);
 
 // The groups of the texts (UTF-8), in the order of their first members.
 std::vector<WarningGroup> GroupWarnings(const std::vector<std::string>& texts, size_t namesKept = 5);

@@ -83,7 +83,7 @@ BOOL CEtabsImporter::CheckRequiredTables(CADODataBase* pDatabase)
     for (const CString& name : names) {
         if (TableExists(pDatabase, name))
             continue;
-        ShowImportBox("导入数据库中没有" + name + "，无法进行后处理！");
+        ShowImportBox(ReportClass::Error, "导入数据库中没有" + name + "，无法进行后处理！");
         pDatabase->Close();
         return FALSE;
     }
@@ -148,6 +148,11 @@ void CEtabsImporter::Notify(const char* text) const
         m_pNotification->ShowMessage(text);
 }
 
+void CEtabsImporter::Report(ReportClass kind, const char* text) const
+{
+    SendReport(m_pNotification, kind, text);
+}
+
 void CEtabsImporter::NotifyReadingTable(const char* bracketedName) const
 {
     if (m_pNotification == nullptr)
@@ -170,7 +175,7 @@ void CEtabsImporter::ReportFieldReadFailures(const CADODataBase& db)
             text.Format("警告：表%s的字段“%s”的存储类型为%s，不能按单精度数读取，其值未能读取！", failure.table.c_str(),
                         failure.column.c_str(), failure.storedType.IsEmpty() ? "表达式" : failure.storedType.c_str());
         if (m_reportedFieldFailures.insert(text.c_str()).second)
-            Notify(text);
+            Report(ReportClass::Doubtful, text);
     }
 }
 

@@ -151,7 +151,7 @@ private:
     // Steps 15 to 18 one by one.
     void ReadStoryRolesStep(CADODataBase& db);
     void ReadWallAreas(CADODataBase& db);
-    void PlaceWallArea(const CAreaAssignmentsSummarySet& row, bool& errorShown, CSkippedRows& skipped);
+    void PlaceWallArea(const CAreaAssignmentsSummarySet& row, CSkippedRows& skipped);
     void AddWallPlaceholders(RbStory* story, const CAreaAssignmentsSummarySet& row, const RbWall& wall);
     void ReadSpandrelSections(CADODataBase& db);
     int ReadMeshAxesAndLoads(CADODataBase& db);
@@ -181,6 +181,8 @@ private:
 
     // Notification, each call only with a sink
     void Notify(const char* text) const;
+    // A report for the summary, of the class its kind has.
+    void Report(ReportClass kind, const char* text) const;
     void NotifyReadingTable(const char* bracketedName) const;
     void BeginProgress(int steps) const;
     void StepProgress() const;
@@ -224,6 +226,8 @@ private:
     // The Data of the "Ground Story", "Transfer Story" and "Tall Building" items into roles[0..2]
     // (a later row overwrites an earlier one); the warning when the table is missing or empty.
     void ReadRoleTexts(CADODataBase* pDatabase, CString (&roles)[3]) const;
+    // ReadStoryRoles over roles already read.
+    int StoryRolesOf(const CString (&roles)[3], int tall, CString* out);
     // levels = the structure's story levels in height order (the lowest first).
     void LevelsInHeightOrder(CArray<tagStoryLevelData, const tagStoryLevelData&>& levels) const;
     void DeleteUnplacedSpandrelPieces();

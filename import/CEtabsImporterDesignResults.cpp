@@ -235,7 +235,7 @@ bool IsRunKey(const CString& key, const CString& story, const CString& column)
 void ReportSlenderColumn(const CModelImportContext& context, const CColumnRun& run)
 {
     if (!run.key.IsEmpty() && run.warnings.Find("k*L") >= 0)
-        context.ShowMessage(run.key + "是细长柱，k*L/r > 30 (参见GB50010 7.3.10条文说明)\n");
+        context.Report(ReportClass::Note, run.key + "是细长柱，k*L/r > 30 (参见GB50010 7.3.10条文说明)\n");
 }
 
 // Raises reinforcement value i to value when that is larger, unless the value marks no result.
@@ -324,6 +324,7 @@ struct CBeamRun
 
 int CEtabsImporter::ReadDesignResults(const char* folder, const char* modelName)
 {
+    CImportBoxSinkScope boxes(m_pNotification);
     BeginProgress(7);
     CADODataBase db;
     const CString path = JoinModelPath(folder ? folder : "", CString(modelName ? modelName : "") + ".mdb");
@@ -343,9 +344,9 @@ int CEtabsImporter::ReadDesignResults(const char* folder, const char* modelName)
     } catch (const CADOException& e) {
         ShowDatabaseError(e.GetText());
     } catch (const CMemoryException&) {
-        ReportMemoryException();
+        ReportImportMemoryException();
     } catch (const std::bad_alloc&) {
-        ReportMemoryException();
+        ReportImportMemoryException();
     } catch (...) {
         // Any other failure ends the read without a message; what was written stays.
     }
@@ -425,7 +426,7 @@ void CEtabsImporter::SetColumnTotals(int columnsMet)
     if (concrete != columnsMet) {
         CString text;
         text.Format("混凝土柱的数量=%d, 与混凝土柱配筋结果记录数量=%d不相符.\n", concrete, columnsMet);
-        Notify(text);
+        Report(ReportClass::Doubtful, text);
     }
     for (int s = 0; s < stories.GetSize(); ++s) {
         CMyArray<RbColumn*, RbColumn*>& columns = stories[s]->GetColumnArray();
@@ -531,7 +532,7 @@ void CEtabsImporter::ReadBeamDesign(CADODataBase& db)
             CString text;
             text.Format("警告：%s: Story=%s, BayID=%s, StnLoc=%g, ErrMsg=%s. 请检查ETABS模型数据!", table.c_str(),
                         set.Story.c_str(), set.BayID.c_str(), static_cast<double>(stnLoc), set.ErrMsg.c_str());
-            context.ShowMessage(text);
+            context.Report(ReportClass::Doubtful, text);
         }
         const float lambda = lambdaColumn.Of(set);
         if (span->GetV(2) < lambda) {

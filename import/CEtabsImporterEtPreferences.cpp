@@ -50,14 +50,14 @@ int CEtabsImporter::ReadEtPreferences(const char* folder, const char* modelName)
     // default.
     if (!file.Open(path, CFile::modeRead | CFile::typeText | CFile::shareDenyWrite)) {
         if (ResolveModelFile(path).empty())
-            Notify("警告：没有找到文件" + name + "，未读取其中的工程设置。");
+            Report(ReportClass::Note, "警告：没有找到文件" + name + "，未读取其中的工程设置。");
         else
-            Notify("警告：无法读取文件" + name + "，未读取其中的工程设置。");
+            Report(ReportClass::Doubtful, "警告：无法读取文件" + name + "，未读取其中的工程设置。");
         return 0;
     }
     try {
         if (!SkipToBlock(file, "$ GENERAL DESIGN PREFERENCES")) {
-            Notify("警告：文件" + name + "中没有“$ GENERAL DESIGN PREFERENCES”段，未读取底层设置。");
+            Report(ReportClass::Note, "警告：文件" + name + "中没有“$ GENERAL DESIGN PREFERENCES”段，未读取底层设置。");
         } else {
             CString line;
             // At the end of the file the line read is empty, which ends the block.
@@ -80,7 +80,7 @@ int CEtabsImporter::ReadEtPreferences(const char* folder, const char* modelName)
             }
         }
     } catch (const CFileException&) {
-        Notify("警告：读取文件" + name + "时出错，其余的工程设置未读取。");
+        Report(ReportClass::Doubtful, "警告：读取文件" + name + "时出错，其余的工程设置未读取。");
         file.Close();
         return 0;
     } catch (...) {

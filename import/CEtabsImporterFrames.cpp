@@ -1,5 +1,6 @@
 // Points, member templates and frame members of the model import.
 #include "import/CEtabsImporter.h"
+#include "import/ImportMessages.h"
 #include "import/ModelTableSteps.h"
 #include "import/SkippedRows.h"
 #include "import/StoryLookup.h"
@@ -14,10 +15,8 @@
 #include "model/members/RbBeamSpan.h"
 #include "model/members/RbColumn.h"
 #include "model/members/RbWall.h"
-#include "model/structure/RbModelState.h"
 #include "model/structure/RbStructure.h"
 #include "platform/CException.h"
-#include "platform/MessageBox.h"
 #include "platform/Runtime.h"
 
 #include <climits>
@@ -110,13 +109,6 @@ bool IsRepeatedLine(CSkippedRows& skipped, const CFrameAssignmentsSummarySet& ro
     return skipped.Repeated({{"Story", row.Story}, {"Line", row.Line}, {"LineType", row.LineType}}, true);
 }
 
-void ShowInternalErrorOnce(bool& shown)
-{
-    if (shown || !ModelState().byShowMessageBox) return;
-    shown = true;
-    AfxMessageBox("An internal error happens!! :-(", MB_OK | MB_ICONERROR);
-}
-
 // The key of a release row: story, line and line type without case, as the database compares them.
 std::string ReleaseKey(const CString& story, const CString& line, const CString& lineType)
 {
@@ -133,7 +125,6 @@ struct CFrameRowContext
     // every released beam; an export without the table releases nothing.
     std::unordered_map<std::string, CString> momentReleases;
     CFrameReleaseAssignmentsSet releases;
-    bool errorShown = false;
 
     CFrameRowContext(const CModelImportContext& c, const CMyArray<RbBeamSpan*, RbBeamSpan*>& beamTemplates,
                      const CMyArray<RbColumn*, RbColumn*>& columnTemplates)
@@ -387,8 +378,7 @@ BOOL ReadFrameMembers(const CModelImportContext& context, const CMyArray<RbBeamS
             ++row;
             LONG storyIndex = stories.IndexOf(rs.Story);
             if (storyIndex == RbStructure::kNoStory) {
-                ShowInternalErrorOnce(rows.errorShown);
-                skipped.NoStory(rs.Story);
+                skipped.NoStory(rs.Story, true);
                 context.StepProgress();
                 continue;
             }
@@ -396,8 +386,7 @@ BOOL ReadFrameMembers(const CModelImportContext& context, const CMyArray<RbBeamS
             FrameRowKind kind = KindOfLineType(rs.LineType);
             if (kind == kindOther) continue;
             if (kind == kindBrace && braces.GetSize() == 0) {
-                if (ModelState().byShowMessageBox)
-                    AfxMessageBox("不存在Brace Connectivity Data表，无法继续！可能是您未做钢框架设计！", MB_OK);
+                ShowImportBox(ReportClass::Error, "不存在Brace Connectivity Data表，无法继续！可能是您未做钢框架设计！");
                 rs.Close();
                 context.pDatabase->Close();
                 return FALSE;
@@ -405,8 +394,7 @@ BOOL ReadFrameMembers(const CModelImportContext& context, const CMyArray<RbBeamS
             const CString& section = _mbsicmp(rs.DesignSect, "N/A") == 0 ? rs.AnalysisSect : rs.DesignSect;
             int i = rows.SectionIndex(section);
             if (i < 0) {
-                ShowInternalErrorOnce(rows.errorShown);
-                skipped.NoSection(section);
+                skipped.NoSection(section, true);
             } else if (kind == kindColumn) {
                 const RbColumn* source = FindTemplate(rows.columns, rs.Line);
                 if (source == nullptr)

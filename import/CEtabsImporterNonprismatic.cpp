@@ -37,8 +37,12 @@ bool FlagSpansNamed(RbStory& story, const CString& name)
 void CEtabsImporter::FindNonprismaticBeams(CADODataBase& db)
 {
     const CModelImportContext context = StepContext(db);
-    if (!context.HasTable(CFrameSectionPropertiesSet(&db).GetDefaultSQL()) ||
-        !context.HasTable(CFrameSectionAssignmentsSet(&db).GetDefaultSQL())) {
+    // The missing table is named first, so that the warning of "this table" says which it is.
+    const CString tables[] = {CFrameSectionPropertiesSet(&db).GetDefaultSQL(),
+                              CFrameSectionAssignmentsSet(&db).GetDefaultSQL()};
+    for (const CString& table : tables) {
+        if (context.HasTable(table)) continue;
+        context.ShowTableText(table);
         context.ShowMissingTable();
         return;
     }
@@ -56,7 +60,7 @@ void CEtabsImporter::FindNonprismaticBeams(CADODataBase& db)
         CString text;
         text.Format("警告：楼层%s,梁%s 是变截面梁，程序中部分功能暂时不能处理变截面梁！", story.GetName().c_str(),
                     set.Name.c_str());
-        context.ShowMessage(text);
+        context.Report(ReportClass::Note, text);
     }
     for (int s = structure.m_arStories.GetSize() - 1; s >= 0; --s)
         structure.m_arStories[s]->FilterNonprismaticBeamspan();

@@ -46,14 +46,14 @@ void OpenRequiredTable(CTableRecordset& set, const CString& sql, const CString& 
 {
     if (set.Open(sql))
         return;
-    ShowImportBox("导入数据库中表" + table + "为空，无法进行后处理！");
+    ShowImportBox(ReportClass::Error, "导入数据库中表" + table + "为空，无法进行后处理！");
     AfxThrowUserException();
 }
 
 // Refuses the export: the user is told why, and the import stops.
 [[noreturn]] void RefuseExport(const CString& text)
 {
-    ShowImportBox(text);
+    ShowImportBox(ReportClass::Error, text);
     AfxThrowUserException();
 }
 
@@ -61,6 +61,7 @@ void OpenRequiredTable(CTableRecordset& set, const CString& sql, const CString& 
 
 int CEtabsImporter::ReadModel(const char* folder, const char* modelName)
 {
+    CImportBoxSinkScope boxes(m_pNotification);
     Notify("Read Data From Etabs2");
     BeginProgress(9);
     Notify("读取模型信息...\n");
@@ -73,9 +74,9 @@ int CEtabsImporter::ReadModel(const char* folder, const char* modelName)
     } catch (const CADOException& e) {
         ShowDatabaseError(e.GetText());
     } catch (const CMemoryException&) {
-        ReportMemoryException();
+        ReportImportMemoryException();
     } catch (const std::bad_alloc&) {
-        ReportMemoryException();
+        ReportImportMemoryException();
     } catch (const CUserException&) {
         // The step that stopped the import has told the user why.
     } catch (const CException& e) {
@@ -128,7 +129,7 @@ int CEtabsImporter::ReadControlParameters(CADODataBase& db)
     ImportState().strEtabsVersion = set.Version;
     ModelState().fMergeTol = set.MergeTol;
     if (!IsVersionAtLeast(set.Version, 9, 0, 9)) {
-        ShowImportBox("非9.0.9版本及以上版本mdb，无法导入！");
+        ShowImportBox(ReportClass::Error, "非9.0.9版本及以上版本mdb，无法导入！");
         set.Close();
         db.Close();
         return 0;
@@ -157,7 +158,7 @@ int CEtabsImporter::ApplyUnits(const CString& version, const CString& units)
 {
     const int dash = units.Find('-');
     if (dash < 0) {
-        ShowImportBox("不可识别的度量单位", MB_OK | MB_ICONWARNING);
+        ShowImportBox(ReportClass::Error, "不可识别的度量单位", MB_OK | MB_ICONWARNING);
         AfxThrowUserException();
     }
     const CString force = units.Left(dash);
@@ -165,7 +166,7 @@ int CEtabsImporter::ApplyUnits(const CString& version, const CString& units)
     const bool from920 = IsVersionAtLeast(version, 9, 2, 0);
 
     if (length.CompareNoCase("MM") != 0 && !from920) {
-        ShowImportBox("在低于9.2.0版本的Mdb中,长度单位只允许使用mm,请重新生成Mdb!");
+        ShowImportBox(ReportClass::Error, "在低于9.2.0版本的Mdb中,长度单位只允许使用mm,请重新生成Mdb!");
         return 0;
     }
     if (length.CompareNoCase("M") == 0) {
@@ -178,12 +179,12 @@ int CEtabsImporter::ApplyUnits(const CString& version, const CString& units)
         m_wLengthCode = 10;
         m_fCentimetreFactor = 1.0f;
     } else {
-        ShowImportBox("导入长度单位不能接受，请重新生成容许长度单位的mdb导入!");
+        ShowImportBox(ReportClass::Error, "导入长度单位不能接受，请重新生成容许长度单位的mdb导入!");
         return 0;
     }
 
     if (force.CompareNoCase("N") != 0 && !from920) {
-        ShowImportBox("在低于9.2.0版本的Mdb中,力的单位只容许使用N，请重新生成mdb!");
+        ShowImportBox(ReportClass::Error, "在低于9.2.0版本的Mdb中,力的单位只容许使用N，请重新生成mdb!");
         return 0;
     }
     if (force.CompareNoCase("N") == 0) {
@@ -191,7 +192,7 @@ int CEtabsImporter::ApplyUnits(const CString& version, const CString& units)
     } else if (force.CompareNoCase("KN") == 0) {
         m_wForceCode = 1000;
     } else {
-        ShowImportBox("导入的数据库中力的单位只能是N或KN，请重新生成mdb再次导入！");
+        ShowImportBox(ReportClass::Error, "导入的数据库中力的单位只能是N或KN，请重新生成mdb再次导入！");
         return 0;
     }
     return 1;

@@ -98,12 +98,12 @@ void SetConcreteMaterial(const CModelImportContext& context, CMaterialProperties
     BYTE d1 = RebarDegree(TruncatedInt(context.Strength(materials.RebarFy)));
     if (d1 == 0 && designedAsConcrete) {
         text.Format("材料 %s 纵筋强度不符合中国规范!\n", static_cast<const char*>(material));
-        context.ShowMessage(text);
+        context.Report(ReportClass::Doubtful, text);
     }
     BYTE d2 = RebarDegree(TruncatedInt(context.Strength(materials.RebarFys)));
     if (d2 == 0 && designedAsConcrete) {
         text.Format("材料 %s 箍筋强度不符合中国规范!\n", static_cast<const char*>(material));
-        context.ShowMessage(text);
+        context.Report(ReportClass::Doubtful, text);
     }
     r.SetRebarDegree(d1, d2);
     float fc = context.Strength(materials.ConcFc);
@@ -113,7 +113,7 @@ void SetConcreteMaterial(const CModelImportContext& context, CMaterialProperties
     if (fc != grade) {
         text.Format("材料 %s 混凝土强度不符合中国规范! 取整后按 %s 采用.\n", static_cast<const char*>(material),
                     static_cast<const char*>(gradeName));
-        context.ShowMessage(text);
+        context.Report(ReportClass::Doubtful, text);
     }
     r.SetMaterial(gradeName);
 }

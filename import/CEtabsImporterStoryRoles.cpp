@@ -60,6 +60,11 @@ int CEtabsImporter::ReadStoryRoles(CADODataBase* pDatabase, int tall, CString* o
 {
     CString roles[3];
     ReadRoleTexts(pDatabase, roles);
+    return StoryRolesOf(roles, tall, out);
+}
+
+int CEtabsImporter::StoryRolesOf(const CString (&roles)[3], int tall, CString* out)
+{
     m_pOwner->SetStructType(HasStoryLevel(roles[1]) ? 1 : 2);
     CString ignored;
     if (out == nullptr)

@@ -109,7 +109,9 @@ void CEtabsImporter::ReadStoryRolesStep(CADODataBase& db)
     const int tall = CheckTallBuilding(roles[0], roles[2]);
     m_pOwner->SetTallBuilding(tall);
     CString top;
-    if (ReadStoryRoles(&db, tall, &top)) {
+    // The roles are read once: a second read would only say again, without the table's name, that
+    // the table is missing.
+    if (StoryRolesOf(roles, tall, &top)) {
         // A name that is no story marks nothing, rather than a range beyond the stories.
         const LONG from = m_pOwner->GetStoryIndexByName(roles[0]);
         const LONG to = m_pOwner->GetStoryIndexByName(top);
@@ -133,14 +135,13 @@ void CEtabsImporter::ReadWallAreas(CADODataBase& db)
     CAreaAssignmentsSummarySet set(&db);
     NotifyReadingTable(set.GetDefaultSQL());
     if (!TableExists(&db, set.GetDefaultSQL()) || !set.Open()) {
-        Notify("警告：该表打开失败或为空");
+        Report(ReportClass::Note, "警告：该表打开失败或为空");
         return;
     }
-    bool errorShown = false;
     CSkippedRows skipped(m_pNotification, set.GetDefaultSQL());
     for (set.MoveFirst(); !set.IsEOF(); set.MoveNext())
         if (set.AreaType.CompareNoCase("Wall") == 0)
-            PlaceWallArea(set, errorShown, skipped);
+            PlaceWallArea(set, skipped);
     skipped.Report();
     set.Close();
 }
@@ -148,7 +149,7 @@ void CEtabsImporter::ReadWallAreas(CADODataBase& db)
 // One wall area: a wall of its story, or a spandrel piece when it carries a spandrel label, and
 // the placeholders of its design results. An area whose story, wall or shell section is missing is
 // passed over and counted in skipped; the areas after it are still read.
-void CEtabsImporter::PlaceWallArea(const CAreaAssignmentsSummarySet& row, bool& errorShown, CSkippedRows& skipped)
+void CEtabsImporter::PlaceWallArea(const CAreaAssignmentsSummarySet& row, CSkippedRows& skipped)
 {
     RbStory* story = StoryNamed(*m_pOwner, row.Story);
     if (story == nullptr) {
@@ -165,10 +166,7 @@ void CEtabsImporter::PlaceWallArea(const CAreaAssignmentsSummarySet& row, bool& 
         if (m_arShellSections[i] != nullptr && m_arShellSections[i]->GetSectionName().Compare(row.Section) == 0)
             section = m_arShellSections[i];
     if (section == nullptr) {
-        if (!errorShown)
-            ShowImportBox("An internal error happens!! :-(", MB_OK | MB_ICONERROR);
-        errorShown = true;
-        skipped.NoSection(row.Section);
+        skipped.NoSection(row.Section, true);
         return;
     }
 
@@ -294,7 +292,10 @@ void CEtabsImporter::ReadWallSections(CADODataBase* pDatabase)
 {
     CWallAssignsSet set(pDatabase);
     if (!TableExists(pDatabase, set.GetDefaultSQL()) || !set.Open()) {
-        StepContext(*pDatabase).ShowMissingTable();
+        // Named first, so that the warning of "this table" says which table it is.
+        const CModelImportContext context = StepContext(*pDatabase);
+        context.ShowTableText(set.GetDefaultSQL());
+        context.ShowMissingTable();
         return;
     }
     for (set.MoveFirst(); !set.IsEOF(); set.MoveNext()) {

@@ -20,16 +20,16 @@ void CModelImportContext::ShowTableText(const CString& bracketedTable) const
     ShowMessage(text);
 }
 
-void CModelImportContext::ShowMissingTable() const { ShowMessage("警告：该表不存在或为空"); }
+void CModelImportContext::ShowMissingTable() const { Report(ReportClass::Note, "警告：该表不存在或为空"); }
 
 void CModelImportContext::ShowMessage(const char* text) const
 {
     if (pNotification) pNotification->ShowMessage(text);
 }
 
-void CModelImportContext::ShowDoubtful(const char* text) const
+void CModelImportContext::Report(ReportClass kind, const char* text) const
 {
-    SendReport(pNotification, ReportClass::Doubtful, text);
+    SendReport(pNotification, kind, text);
 }
 
 void CModelImportContext::BeginProgress(int steps) const
@@ -72,7 +72,7 @@ void CModelImportContext::ShowRefusedNumber(const CString& bracketedTable, int r
     CString text;
     text.Format("警告：表%s%s的%s为%g，%s，%s\n", bracketedTable.c_str(), which.c_str(), number.column,
                 static_cast<double>(number.value), reason, consequence);
-    ShowDoubtful(text);
+    Report(ReportClass::Doubtful, text);
 }
 
 BOOL CModelImportContext::RowNumbersFit(const CString& bracketedTable, int row, const CString& label,

@@ -3,13 +3,13 @@
 // conversions and the notification texts that the steps send before and instead of a table.
 #pragma once
 
+#include "model/structure/CNotification.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
 
 #include <initializer_list>
 
 class CADODataBase;
-class CNotification;
 class CTableRecordset;
 class RbStructure;
 
@@ -51,11 +51,13 @@ struct CModelImportContext
 
     // "正在读取表%s...\n" with the bracketed table name, before a table is read.
     void ShowTableText(const CString& bracketedTable) const;
-    // "警告：该表不存在或为空", for a table that is missing or empty.
+    // "警告：该表不存在或为空", for a table that is missing or empty: a note, for the export may
+    // leave out any table that the import does not require.
     void ShowMissingTable() const;
+    // A status text, for the progress shown; not for the summary.
     void ShowMessage(const char* text) const;
-    // A report for the summary of something the model lacks or changed (ReportClass::Doubtful).
-    void ShowDoubtful(const char* text) const;
+    // A report for the summary, of the class its kind has.
+    void Report(ReportClass kind, const char* text) const;
     void BeginProgress(int steps) const;
     void StepProgress() const;
     void EndProgress() const;

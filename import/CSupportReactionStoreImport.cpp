@@ -254,7 +254,7 @@ void ReadLoadCombinations(CADODataBase* pDatabase, CReactionReadWork& work)
 {
     ForEachRow<CLoadCombinationsSet>(pDatabase, [&](CLoadCombinationsSet& row) {
         if (HasMaxMinSuffix(row.Combo))
-            ShowImportWarning("Load Combinations表，Combo字段，出现以MAX或MIN结尾的值，可能造成程序无法正常运行!");
+            ShowImportWarning(ReportClass::Doubtful, "Load Combinations表，Combo字段，出现以MAX或MIN结尾的值，可能造成程序无法正常运行!");
         FindOrAddCombination(row.Combo, work).rows.push_back(tagComboRow{row.Combo, row.Case, row.CaseType});
     });
     MarkSeismicCombinations(work);
@@ -356,7 +356,7 @@ void AssignGroupCoordinates(GroupArray& groups, const CReactionReadWork& work)
             missed = true;
     }
     if (missed)
-        ShowImportWarning("底层柱墙最大组合内力图需要的坐标数据没有找到，这会导致底层柱墙最大组合内力图显示\n"
+        ShowImportWarning(ReportClass::Doubtful, "底层柱墙最大组合内力图需要的坐标数据没有找到，这会导致底层柱墙最大组合内力图显示\n"
                           "不正确，产生这个问题的原因可能是在Etabs中没有导出表[Point Coordinates]或表[Objects and Elements - Joints]。");
 }
 

@@ -1,10 +1,13 @@
 // ImportState: the process-wide state of the analysis-result import, in one place: the ETABS
-// version text of the export imported last, and the trace sink (its configured folder, and the
+// version text of the export imported last, the sink told the class of each box of the import that
+// runs, and the trace sink (its configured folder, and the
 // library the first trace line loaded from it).
 #pragma once
 
 #include "platform/CString.h"
 #include "platform/Types.h"
+
+class CNotification;
 
 // The trace library's entry: five 32-bit values, the third of which carries the text's address
 // (a pointer here); its result is ignored.
@@ -15,6 +18,9 @@ struct CImportState
 {
     // [Control Parameters].Version of the export imported last; empty until an import reads it.
     CString strEtabsVersion;
+    // The host's sink while an import runs (not owned; null outside an import or with no sink):
+    // the steps that show boxes are not all handed one, and each box's class goes there.
+    CNotification* pBoxSink = nullptr;
 
     // Trace sink. The folder is absolute or empty (tracing off); the first trace line decides,
     // for the life of the process or until ResetImportState, whether the library is loaded.

@@ -206,11 +206,11 @@ void ReadStirrupRatio(const CModelImportContext& context)
     context.ShowTableText(rs.GetDefaultSQL());
     float rov = -1.0f;
     if (!context.HasTable(rs.GetDefaultSQL()) || !rs.Open()) {
-        context.ShowMessage("警告:该表不存在或为空");
+        context.Report(ReportClass::Note, "警告:该表不存在或为空");
     } else if (rs.GetRecordCount() == 1) {
         rov = rs.VDRebarRatio;
     } else {
-        context.ShowMessage("剪力墙配箍率信息缺失\n");
+        context.Report(ReportClass::Doubtful, "剪力墙配箍率信息缺失\n");
     }
     CMyArray<RbStory*, RbStory*>& stories = context.pStructure->m_arStories;
     for (int i = 0; i < stories.GetSize(); ++i) stories[i]->SetRov(rov);
@@ -224,13 +224,13 @@ void ReadBeamDesignForces(const CModelImportContext& context,
     const CString table = rs.GetDefaultSQL();
     context.ShowTableText(table);
     if (!context.HasTable(table)) {
-        context.ShowMessage("警告：导入数据库中没有找到表" + table + kBeamTableMissing);
+        context.Report(ReportClass::Note, "警告：导入数据库中没有找到表" + table + kBeamTableMissing);
         return;
     }
     const std::vector<tagBeamForceMap> maps = ReadBeamForceMaps(context, rs, table);
     // A table without rows has no beam in it: said once, not once for every beam it lacks.
     if (maps.empty()) {
-        context.ShowMessage("警告：表" + table + "为空");
+        context.Report(ReportClass::Note, "警告：表" + table + "为空");
         return;
     }
     const std::unordered_set<std::string> concrete = ConcreteSections(*context.pStructure, materials);
@@ -244,8 +244,8 @@ void ReadBeamDesignForces(const CModelImportContext& context,
             if (span == nullptr || !concrete.count(Key(span->GetDesignSect()))) continue;
             auto found = map ? map->maxV2.find(Key(span->GetName())) : std::unordered_map<std::string, double>::const_iterator();
             if (map == nullptr || found == map->maxV2.end()) {
-                context.ShowMessage("警告：读取" + story->GetName() + "，梁“" + span->GetName() +
-                                    "”的设计信息失败，或许是在etabs中没有对此梁做设计！");
+                context.Report(ReportClass::Doubtful, "警告：读取" + story->GetName() + "，梁“" + span->GetName() +
+                                                          "”的设计信息失败，或许是在etabs中没有对此梁做设计！");
                 continue;
             }
             const double v = ForceOfText(found->second) * context.wForceCode;

@@ -63,7 +63,7 @@ void WarnAboutStories(const CModelImportContext& context)
 {
     const CMyArray<RbStory*, RbStory*>& stories = context.pStructure->m_arStories;
     if (stories.GetSize() == 0) {
-        context.ShowMessage("警告：表[Story Data]中除BASE外没有楼层，模型没有楼层，构件都无法导入\n");
+        context.Report(ReportClass::Doubtful, "警告：表[Story Data]中除BASE外没有楼层，模型没有楼层，构件都无法导入\n");
         return;
     }
     bool allLevel = true;
@@ -72,14 +72,14 @@ void WarnAboutStories(const CModelImportContext& context)
     if (allLevel) {
         CString text;
         text.Format("警告：表[Story Data]中全部%d个楼层的Height都为0，模型的楼层都没有高度\n", stories.GetSize());
-        context.ShowDoubtful(text);
+        context.Report(ReportClass::Doubtful, text);
     }
     for (const tagStoryName& story : StoryNames(stories)) {
         if (story.count < 2) continue;
         CString text;
         text.Format("警告：表[Story Data]中有%d个楼层名为“%s”（不分大小写），按楼层名读入的构件都归入其中最低的一层\n",
                     story.count, story.name.c_str());
-        context.ShowMessage(text);
+        context.Report(ReportClass::Doubtful, text);
     }
 }
 
@@ -91,11 +91,11 @@ void WarnAboutEmptyModel(const CModelImportContext& context)
     for (int i = 0; i < structure.m_arStories.GetSize() && !members; ++i)
         members = structure.m_arStories[i] != nullptr && HasMembers(*structure.m_arStories[i]);
     if (!members) {
-        context.ShowMessage("警告：所有楼层都没有构件（梁、柱、墙、连梁），导入的模型为空\n");
+        context.Report(ReportClass::Doubtful, "警告：所有楼层都没有构件（梁、柱、墙、连梁），导入的模型为空\n");
     }
     if (structure.m_mapAxisNode.GetCount() == 0) {
-        context.ShowMessage("警告：表[Point Coordinates]中没有可用的点，构件没有位置\n");
+        context.Report(ReportClass::Doubtful, "警告：表[Point Coordinates]中没有可用的点，构件没有位置\n");
     } else if (structure.m_mapAxisNode.GetCount() > 1 && AllNodesAtOnePlace(structure.m_mapAxisNode)) {
-        context.ShowMessage("警告：表[Point Coordinates]中所有的点都在同一位置，构件长度都为零，墙都被舍去\n");
+        context.Report(ReportClass::Doubtful, "警告：表[Point Coordinates]中所有的点都在同一位置，构件长度都为零，墙都被舍去\n");
     }
 }

@@ -39,18 +39,18 @@ bool OpenDesignTable(const CModelImportContext& context, CTableRecordset& set, c
     const CString table = set.GetDefaultSQL();
     context.ShowTableText(table);
     if (!context.HasTable(table)) {
-        context.ShowMessage(CString("警告：导入数据库中没有找到表") + table + missingTail);
+        context.Report(ReportClass::Note, CString("警告：导入数据库中没有找到表") + table + missingTail);
         return false;
     }
     if (set.Open()) return true;
-    context.ShowMessage("警告：表" + table + "为空");
+    context.Report(ReportClass::Note, "警告：表" + table + "为空");
     return false;
 }
 
 void WarnNoDesign(const CModelImportContext& context, const RbStory* story, const char* member, const CString& area)
 {
-    context.ShowMessage("警告：读取" + StoryName(story) + "，" + member + "“" + area + "”的设计信息失败，或许是在etabs中没有对此" +
-                        member + "做设计！");
+    context.Report(ReportClass::Doubtful, "警告：读取" + StoryName(story) + "，" + member + "“" + area +
+                                              "”的设计信息失败，或许是在etabs中没有对此" + member + "做设计！");
 }
 
 // A steel area of the spandrel flexure table in mm2; -1.0 where the table leaves it empty.

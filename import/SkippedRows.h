@@ -30,9 +30,12 @@ public:
 
     // One row skipped for the story, the section, or the member of that kind ("梁", "柱", ...) on
     // that story. Names are compared as the model's look-ups compare them, without ASCII case; the
-    // warning keeps the first spelling met.
-    void NoStory(const CString& story);
-    void NoSection(const CString& section);
+    // warning keeps the first spelling met. boxed: the step meets such a row with its error box,
+    // which Report shows once for the table with the warnings that explain it. A row of the base
+    // level is no loss: the model holds the base as its level, not as a story, so those rows are
+    // counted apart, as a note, and never raise the box.
+    void NoStory(const CString& story, bool boxed = false);
+    void NoSection(const CString& section, bool boxed = false);
     void NoMember(const CString& story, const char* kind, const CString& member);
 
     // TRUE when an earlier row given here had the same key, the columns the import looks the row
@@ -43,17 +46,23 @@ public:
     // One row skipped for a member of that kind on that story whose two ends are one point.
     void Coincident(const CString& story, const char* kind, const CString& member);
 
-    // Sends the warnings, in the order the names were first met, and forgets the counts.
+    // Sends the warnings, in the order the names were first met, then the error box when a boxed
+    // row was met, and forgets the counts.
     void Report();
 
 private:
     struct Skipped
     {
-        CString what;   // what the count is followed by, e.g. 的楼层“BASE”在模型中不存在，...
+        // What the count is followed by, e.g. 的楼层“9F”在模型中不存在，...; for the base level,
+        // its name as met.
+        CString what;
         long long rows;
+        bool base;
+        bool boxed;
     };
 
-    void Count(const std::string& key, const CString& what);
+    void Count(const std::string& key, const CString& what, bool base, bool boxed);
+    CString TextOf(const Skipped& skipped) const;
 
     CNotification* m_sink;
     CString m_table;

@@ -4,6 +4,7 @@
 #include "model/kit/SeisGrade.h"
 #include "model/members/RbColumn.h"
 #include "model/members/RbWall.h"
+#include "model/structure/CNotification.h"
 #include "model/structure/RbDataObj.h"
 #include "model/structure/RbModelState.h"
 #include "model/structure/RbStory.h"
@@ -151,9 +152,8 @@ void RbWallColumnBuilder::ReportNonSeismicJunction(const WallList& walls)
         text += walls[i]->GetSeisGrade();
     }
     text += "。 所有墙肢都不参与抗震，不能形成边缘构件。";
-    CNotification* notification = m_pOwner != nullptr ? m_pOwner->getNotification() : nullptr;
-    if (notification != nullptr)
-        notification->ShowMessage(text);
+    // Not seismic, the walls need no boundary element: the model leaves it out on purpose.
+    SendReport(m_pOwner != nullptr ? m_pOwner->getNotification() : nullptr, ReportClass::Note, text);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -213,7 +213,7 @@ int RbBeamSpan::IsGradeEqual(RbBeamSpan* other)
         message += " ";
         message += reason;
         message += " \n";
-        sink->ShowMessage(message);
+        sink->ShowReport(ReportClass::Doubtful, message);
     }
     return 0;
 }

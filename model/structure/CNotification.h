@@ -1,7 +1,7 @@
 // CNotification: the host's progress and message sink. The host derives from it, hands a pointer to
 // RbStructure::setNotification and keeps ownership; the library never deletes it, and a null pointer
-// means no reports. The library calls the four progress and message slots, and slot 7 for the
-// reports that belong in a summary.
+// means no reports. The library calls the four progress and message slots, slot 7 for the reports
+// that belong in a summary, and slot 8 before each message box it shows.
 #pragma once
 
 // What a report tells the person who reads the import's summary. The class is a property of the
@@ -41,6 +41,10 @@ public:
     // Slot 7: a report for the summary (GBK, zero-terminated; valid only during the call). A host
     // that overrides slot 6 alone still sees the text there.
     virtual void ShowReport(ReportClass kind, const char* text) { ShowMessage(text); }
+    // Slot 8: the next message box the library shows tells something of this class (a question
+    // with its answer is a note). reason: the report that says why the box appears (GBK, valid only
+    // during the call), or null when the box says it all.
+    virtual void ClassifyNextBox(ReportClass kind, const char* reason) {}
 };
 
 // Sends a report when there is a sink; a null sink means no reports.

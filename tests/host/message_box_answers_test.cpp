@@ -32,11 +32,16 @@ TEST(MessageBoxAnswers, WithoutATerminalTheCommandLineOrTheDefaultButtonAnswers)
         {BoxAnswer::Yes, MB_OK | MB_ICONERROR, IDOK},
     };
     for (const Unattended& c : cases) {
-        std::ostringstream out;
-        std::istringstream in("n\n");  // never read: no one is there to type it
-        TerminalMessageBox box(out, in, false, c.answer);
-        EXPECT_EQ(box.Show("text", "", c.flags), c.expected) << std::hex << c.flags;
-        EXPECT_EQ(in.tellg(), 0);
+        // An answer given on the command line stands on a terminal too: the person gave it ahead.
+        for (bool terminal : {false, true}) {
+            if (terminal && c.answer == BoxAnswer::Default) continue;
+            std::ostringstream out;
+            std::istringstream in("y\nn\n");  // never read
+            TerminalMessageBox box(out, in, terminal, c.answer);
+            EXPECT_EQ(box.Show("text", "", c.flags), c.expected) << std::hex << c.flags << " terminal " << terminal;
+            EXPECT_EQ(in.tellg(), 0);
+            EXPECT_EQ(box.GetShownBoxes().back().byDefault, c.answer == BoxAnswer::Default);
+        }
     }
 }
 
@@ -76,7 +81,7 @@ TEST(MessageBoxAnswers, OnATerminalThePersonAnswersAndAnEmptyLineOrTheEndTakesTh
     for (const Typed& c : cases) {
         std::ostringstream out;
         std::istringstream in(c.input);
-        TerminalMessageBox box(out, in, true, BoxAnswer::Yes);
+        TerminalMessageBox box(out, in, true, BoxAnswer::Default);
         EXPECT_EQ(box.Show("question", "", c.flags), c.expected) << c.input;
     }
 }

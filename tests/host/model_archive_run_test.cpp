@@ -49,7 +49,7 @@ TEST(ModelArchiveRun, TheLoadOfASavedEmptyModelPrintsAnEmptySummary)
     EXPECT_NE(run.out.find("Model: archive " + archive), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Stories: 0 (base at 0 mm)"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Members:\n  beam spans "), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Warnings: none\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Errors: none\nDoubtful: none\nNotes: none\n"), std::string::npos) << run.out;
 }
 
 TEST(ModelArchiveRun, TheSummaryListsTheStoriesFromTheTopWithTheirLevels)

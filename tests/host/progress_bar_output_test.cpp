@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -65,20 +66,26 @@ TEST(ProgressBarOutput, AGbkStatusTextIsPrintedAsUtf8OnALineOfItsOwn)
     notification.ShowMessage("正在读取表[Story Data]...\n");
     notification.ShowMessage("ReadDataFromEtabs2");
     EXPECT_EQ(out.str(), Bar(0, "0/9 0%") + "\n" + u8"正在读取表[Story Data]...\n" + "ReadDataFromEtabs2\n");
-    EXPECT_TRUE(notification.GetWarnings().empty());
+    EXPECT_TRUE(notification.GetReports().empty());
 }
 
-TEST(ProgressBarOutput, WarningsAreKeptForTheSummaryWithoutTheirLineFeed)
+TEST(ProgressBarOutput, ReportsAreKeptForTheSummaryWithTheirClassWithoutTheirLineFeed)
 {
     std::ostringstream out;
     TerminalNotification notification(out);
     notification.ShowMessage("正在读取表[Frame Auto Mesh]...\n");
-    notification.ShowMessage("警告：该表不存在或为空\n");
+    notification.ShowReport(ReportClass::Note, "警告：该表不存在或为空\n");
+    notification.ShowReport(ReportClass::Doubtful, "材料 C27 混凝土强度不符合中国规范! 取整后按 C27 采用.\n");
+    // A status text is printed and not kept, whatever word it opens with.
     notification.ShowMessage("警告:该表不存在或为空");
-    notification.ShowMessage(nullptr);
-    ASSERT_EQ(notification.GetWarnings().size(), 2u);
-    EXPECT_EQ(notification.GetWarnings()[0], u8"警告：该表不存在或为空");
-    EXPECT_EQ(notification.GetWarnings()[1], u8"警告:该表不存在或为空");
+    notification.ShowReport(ReportClass::Error, nullptr);
+    const std::vector<TerminalNotification::Report>& reports = notification.GetReports();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].kind, ReportClass::Note);
+    EXPECT_EQ(reports[0].text, u8"警告：该表不存在或为空");
+    EXPECT_EQ(reports[1].kind, ReportClass::Doubtful);
+    EXPECT_EQ(reports[1].text, u8"材料 C27 混凝土强度不符合中国规范! 取整后按 C27 采用.");
+    EXPECT_NE(out.str().find(u8"\n警告:该表不存在或为空\n"), std::string::npos) << out.str();
 }
 
 // A stream buffer that counts the writes it is handed, as a terminal would count system calls.
@@ -139,25 +146,58 @@ TEST(ProgressBarOutput, OffATerminalOnlyTheTextsAreWrittenOneLineEach)
     EXPECT_EQ(out.str(), u8"ReadDataFromEtabs2\n正在读取表[Frame Assignments Summary]...\n导入数据完成.\n");
 }
 
+// What the import sends, in order: a status text, a note, or both (the status first); null: none.
+struct Sent
+{
+    const char* status;
+    const char* note;
+};
+
+void Send(TerminalNotification& notification, std::initializer_list<Sent> sent)
+{
+    for (const Sent& one : sent) {
+        if (one.status) notification.ShowMessage(one.status);
+        if (one.note) notification.ShowReport(ReportClass::Note, one.note);
+    }
+}
+
 TEST(ProgressBarOutput, AWarningOfThisTableIsGivenTheTableAnnouncedJustBeforeIt)
 {
     std::ostringstream out;
     TerminalNotification notification(out, false);
-    notification.ShowMessage("正在读取表[Frame Auto Mesh]...\n");
-    notification.ShowMessage("警告：该表不存在或为空");
-    notification.ShowMessage("警告：该表不存在或为空");  // not announced again: whose it is, is not known
-    notification.ShowMessage("正在读取表[Area Assignments Summary]...\n");
-    notification.ShowMessage("警告：该表打开失败或为空");
-    notification.ShowMessage("正在读取表[Beam Design Forces]...\n");
-    notification.ShowMessage("警告：导入数据库中没有找到表[Beam Design Forces]，或者导出mdb时没有选择该表");
-    notification.ShowMessage("正在读取表[Story Data]...\n");
-    notification.ShowMessage("标准化数据...");
-    notification.ShowMessage("警告:该表不存在或为空");
-    const std::vector<TerminalNotification::Warning>& warnings = notification.GetWarningRecords();
+    Send(notification, {
+        {"正在读取表[Frame Auto Mesh]...\n", "警告：该表不存在或为空"},
+        {nullptr, "警告：该表不存在或为空"},  // not announced again: whose it is, is not known
+        {"正在读取表[Area Assignments Summary]...\n", "警告：该表打开失败或为空"},
+        {"正在读取表[Beam Design Forces]...\n", "警告：导入数据库中没有找到表[Beam Design Forces]，或者导出mdb时没有选择该表"},
+        {"正在读取表[Story Data]...\n", nullptr},
+        {"标准化数据...", "警告:该表不存在或为空"},
+    });
+    const std::vector<TerminalNotification::Report>& warnings = notification.GetReports();
     ASSERT_EQ(warnings.size(), 5u);
     const char* tables[] = {"[Frame Auto Mesh]", "", "[Area Assignments Summary]", "", ""};
     for (size_t i = 0; i < warnings.size(); ++i) EXPECT_EQ(warnings[i].table, tables[i]) << warnings[i].text;
     EXPECT_EQ(warnings[2].text, u8"警告：该表打开失败或为空");
+}
+
+TEST(ProgressBarOutput, ATableReadTwiceIsNamedOnceWhicheverColonItsWarningHas)
+{
+    std::ostringstream out;
+    TerminalNotification notification(out, false);
+    Send(notification, {
+        {"正在读取表[Preferences - Shear Wall Design - Chinese 2002]...\n", "警告:该表不存在或为空"},
+        {"正在读取表[Spandrel Overwrites - Chinese 2002]...\n", "警告：该表不存在或为空"},
+        {"正在读取表[Preferences - Shear Wall Design - Chinese 2002]...\n", "警告：该表不存在或为空"},
+        {nullptr, "警告：该表不存在或为空"},  // said of no table: kept, for whose it is cannot be told
+    });
+    const std::vector<TerminalNotification::Report>& reports = notification.GetReports();
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[0].table, "[Preferences - Shear Wall Design - Chinese 2002]");
+    EXPECT_EQ(reports[1].table, "[Spandrel Overwrites - Chinese 2002]");
+    EXPECT_EQ(reports[2].table, "");
+    // Every one was printed as it came.
+    const std::string printed = out.str();
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 7);
 }
 
 }  // namespace

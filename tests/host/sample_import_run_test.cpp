@@ -35,7 +35,7 @@ TEST(SampleImportRun, TheGeneratedSampleImportsAndItsArchiveLoadsToTheSameSummar
     EXPECT_NE(imported.out.find("     6  STORY6                  17700        21000         3300"), std::string::npos)
         << imported.out;
     EXPECT_NE(imported.out.find("support points (combinations)                20\n"), std::string::npos) << imported.out;
-    EXPECT_NE(imported.out.find("Warnings: none\n"), std::string::npos) << imported.out;
+    EXPECT_NE(imported.out.find("Errors: none\nDoubtful: none\nNotes: none\n"), std::string::npos) << imported.out;
     // Per story the frame's continuous beams and the two lines of secondary beams over them.
     EXPECT_NE(imported.out.find("Beam groups: 84\n"), std::string::npos) << imported.out;
     EXPECT_NE(imported.out.find(u8"  L 非框架梁"), std::string::npos) << imported.out;
@@ -81,15 +81,23 @@ TEST(SampleImportRun, TheQuestionAboutMissingCombinationsIsAnsweredByTheCommandL
         << goOn.err;
     EXPECT_NE(goOn.err.find("-> No"), std::string::npos);
     EXPECT_NE(goOn.out.find("Stories: 1"), std::string::npos) << goOn.out;
-    // The question is among the reports, with the optional tables that this export lacks.
-    EXPECT_NE(goOn.out.find(u8"\n  - 在ETABS中输出mdb时"), std::string::npos) << goOn.out;
+    // The question is among the notes, with the optional tables that this export lacks.
+    const std::string notes = goOn.out.substr(goOn.out.find("\nNotes: "));
+    EXPECT_NE(notes.find(u8"\n  - question: 在ETABS中输出mdb时"), std::string::npos) << goOn.out;
 
-    // Without --answer the default button, Yes, ends the import.
+    // Without --answer the default button, Yes, ends the import, and the failure says how to go on.
     HostRunResult stop = RunJob({fx.Folder().c_str(), "M"});
     EXPECT_EQ(stop.status, 1);
     EXPECT_NE(stop.err.find("-> Yes"), std::string::npos) << stop.err;
     EXPECT_NE(stop.err.find("rcmodel: nothing was imported from " + fx.Folder() + "/M\n"), std::string::npos) << stop.err;
+    EXPECT_NE(stop.err.find("rcmodel " + fx.Folder() + " M --answer no imports without the load combinations"),
+              std::string::npos)
+        << stop.err;
     EXPECT_EQ(stop.out, "");
+    // Yes given on the command line is the person's own choice: nothing to suggest.
+    HostRunResult chosen = RunJob({fx.Folder().c_str(), "M", "--answer", "yes"});
+    EXPECT_EQ(chosen.status, 1);
+    EXPECT_EQ(chosen.err.find("--answer no"), std::string::npos) << chosen.err;
 }
 
 struct Refusal

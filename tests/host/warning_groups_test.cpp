@@ -1,6 +1,6 @@
 // Warnings grouped for the summary: the same text over many names becomes one group with its count
 // and first names; texts of other tables, other words or no names stay apart; repeated identical
-// texts are counted.
+// texts are counted, with either width of colon.
 #include "host/WarningGroups.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ TEST(WarningGroups, OnlyTheNamesThatDifferAreTakenOut)
         u8"[Static Load Cases]: 警告：该表不存在或为空",
         u8"[Grid Lines]: 警告：该表不存在或为空",
         u8"警告：该表不存在或为空",
-        u8"警告：该表不存在或为空",
+        u8"警告:该表不存在或为空",  // the same warning with an ASCII colon
     };
     std::vector<WarningGroup> groups = GroupWarnings(texts);
     ASSERT_EQ(groups.size(), 8u);
@@ -56,6 +56,7 @@ TEST(WarningGroups, OnlyTheNamesThatDifferAreTakenOut)
     EXPECT_EQ(groups[5].pattern, u8"[Static Load Cases]: 警告：该表不存在或为空");
     EXPECT_EQ(groups[6].pattern, u8"[Grid Lines]: 警告：该表不存在或为空");
     EXPECT_EQ(groups[7].count, 2u);  // the same text twice
+    EXPECT_EQ(groups[7].pattern, u8"警告：该表不存在或为空");
     EXPECT_TRUE(groups[7].names.empty());
 }
 

@@ -11,6 +11,7 @@
 #include "model/structure/RbStructure.h"
 #include "platform/MessageBox.h"
 #include "tests/support/ExportFixture.h"
+#include "tests/support/ReportLog.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,20 @@ class StepRecorder : public CNotification
 {
 public:
     void ShowMessage(const char* text) override { texts.push_back(text); }
+    // A report is kept among the texts too, so that a test of what was said need not know how.
+    void ShowReport(ReportClass kind, const char* text) override
+    {
+        log.Add(kind, text);
+        ShowMessage(text);
+    }
     void BeginProgress(int steps) override { calls.push_back("begin " + std::to_string(steps)); }
     void StepProgress() override { calls.push_back("step"); }
     void EndProgress() override { calls.push_back("end"); }
     bool Shown(const std::string& text) const { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
+    const ReportClass* ClassOf(const std::string& text) const { return log.ClassOf(text); }
     std::vector<std::string> texts;
     std::vector<std::string> calls;
+    ReportLog log;
 };
 
 class ModelStepFixture : public ::testing::Test

@@ -142,6 +142,12 @@ TEST_F(DesignResultsImport, ColumnStationsKeepRunningMaximaMessagesAndTotals)
     EXPECT_EQ(Column("C3")->GetRein(0), 0.0);
     EXPECT_EQ(Column("C3")->GetRein(2), 0.0);
     EXPECT_EQ(TimesShown("混凝土柱的数量=5, 与混凝土柱配筋结果记录数量=3不相符.\n"), 1);
+    // Results that disagree with the members are doubtful; a slender column is only told.
+    const ReportClass* mismatch = sink.ClassOf("混凝土柱的数量=5, 与混凝土柱配筋结果记录数量=3不相符.\n");
+    const ReportClass* slender = sink.ClassOf("1F C1是细长柱，k*L/r > 30 (参见GB50010 7.3.10条文说明)\n");
+    ASSERT_TRUE(mismatch && slender);
+    EXPECT_EQ(*mismatch, ReportClass::Doubtful);
+    EXPECT_EQ(*slender, ReportClass::Note);
 }
 
 TEST_F(DesignResultsImport, ColumnRatiosAreRaisedToTheLargestOfTheStations)

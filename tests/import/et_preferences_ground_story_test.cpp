@@ -91,6 +91,9 @@ TEST_F(EtPreferences, GeneralPreferencesSetTheGroundStory)
         EXPECT_EQ(Read(c.text), 1);
         EXPECT_EQ(GroundStory(), c.ground);
         EXPECT_EQ(sink.Texts(), c.noBlock ? std::vector<std::string>{kNoBlock} : std::vector<std::string>{});
+        if (c.noBlock) {
+            EXPECT_TRUE(sink.ClassOf(kNoBlock) && *sink.ClassOf(kNoBlock) == ReportClass::Note);
+        }
     }
     EXPECT_TRUE(boxes.empty());
 }
@@ -101,6 +104,9 @@ TEST_F(EtPreferences, AMissingOrUnreadableFileGivesZeroAndOneWarning)
     EXPECT_EQ(GroundStory(), 9);
     EXPECT_EQ(sink.Texts(), std::vector<std::string>{"警告：没有找到文件OTHER.$et，未读取其中的工程设置。"});
     EXPECT_TRUE(boxes.empty());
+    // An export may come without the file.
+    ASSERT_EQ(sink.log.reports.size(), 1u);
+    EXPECT_EQ(sink.log.reports[0].kind, ReportClass::Note);
 
     // A folder of that name opens but cannot be read.
     sink.calls.clear();

@@ -53,6 +53,15 @@ protected:
         return result;
     }
     int NodeOf(const char* label) const { return m_lists.NodeOfPoint(label); }
+    // Beam B1 from point 1 to point 2, section B300X600, and the story 1F, for rows to name.
+    RbStory* OneBeamOnFirstStory()
+    {
+        Point("1", 0, 0);
+        Point("2", 6000, 0);
+        Beam("B1", "1", "2");
+        Section("B300X600");
+        return AddStory("1F");
+    }
 
     CFrameImportLists m_lists;
     CMyArray<RbBeamSpan*, RbBeamSpan*> m_beams;
@@ -177,11 +186,7 @@ TEST_F(FrameMembersImport, FrameRowsPlaceCopiesOnTheirStories)
 
 TEST_F(FrameMembersImport, RowsNamingNothingArePassedOverAndLaterRowsStillRead)
 {
-    Point("1", 0, 0);
-    Point("2", 6000, 0);
-    Beam("B1", "1", "2");
-    Section("B300X600");
-    RbStory* story = AddStory("1F");
+    RbStory* story = OneBeamOnFirstStory();
     Assign("9F", "B1", "Beam", "B300X600");      // no such story
     Assign("9f", "B2", "Beam", "B300X600");      // the same story, as the model compares names
     Assign("1F", "B1", "Beam", "B999");           // no such section
@@ -205,6 +210,28 @@ TEST_F(FrameMembersImport, RowsNamingNothingArePassedOverAndLaterRowsStillRead)
     for (const std::string& text : m_sink.texts)
         if (text.find("已跳过这些行") != std::string::npos) skipped.push_back(text);
     EXPECT_EQ(skipped, expected);
+    for (const std::string& text : expected) {
+        ASSERT_NE(m_sink.ClassOf(text), nullptr) << text;
+        EXPECT_EQ(*m_sink.ClassOf(text), ReportClass::Doubtful) << text;
+    }
+}
+
+TEST_F(FrameMembersImport, RowsOfTheBaseLevelAreANoteWithoutTheErrorBox)
+{
+    RbStory* story = OneBeamOnFirstStory();
+    Assign("BASE", "B1", "Beam", "B300X600");
+    Assign("Base", "B2", "Beam", "B300X600");  // the base level, as the model compares names
+    Assign("BASE", "C1", "Column", "B300X600");
+    Assign("1F", "B1", "Beam", "B300X600");
+    ASSERT_TRUE(ReadFrames());
+    EXPECT_EQ(story->GetBeamSpanArray().GetSize(), 1);
+    // The model holds the base as its level, not as a story: nothing went wrong.
+    EXPECT_TRUE(GetRecentMessageBoxes().empty());
+    const std::string note = "表[Frame Assignments Summary]中有3行属于基底“BASE”，基底不是楼层，这些行不是楼层的构件，未导入。";
+    ASSERT_NE(m_sink.ClassOf(note), nullptr);
+    EXPECT_EQ(*m_sink.ClassOf(note), ReportClass::Note);
+    for (const ReportLog::Report& report : m_sink.log.reports)
+        EXPECT_EQ(report.text.find("在模型中不存在"), std::string::npos) << report.text;
 }
 
 TEST_F(FrameMembersImport, ReleasesAreFoundByStoryLineAndTypeWithoutCase)

@@ -41,7 +41,7 @@ TEST_F(ImportRoad, ASuccessfulImportReportsItsStepsInOrder)
         "text:正在读取表[Column Connectivity Data]...\n", kMissing, "text:正在读取表[Brace Connectivity Data]...\n",
         kMissing, "text:正在读取表[Wall Connectivity Data]...\n", kMissing, "step",
         "text:正在读取表[Frame Release Assignments]...\n", "step", "text:正在读取表[Frame Section Assignments]...\n",
-        kMissing, "text:正在读取表[Preferences - General Structural Information]...\n", kMissing, kMissing,
+        kMissing, "text:正在读取表[Preferences - General Structural Information]...\n", kMissing,
         "text:正在读取表[Area Assignments Summary]...\n", "text:警告：该表打开失败或为空",
         "text:正在读取表[Pier Overwrites - Chinese 2002]...\n", kMissing,
         "text:正在读取表[Preferences - Shear Wall Design - Chinese 2002]...\n",
@@ -57,7 +57,7 @@ TEST_F(ImportRoad, ASuccessfulImportReportsItsStepsInOrder)
         "text:正在读取表[Shearwalls - Spandrel Shear Data - Chinese 2002]...\n",
         "text:警告：导入数据库中没有找到表[Shearwalls - Spandrel Shear Data - Chinese 2002]，有可能是在etabs中没有做连梁设计，或者导出mdb时没有选择该表， 继续进行后处理将发生不可预料的情况！",
         "text:正在读取表[Preferences - Shear Wall Design - Chinese 2002]...\n", "text:警告:该表不存在或为空",
-        kMissing, "text:正在读取表[Beam Design Forces]...\n",
+        "text:正在读取表[Wall/Slab/Deck/Opening Assigns]...\n", kMissing, "text:正在读取表[Beam Design Forces]...\n",
         "text:警告：导入数据库中没有找到表[Beam Design Forces]，有可能是在etabs中没有做梁设计，或者导出mdb时没有选择该表， 继续进行后处理将发生不可预料的情况！",
         "step", "text:正在读取表[Column Forces]...\n", kMissing, "text:正在读取表[RS Function Chinese 2002]...\n",
         kMissing, "text:正在读取表[Auto Seismic Chinese 2002]...\n", kMissing,
@@ -71,7 +71,8 @@ TEST_F(ImportRoad, ASuccessfulImportReportsItsStepsInOrder)
         "text:正在读取表[Overwrites - Concrete Frame Design - Chinese 2002]...\n", kMissing,
         "text:读取梁配筋信息...\n", "text:正在读取表[Concrete Design 2 - Beam Summary Data - Chinese2002]...\n",
         kMissing, "text:正在读取表[Spandrel Overwrites - Chinese 2002]...\n", kMissing,
-        "text:正在读取表[Preferences - Shear Wall Design - Chinese 2002]...\n", kMissing, kMissing, "step", "end",
+        "text:正在读取表[Preferences - Shear Wall Design - Chinese 2002]...\n", kMissing,
+        "text:正在读取表[Frame Section Assignments]...\n", kMissing, "step", "end",
         "text:正在读取工程设置...", "text:警告：文件MODEL.$et中没有“$ GENERAL DESIGN PREFERENCES”段，未读取底层设置。",
         "text:标准化数据...", "begin:2", "step", "step", "end",
         "text:导入数据完成.\n",
@@ -84,6 +85,57 @@ TEST_F(ImportRoad, ASuccessfulImportReportsItsStepsInOrder)
     EXPECT_EQ(savedFolder, folder.c_str());
     EXPECT_EQ(savedModel, "MODEL");
 }
+
+// Each box of the import is told to the sink with its class just before it shows.
+enum class BoxCause
+{
+    RowOnAStoryTheModelLacks,
+    UnitsWithoutADash,
+    NoSupportReactions,
+};
+
+struct BoxCase
+{
+    BoxCause cause;
+    ReportClass kind;
+    const char* reason;  // the report that explains the box; empty when the box says it all
+};
+
+class ImportBoxes : public ImportRoad, public ::testing::WithParamInterface<BoxCase>
+{
+};
+
+TEST_P(ImportBoxes, EachIsToldItsClassBeforeItShows)
+{
+    const BoxCase& c = GetParam();
+    switch (c.cause) {
+    case BoxCause::RowOnAStoryTheModelLacks:
+        MinimalExport();
+        fx.Table("Frame Assignments Summary").Row({{"Story", "9F"}, {"Line", "B1"}, {"LineType", "Beam"}});
+        break;
+    case BoxCause::UnitsWithoutADash:
+        MinimalExport("NMM");
+        break;
+    case BoxCause::NoSupportReactions:
+        ExportWithoutStories("N-MM", "9.7.4", 1.0, false);
+        AddStory("1F", 3000.0, 3000.0);
+        AddStory("BASE", 0.0, 0.0);
+        break;
+    }
+    data.setNotification(&sink);
+    Import();
+    EXPECT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(sink.boxClasses.reports.size(), 1u);
+    EXPECT_EQ(sink.boxClasses.reports[0].kind, c.kind);
+    EXPECT_EQ(sink.boxClasses.reports[0].text, c.reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, ImportBoxes,
+    ::testing::Values(BoxCase{BoxCause::RowOnAStoryTheModelLacks, ReportClass::Doubtful,
+                              "警告：表[Frame Assignments Summary]中有1行的楼层“9F”在模型中不存在，已跳过这些行。"},
+                      BoxCase{BoxCause::UnitsWithoutADash, ReportClass::Error, ""},
+                      BoxCase{BoxCause::NoSupportReactions, ReportClass::Note, ""}));
 
 TEST_F(ImportRoad, WithoutStoriesNeitherStoryRunStarts)
 {

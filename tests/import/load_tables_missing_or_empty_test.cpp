@@ -70,6 +70,11 @@ TEST_P(EachLoadTable, MissingOrEmptyIsSkippedWithTheWarningAndTheImportGoesToIts
     }
     EXPECT_EQ(sink.calls.back(), "end");
     EXPECT_TRUE(BoxTexts().empty());
+    // An optional table the export lacks is a note.
+    for (const ReportLog::Report& report : sink.log.reports)
+        if (report.text == "警告：该表不存在或为空") {
+            EXPECT_EQ(report.kind, ReportClass::Note);
+        }
 }
 
 std::string CaseName(const ::testing::TestParamInfo<EachLoadTable::ParamType>& info)

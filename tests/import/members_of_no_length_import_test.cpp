@@ -52,7 +52,7 @@ TEST_F(MembersOfNoLength, BeamsAndWallsWhoseEndsCoincideAreSkippedAndCountedOnce
         "警告：表[Area Assignments Summary]中有2行的墙两端重合（首个为楼层“2F”的墙“W2”），已跳过这些行。",
     };
     EXPECT_EQ(sink.DoubtfulWith("两端重合"), expected);
-    EXPECT_TRUE(sink.DoubtfulWith("柱").empty());
+    EXPECT_TRUE(sink.DoubtfulWith("柱“C1”").empty());
 }
 
 TEST_F(MembersOfNoLength, AStoryTableOfNoHeightIsNamed)

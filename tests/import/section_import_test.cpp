@@ -67,8 +67,15 @@ TEST_P(MaterialGrades, GiveDegreesGradesAndMessages)
     EXPECT_EQ(Record(0).GetMaterialType(), 1);
     bool anyMessage = false;
     for (const std::string& text : m_sink.texts) anyMessage |= text.rfind("材料", 0) == 0;
-    if (*c.message) EXPECT_TRUE(m_sink.Shown(c.message)) << c.units;
-    else EXPECT_FALSE(anyMessage) << c.units;
+    if (*c.message) {
+        EXPECT_TRUE(m_sink.Shown(c.message)) << c.units;
+        // A grade or a bar strength the code lacks changes what the export holds.
+        const ReportClass* kind = m_sink.ClassOf(c.message);
+        ASSERT_NE(kind, nullptr) << c.units;
+        EXPECT_EQ(*kind, ReportClass::Doubtful) << c.units;
+    } else {
+        EXPECT_FALSE(anyMessage) << c.units;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -132,7 +132,7 @@ TEST_F(StoryRoles, AGroundStoryThatIsNoLevelMarksNothing)
     EXPECT_TRUE(Reinforced().empty());
 }
 
-TEST_F(StoryRoles, WithoutTheTableBothReadsOfTheStepSaySoAndNothingIsMarked)
+TEST_F(StoryRoles, WithoutTheTableTheStepSaysSoOnceAfterNamingItAndNothingIsMarked)
 {
     MixedNames();
     ASSERT_EQ(Import(), 1);
@@ -143,7 +143,8 @@ TEST_F(StoryRoles, WithoutTheTableBothReadsOfTheStepSaySoAndNothingIsMarked)
     ASSERT_NE(at, sink.calls.end());
     ASSERT_GE(sink.calls.end() - at, 3);
     EXPECT_EQ(at[1], "text:警告：该表不存在或为空");
-    EXPECT_EQ(at[2], "text:警告：该表不存在或为空");
+    // The roles are read once: a second warning would come without the table's name before it.
+    EXPECT_NE(at[2], "text:警告：该表不存在或为空");
 }
 
 TEST_F(StoryRoles, AGroundStoryNamedBaseMarksNothing)

@@ -8,19 +8,27 @@
 #include "model/structure/RbStory.h"
 #include "model/structure/RbStructure.h"
 #include "platform/CArchive.h"
+#include "tests/support/ReportLog.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
 #include <string>
 #include <vector>
 
-// Collects the texts the library shows.
+// Collects the texts the library shows, and the reports among them with their class.
 class RecordingNotification : public CNotification
 {
 public:
     void ShowMessage(const char* text) override { texts.push_back(text); }
+    void ShowReport(ReportClass kind, const char* text) override
+    {
+        log.Add(kind, text);
+        ShowMessage(text);
+    }
     std::vector<std::string> texts;
+    ReportLog log;
 };
 
 class BeamSpanFixture : public ::testing::Test

@@ -184,9 +184,12 @@ TEST_F(BeamSpanGrades, IsGradeEqualReportsTheFirstDifference)
         RbBeamSpan* b1 = OnSection("B1", 2, 1, "C30", 2);
         RbBeamSpan* b2 = OnSection("B2", c.degree1, c.degree2, c.material, c.grade);
         EXPECT_EQ(b1->IsGradeEqual(b2), c.reason ? 0 : 1);
-        if (c.reason)
+        if (c.reason) {
             EXPECT_EQ(sink.texts, std::vector<std::string>{Refusal(c.reason)});
-        else
+            // Beams left out of one group that the export would chain: doubtful.
+            ASSERT_NE(sink.log.ClassOf(Refusal(c.reason)), nullptr);
+            EXPECT_EQ(*sink.log.ClassOf(Refusal(c.reason)), ReportClass::Doubtful);
+        } else
             EXPECT_TRUE(sink.texts.empty());
     }
 }

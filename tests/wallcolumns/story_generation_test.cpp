@@ -96,6 +96,9 @@ TEST_F(JunctionStory, NonSeismicWallsMakeNoElementAndSaySo)
     ASSERT_EQ(notes.Texts().size(), 1u);
     CString expected = "Q1的抗震等级为：Non Seismic;Q2的抗震等级为：Non Seismic。 所有墙肢都不参与抗震，不能形成边缘构件。";
     EXPECT_EQ(notes.Texts()[0], std::string(static_cast<const char*>(expected)));
+    // Left out on purpose: a note, not a doubt.
+    ASSERT_NE(notes.ClassOf(notes.Texts()[0]), nullptr);
+    EXPECT_EQ(*notes.ClassOf(notes.Texts()[0]), ReportClass::Note);
     data.setNotification(nullptr);
 }
 
