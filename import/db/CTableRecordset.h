@@ -47,7 +47,8 @@ protected:
     static CString BracketedTable(const CTableLayout& layout);
 
 private:
-    // Runs a read of the row set; a database failure on the way is raised naming the table.
+    // Runs a read of the row set; a database failure on the way is raised naming the row class's
+    // table when the file holds it (one that the file lacks is missing, not damaged).
     template <class TRead>
     auto ReadingItsTable(TRead read) -> decltype(read());
     void RecordFailedRead(const CTableLayout& layout, const CTableColumn& column, int position);
