@@ -19,6 +19,7 @@
 #include "platform/Types.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,7 +55,8 @@ public:
     // import stopped (it has said why, except after the user's own Yes); what was read stays.
     int ReadModel(const char* folder, const char* modelName);
     // The design results of <folder>/<modelName>.mdb into the members: 1 when every step ran, 0 when
-    // the database did not open or raised an error (shown in a box); the import ignores the result.
+    // the database did not open or a step raised an error (shown as ReadModel shows it), which ends
+    // the import.
     int ReadDesignResults(const char* folder, const char* modelName);
     // The ground story of <folder>/<modelName>.$et into the options: 0 when the file does not open
     // or cannot be read, else 1; no message. The import ignores the result.
@@ -131,6 +133,11 @@ public:
     WORD GetForceCode() const { return m_wForceCode; }     // N per database force unit
 
 private:
+    // The one exception frame of the readers over db: the steps' result with the field-read
+    // warnings, or 0 when a step raised. A database error (a table that cannot be read whole among
+    // them) or any other failure is shown in the database-error box; a user exception has been
+    // told already; running out of memory gets the framework's report. The import then ends.
+    int RunReadSteps(CADODataBase& db, const std::function<int()>& steps);
     // The frame of ReadModel, inside its exception frame.
     int ReadModelSteps(CADODataBase& db, const char* folder, const char* modelName);
     // Step 1: program, version, units and merge tolerance; 0 refuses the export.

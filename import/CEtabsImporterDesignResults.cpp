@@ -10,7 +10,6 @@
 #include "import/SkippedRows.h"
 #include "import/StoryLookup.h"
 #include "import/db/CADODataBase.h"
-#include "import/db/CADOException.h"
 #include "import/tables/CBeamSummarySet.h"
 #include "import/tables/CColumnSummarySet.h"
 #include "import/tables/CFrameDesignOverwritesOldSet.h"
@@ -23,14 +22,11 @@
 #include "model/members/RbSpandrel.h"
 #include "model/structure/RbDataObj.h"
 #include "model/structure/RbStory.h"
-#include "platform/CException.h"
-#include "platform/MessageBox.h"
 #include "platform/Path.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <new>
 #include <string>
 #include <unordered_map>
 
@@ -330,28 +326,13 @@ int CEtabsImporter::ReadDesignResults(const char* folder, const char* modelName)
     const CString path = JoinModelPath(folder ? folder : "", CString(modelName ? modelName : "") + ".mdb");
     CString connect;
     connect.Format("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%s", path.c_str());
-    try {
-        // A database that does not open ends the read quietly.
+    return RunReadSteps(db, [&] {
+        // The model was read from this database: one that no longer opens is a failure like any other.
         if (!db.Open(connect, "", ""))
             return 0;
-    } catch (const CADOException&) {
-        return 0;
-    }
-    try {
         ReadDesignResultSteps(db);
-        ReportFieldReadFailures(db);
         return 1;
-    } catch (const CADOException& e) {
-        ShowDatabaseError(e.GetText());
-    } catch (const CMemoryException&) {
-        ReportImportMemoryException();
-    } catch (const std::bad_alloc&) {
-        ReportImportMemoryException();
-    } catch (...) {
-        // Any other failure ends the read without a message; what was written stays.
-    }
-    ReportFieldReadFailures(db);
-    return 0;
+    });
 }
 
 void CEtabsImporter::ReadDesignResultSteps(CADODataBase& db)

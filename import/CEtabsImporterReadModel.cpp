@@ -66,10 +66,16 @@ int CEtabsImporter::ReadModel(const char* folder, const char* modelName)
     BeginProgress(9);
     Notify("读取模型信息...\n");
     CADODataBase db;
+    const int result = RunReadSteps(db, [&] { return ReadModelSteps(db, folder ? folder : "", modelName ? modelName : ""); });
+    DeleteLoadCases();
+    return result;
+}
+
+int CEtabsImporter::RunReadSteps(CADODataBase& db, const std::function<int()>& steps)
+{
     try {
-        int result = ReadModelSteps(db, folder ? folder : "", modelName ? modelName : "");
+        const int result = steps();
         ReportFieldReadFailures(db);
-        DeleteLoadCases();
         return result;
     } catch (const CADOException& e) {
         ShowDatabaseError(e.GetText());
@@ -85,7 +91,6 @@ int CEtabsImporter::ReadModel(const char* folder, const char* modelName)
         ShowDatabaseError(e.what());
     }
     ReportFieldReadFailures(db);
-    DeleteLoadCases();
     return 0;
 }
 

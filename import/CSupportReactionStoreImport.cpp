@@ -139,19 +139,6 @@ void ForEachRow(CADODataBase* pDatabase, TFunction onRow)
     set.Close();
 }
 
-// Runs one table step; a database error ends that step only. false after an error.
-template <class TFunction>
-bool RunGuarded(const char* table, TFunction step)
-{
-    try {
-        step();
-        return true;
-    } catch (const CADOException& e) {
-        DebugTrace("读取表%s时出错：%s\n", table, e.GetText().c_str());
-        return false;
-    }
-}
-
 void RemoveRepeatedNames(CQuilArray<CString, CString>& names)
 {
     CArray<int, int> repeats;
@@ -364,29 +351,36 @@ void AssignGroupCoordinates(GroupArray& groups, const CReactionReadWork& work)
 
 int CSupportReactionStore::ReadSupportReactions(CADODataBase* pDatabase, int lengthCode, int forceCode)
 {
+    try {
+        return ReadReactionTables(pDatabase, lengthCode, forceCode);
+    } catch (const CADOException&) {
+        // Reactions filed from tables read only in part would pass for a whole set.
+        Clear();
+        throw;
+    }
+}
+
+int CSupportReactionStore::ReadReactionTables(CADODataBase* pDatabase, int lengthCode, int forceCode)
+{
     CReactionReadWork work;
     CGroupList comboGroups(m_arComboGroups);
     CGroupList caseGroups(m_arLoadCaseGroups);
     DebugTrace("\n读取数据库和分析组织数据开始！\n");
 
     DebugTrace("---读取[Static Load Cases]表的信息开始---\n");
-    bool whole = RunGuarded("[Static Load Cases]", [&] { ReadStaticLoadCases(pDatabase, work, *this); });
+    ReadStaticLoadCases(pDatabase, work, *this);
     DebugTrace("通过读表[Static Load Cases]，一共得到了%d个记录。\n", static_cast<int>(work.staticCases.size()));
     DebugTrace("通过读表[Static Load Cases]，一共得到了%d个Type字段是\"DEAD\"的Case值。\n", m_arDeadLoadCases.GetSize());
     DebugTrace("通过读表[Static Load Cases]，一共得到了%d个Type字段是\"LIVE\"Case值。\n", m_arLiveLoadCases.GetSize());
     DebugTrace("---读取[Static Load Cases]表的信息完毕---\n\n");
 
     DebugTrace("---读取[Load Combinations]表中的辅助信息开始---\n");
-    whole = RunGuarded("[Load Combinations]", [&] { ReadLoadCombinations(pDatabase, work); }) && whole;
+    ReadLoadCombinations(pDatabase, work);
     DebugTrace("---读取[Load Combinations]表中的辅助信息完毕---\n\n");
 
     DebugTrace("---读取[Support Reactions]表的信息开始---\n");
-    whole = RunGuarded("[Support Reactions]", [&] {
-        ReadReactions(pDatabase, lengthCode, forceCode, work, *this, comboGroups, caseGroups);
-    }) && whole;
-    // Reactions filed from tables read only in part would pass for a whole set: the import then
-    // treats them as missing, and the user decides whether to go on without them.
-    if (!whole || m_arComboGroups.GetSize() == 0) {
+    ReadReactions(pDatabase, lengthCode, forceCode, work, *this, comboGroups, caseGroups);
+    if (m_arComboGroups.GetSize() == 0) {
         Clear();
         return 1;
     }
@@ -399,16 +393,16 @@ int CSupportReactionStore::ReadSupportReactions(CADODataBase* pDatabase, int len
     DebugTrace("---读取[Support Reactions]表的信息完毕---\n\n");
 
     DebugTrace("---读取[Story Data]表的信息开始---\n");
-    RunGuarded("[Story Data]", [&] { ReadStoryElevations(pDatabase, lengthCode, work); });
+    ReadStoryElevations(pDatabase, lengthCode, work);
     DebugTrace("通过读表[Story Data]，一共得到了%d个标高。\n", work.storyRows);
     DebugTrace("---读取[Story Data]表的信息完毕---\n\n");
     DebugTrace("---读取[Point Coordinates]表的信息开始---\n");
-    RunGuarded("[Point Coordinates]", [&] { ReadPlanPoints(pDatabase, lengthCode, work); });
+    ReadPlanPoints(pDatabase, lengthCode, work);
     DebugTrace("通过读表[Point Coordinates]，一共得到了%d个坐标记录。\n", work.pointRows);
     DebugTrace("---读取[Point Coordinates]表的信息完毕---\n\n");
 
     DebugTrace("---读取[Objects and Elements - Joints]表的信息开始---\n");
-    RunGuarded("[Objects and Elements - Joints]", [&] { ReadJoints(pDatabase, lengthCode, work); });
+    ReadJoints(pDatabase, lengthCode, work);
     DebugTrace("通过读表[Objects and Elements - Joints]，一共得到了%d个坐标记录。\n", work.jointRows);
     DebugTrace("---读取[Objects and Elements - Joints]表的信息完毕---\n\n");
 

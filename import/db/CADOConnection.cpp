@@ -42,6 +42,8 @@ void CADOConnection::Execute(const CString& sql)
         throw CADOException(CADOException::errSql, Utf8ToGbk(std::string(sqlite3_errmsg(sqlite3_db_handle(guard.statement)))));
 }
 
+bool CADOConnection::HasTable(const CString& name) { return Store().HasTable(GbkToUtf8(name.c_str(), name.GetLength())); }
+
 std::unique_ptr<CADORowSource> CADOConnection::Query(const CString& sql)
 {
     std::string text = GbkToUtf8(sql.c_str(), sql.GetLength());

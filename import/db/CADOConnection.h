@@ -39,6 +39,9 @@ public:
 
     // Runs a statement (GBK) and discards its rows. Throws CADOException, also when closed.
     void Execute(const CString& sql);
+    // Whether the open file's catalogue holds the table (GBK, without brackets; CADOStore::HasTable).
+    // Throws CADOException when closed.
+    bool HasTable(const CString& name);
     // All rows of a query (GBK). Throws CADOException, also when closed. A derived connection may
     // hand out a source of its own (a test answers an unknown row count this way).
     virtual std::unique_ptr<CADORowSource> Query(const CString& sql);

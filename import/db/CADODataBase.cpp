@@ -5,9 +5,27 @@
 #include "platform/Encoding.h"
 #include "platform/Path.h"
 
+#include <cctype>
 #include <strings.h>
 
 namespace {
+
+// The table that an SQL text of one name names: the text inside brackets or double quotes, or a
+// bare word; false for anything else (a name with a blank, unbracketed, is no SQL name).
+bool TableOfSqlName(const CString& sqlName, CString& table)
+{
+    const int length = sqlName.GetLength();
+    if (length >= 2 && ((sqlName[0] == '[' && sqlName[length - 1] == ']') || (sqlName[0] == '"' && sqlName[length - 1] == '"'))) {
+        table = sqlName.Mid(1, length - 2);
+        return !table.IsEmpty();
+    }
+    for (int i = 0; i < length; ++i) {
+        const unsigned char c = static_cast<unsigned char>(sqlName[i]);
+        if (!std::isalnum(c) && c != '_') return false;
+    }
+    table = sqlName;
+    return length > 0;
+}
 
 // The file the connection names: looked up without regard to case when the exact name is
 // missing, since exports copied from Windows may be named MODEL.MDB.
@@ -59,6 +77,13 @@ BOOL CADODataBase::IsOpen() const { return m_pConnection && m_pConnection->IsOpe
 void CADODataBase::Close()
 {
     if (IsOpen()) m_pConnection->Close();
+}
+
+BOOL CADODataBase::HasTable(const CString& sqlName) const
+{
+    CString table;
+    if (!IsOpen() || !TableOfSqlName(sqlName, table)) return FALSE;
+    return m_pConnection->HasTable(table) ? TRUE : FALSE;
 }
 
 BOOL CADODataBase::Execute(const CString& sql)

@@ -32,6 +32,10 @@ public:
 
     // Runs a statement and discards any rows; TRUE. Errors (a missing table included) raise CADOException.
     BOOL Execute(const CString& sql);
+    // Whether the file's catalogue holds the table named as SQL names it: "[Story Data]", a quoted
+    // name or a bare word; any other text names no table. Only the catalogue answers: no row is
+    // read, so a table that is there but damaged is there. FALSE when the database is not open.
+    BOOL HasTable(const CString& sqlName) const;
 
     const CString& GetConnectionString() const { return m_strConnection; }
     // The connection object that row sets built on this database share.

@@ -184,6 +184,13 @@ std::shared_ptr<CADOStore> CADOStore::FromScript(const std::string& script)
     return store;
 }
 
+bool CADOStore::HasTable(const std::string& name) const
+{
+    if (m_source) return m_catalog.count(Fold(name)) != 0;
+    return sqlite3_table_column_metadata(m_db, "main", name.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                         nullptr) == SQLITE_OK;
+}
+
 void CADOStore::LoadTablesNamedIn(const std::string& sql)
 {
     if (!m_source) return;
@@ -191,7 +198,12 @@ void CADOStore::LoadTablesNamedIn(const std::string& sql)
         if (m_loaded.count(name)) continue;
         auto found = m_catalog.find(name);
         if (found == m_catalog.end()) continue;
-        LoadTable(found->second);
+        try {
+            LoadTable(found->second);
+        } catch (const CADOException& e) {
+            // The readers' causes speak of pages, rows and processes; the user needs the table too.
+            throw CADOException::OfTable(Utf8ToGbk("[" + found->second + "]"), e);
+        }
         m_loaded.insert(name);
     }
 }

@@ -26,8 +26,12 @@ public:
     CADOStore(const CADOStore&) = delete;
     CADOStore& operator=(const CADOStore&) = delete;
 
+    // Whether the file's catalogue (for SQL text, the database it built) holds a table of this
+    // name (UTF-8, without brackets), compared without regard to ASCII case. Reads no row.
+    bool HasTable(const std::string& name) const;
     // Copies (or checks for reading in place) every table that the statement (UTF-8) names and
     // that is not loaded yet; names that the file does not hold are left for SQLite to report.
+    // A table that cannot be read whole raises a CADOException that names it (OfTable).
     void LoadTablesNamedIn(const std::string& sql);
     // A prepared statement that the caller finalises. Throws CADOException with SQLite's message.
     sqlite3_stmt* Prepare(const std::string& sql);

@@ -247,10 +247,10 @@ public:
     }
 
 private:
+    // The store names the table beside the cause (CADOException::OfTable).
     CADOException Damaged(const std::string& what) const
     {
-        return LoadError("damaged table " + m_name + ": " + what + " (" + std::to_string(m_rows) + " rows read, "
-                         + std::to_string(m_table->num_rows) + " expected)");
+        return LoadError(what + " (" + std::to_string(m_rows) + " rows read, " + std::to_string(m_table->num_rows) + " expected)");
     }
 
     std::string PageText(unsigned long page) const { return "page " + std::to_string(page); }

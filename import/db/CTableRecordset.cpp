@@ -1,6 +1,7 @@
 #include "import/db/CTableRecordset.h"
 
 #include "import/db/CADOConnection.h"
+#include "import/db/CADOException.h"
 
 #include <stdexcept>
 
@@ -23,42 +24,67 @@ CString CTableRecordset::GetDefaultSQL() { return CString(); }
 
 void CTableRecordset::DoFieldExchange() {}
 
+template <class TRead>
+auto CTableRecordset::ReadingItsTable(TRead read) -> decltype(read())
+{
+    try {
+        return read();
+    } catch (const CADOException& e) {
+        // A table that the file lacks keeps the failure as the database gave it: it is missing, not damaged.
+        const CString table = GetDefaultSQL();
+        const std::shared_ptr<CADOConnection>& connection = GetConnection();
+        if (table.GetLength() < 3 || !connection || !connection->IsOpen() || !connection->HasTable(table.Mid(1, table.GetLength() - 2)))
+            throw;
+        throw CADOException::OfTable(table, e);
+    }
+}
+
 BOOL CTableRecordset::Open(const CString& sql, int option)
 {
-    CString text = sql.IsEmpty() ? GetDefaultSQL() : sql;
-    if (!CADORecordset::Open(GetConnection(), text, option)) return FALSE;
-    // A set that stands on a row holds at least that row: emptiness needs no count, which would
-    // run the query a second time.
-    if (IsBOF() || IsEOF()) {
-        Close();
-        return FALSE;
-    }
-    DoFieldExchange();
-    return TRUE;
+    return ReadingItsTable([&]() -> BOOL {
+        CString text = sql.IsEmpty() ? GetDefaultSQL() : sql;
+        if (!CADORecordset::Open(GetConnection(), text, option)) return FALSE;
+        // A set that stands on a row holds at least that row: emptiness needs no count, which would
+        // run the query a second time.
+        if (IsBOF() || IsEOF()) {
+            Close();
+            return FALSE;
+        }
+        DoFieldExchange();
+        return TRUE;
+    });
 }
 
 void CTableRecordset::MoveFirst()
 {
-    CADORecordset::MoveFirst();
-    if (!IsBOF() && !IsEOF()) DoFieldExchange();
+    ReadingItsTable([this] {
+        CADORecordset::MoveFirst();
+        if (!IsBOF() && !IsEOF()) DoFieldExchange();
+    });
 }
 
 void CTableRecordset::MoveLast()
 {
-    CADORecordset::MoveLast();
-    if (!IsBOF() && !IsEOF()) DoFieldExchange();
+    ReadingItsTable([this] {
+        CADORecordset::MoveLast();
+        if (!IsBOF() && !IsEOF()) DoFieldExchange();
+    });
 }
 
 void CTableRecordset::MoveNext()
 {
-    CADORecordset::MoveNext();
-    if (!IsEOF()) DoFieldExchange();
+    ReadingItsTable([this] {
+        CADORecordset::MoveNext();
+        if (!IsEOF()) DoFieldExchange();
+    });
 }
 
 void CTableRecordset::MovePrevious()
 {
-    CADORecordset::MovePrevious();
-    if (!IsBOF()) DoFieldExchange();
+    ReadingItsTable([this] {
+        CADORecordset::MovePrevious();
+        if (!IsBOF()) DoFieldExchange();
+    });
 }
 
 void CTableRecordset::ExchangeFields(const CTableLayout& layout, std::initializer_list<CFieldTarget> targets)

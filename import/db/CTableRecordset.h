@@ -20,11 +20,13 @@ public:
 
     // Opens sql (or GetDefaultSQL when sql is empty) and loads the first row. FALSE when nothing
     // opened, and for an empty result, which is closed again. Database failures, a listed column
-    // that the result lacks included, raise CADOException.
+    // that the result lacks included, raise CADOException; when the file holds the row class's
+    // table, the exception names it (CADOException::OfTable), for the table cannot be read whole.
     BOOL Open(const CString& sql = CString(), int option = 0);
 
     // The moves reload the members when they land on a row; at a mark the members keep the row
-    // read last. A closed row set and a move past a mark raise CADOPlatformError.
+    // read last. A closed row set and a move past a mark raise CADOPlatformError; database failures
+    // raise CADOException as Open does.
     void MoveFirst();
     void MoveLast();
     void MoveNext();
@@ -45,6 +47,10 @@ protected:
     static CString BracketedTable(const CTableLayout& layout);
 
 private:
+    // Runs a read of the row set; a database failure on the way is raised naming the row class's
+    // table when the file holds it (one that the file lacks is missing, not damaged).
+    template <class TRead>
+    auto ReadingItsTable(TRead read) -> decltype(read());
     void RecordFailedRead(const CTableLayout& layout, const CTableColumn& column, int position);
 
     // The positions of the layout's columns in the opened result, found as the rows need them.

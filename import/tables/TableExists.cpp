@@ -1,16 +1,13 @@
 #include "import/tables/TableExists.h"
 
 #include "import/db/CADODataBase.h"
-#include "import/db/CADOException.h"
 
 int TableExists(CADODataBase* pDatabase, const char* name)
 {
-    if (!pDatabase || !name) return 0;
+    if (!pDatabase || !name || !pDatabase->HasTable(name)) return 0;
+    // Reading the table now makes its damage end the import here, before a step has taken part of it.
     CString sql;
     sql.Format("SELECT COUNT(*) FROM %s", name);
-    try {
-        return pDatabase->Execute(sql) ? 1 : 0;
-    } catch (const CADOException&) {
-        return 0;
-    }
+    pDatabase->Execute(sql);
+    return 1;
 }

@@ -33,8 +33,10 @@ public:
     // Fills the store from the export's load cases, load combinations, support reactions and point
     // coordinates, lengths times lengthCode (mm per database unit), forces times forceCode (N per
     // database unit). 0 when reactions were read; 1 when no reaction of a load combination was
-    // found (or a reaction table could not be read whole), 2 when none of a dead or live load case
-    // was; after 1 and 2 the store is empty. It does not empty the store first.
+    // found, 2 when none of a dead or live load case was; after 1 and 2 the store is empty. It does
+    // not empty the store first. A table that the export holds but that cannot be read whole
+    // raises its CADOException (which ends the import) with the store emptied: a partial set
+    // never passes as whole.
     int ReadSupportReactions(CADODataBase* pDatabase, int lengthCode, int forceCode);
 
     CArray<CSupportReactionGroup*, CSupportReactionGroup*> m_arComboGroups;      // owned
@@ -43,6 +45,8 @@ public:
     CQuilArray<CString, CString> m_arLiveLoadCases;
 
 private:
+    // ReadSupportReactions without the emptying on a database error.
+    int ReadReactionTables(CADODataBase* pDatabase, int lengthCode, int forceCode);
     void LoadVersion1(CArchive& ar, WORD version);
     static void SaveNames(CArchive& ar, const CQuilArray<CString, CString>& names);
     static void LoadNames(CArchive& ar, CQuilArray<CString, CString>& names);

@@ -1,6 +1,6 @@
 // The import road: the data object emptied, the export's model read, the spans kept as exported and
 // cut at their supports, the design results and preferences read, every story normalised
-// (RbStructure::NormalizeConstruct, below).
+// (RbStructure::NormalizeConstruct, below). A reader that fails ends the road with 0.
 #include "model/structure/RbDataObj.h"
 
 #include "import/CEtabsImporter.h"
@@ -57,7 +57,9 @@ int RbDataObj::ReadData(const char* folder, const char* modelName, unsigned int 
         m_pNotification->EndProgress();
 
     Notify(m_pNotification, "正在读取配筋信息...");
-    importer.ReadDesignResults(folder, modelName);
+    // A design table that cannot be read whole would leave members without their results unsaid.
+    if (importer.ReadDesignResults(folder, modelName) == 0)
+        return 0;
     Notify(m_pNotification, "正在读取工程设置...");
     importer.ReadEtPreferences(folder, modelName);
 

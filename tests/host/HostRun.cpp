@@ -3,8 +3,6 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -17,12 +15,6 @@ std::string ShellWord(const std::string& text)
 }
 
 }  // namespace
-
-std::string ReadFileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 HostRunResult RunProgram(const std::string& program, const std::string& arguments, const std::string& folder)
 {

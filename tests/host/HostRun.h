@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/RcmodelApp.h"
+#include "tests/support/TempFolder.h"
 
 #include <sstream>
 #include <string>
@@ -27,9 +28,6 @@ inline HostRunResult RunJob(std::vector<const char*> args)
     int status = RunRcmodel(line, HostStreams{out, err, in, false, false});
     return {status, out.str(), err.str()};
 }
-
-// The whole file's bytes; empty when it cannot be read.
-std::string ReadFileBytes(const std::string& path);
 
 // Runs a program of the build folder by its name with a shell command line of arguments;
 // standard input is empty, the outputs go to files in folder.

@@ -6,72 +6,17 @@
 #include "import/db/CADOException.h"
 #include "import/db/CADORecordset.h"
 #include "import/db/CADOStore.h"
+#include "tests/support/DamagedFiles.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestData.h"
 
-#include <glib.h>
 #include <gtest/gtest.h>
-#include <mdbtools.h>
 
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <vector>
 
 namespace {
-
-// Where a table lives in an Access file, found with libmdb.
-struct TablePlace
-{
-    int pageSize = 0;
-    int rowCountOffset = 0;    // of the row count on a data page
-    int tableRowsOffset = 0;   // of the row count in the table definition
-    unsigned long definitionPage = 0;
-    std::vector<unsigned long> dataPages;
-    unsigned rows = 0;
-};
-
-TablePlace Locate(const std::string& path, const char* table)
-{
-    TablePlace place;
-    MdbHandle* mdb = mdb_open(path.c_str(), MDB_NOFLAGS);
-    if (!mdb) return place;
-    mdb_read_catalog(mdb, MDB_TABLE);
-    MdbCatalogEntry* entry = mdb_get_catalogentry_by_name(mdb, table);
-    MdbTableDef* def = entry ? mdb_read_table(entry) : nullptr;
-    if (def) {
-        place.pageSize = static_cast<int>(mdb->fmt->pg_size);
-        place.rowCountOffset = mdb->fmt->row_count_offset;
-        place.tableRowsOffset = mdb->fmt->tab_num_rows_offset;
-        place.definitionPage = entry->table_pg;
-        place.rows = def->num_rows;
-        for (gint32 page = 0; (page = mdb_map_find_next(mdb, def->usage_map, static_cast<unsigned>(def->map_sz), page)) > 0;)
-            place.dataPages.push_back(static_cast<unsigned long>(page));
-        mdb_free_tabledef(def);
-    }
-    mdb_close(mdb);
-    return place;
-}
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-unsigned Get16(const std::string& bytes, size_t at)
-{
-    return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
-}
-
-void Put16(std::string& bytes, size_t at, unsigned value)
-{
-    bytes[at] = static_cast<char>(value & 0xff);
-    bytes[at + 1] = static_cast<char>(value >> 8);
-}
 
 // The first row of a table's first data page: where it starts and ends in the file.
 struct RowPlace
@@ -79,7 +24,7 @@ struct RowPlace
     size_t start = 0, end = 0;  // end: the row's last byte
 };
 
-RowPlace FirstRow(const std::string& bytes, const TablePlace& place)
+RowPlace FirstRow(const std::string& bytes, const AccessTablePlace& place)
 {
     const size_t page = place.dataPages.at(0) * place.pageSize;
     const size_t offsets = page + place.rowCountOffset + 2;
@@ -110,7 +55,7 @@ struct Damage
     const char* file;
     const char* table;
     // Damages the bytes of the file; the place of the table in the undamaged file is given.
-    std::function<void(std::string&, const TablePlace&)> apply;
+    std::function<void(std::string&, const AccessTablePlace&)> apply;
     std::vector<const char*> told;  // what the message must say besides the table's name
 };
 
@@ -122,12 +67,12 @@ TEST_P(AccessDamage, EndsInAnErrorNamingTheTable)
 {
     const Damage& damage = GetParam();
     RC_REQUIRE_ACCESS_FILE(original, damage.file);
-    TablePlace place = Locate(original, damage.table);
+    AccessTablePlace place = LocateAccessTable(original, damage.table);
     ASSERT_FALSE(place.dataPages.empty()) << "the table has no data page in " << damage.file;
     ASSERT_GT(place.dataPages.front(), place.definitionPage) << "the damage must leave the table definition whole";
 
     TempFolder folder;
-    std::string bytes = ReadAll(original);
+    std::string bytes = ReadFileBytes(original);
     ASSERT_EQ(OpenFailure(folder.Write("whole.mdb", bytes), damage.table), "") << "the undamaged copy reads";
     damage.apply(bytes, place);
     std::string text = OpenFailure(folder.Write("damaged.mdb", bytes), damage.table);
@@ -146,31 +91,31 @@ INSTANTIATE_TEST_SUITE_P(
     CopiesOfSharedFiles, AccessDamage,
     ::testing::Values(
         Damage{"RowCountFarAboveTheColumns", kProjectFile, kProjects,
-               [](std::string& b, const TablePlace& p) { Put16(b, FirstRow(b, p).start, 30000); },
+               [](std::string& b, const AccessTablePlace& p) { Put16(b, FirstRow(b, p).start, 30000); },
                {"holds 30000 columns where the table has 74", "0 rows read, 1 expected"}},
         Damage{"RowCountOneAboveTheColumns", kProjectFile, kProjects,
-               [](std::string& b, const TablePlace& p) { Put16(b, FirstRow(b, p).start, 75); },
+               [](std::string& b, const AccessTablePlace& p) { Put16(b, FirstRow(b, p).start, 75); },
                {"holds 75 columns where the table has 74"}},
         Damage{"VariableColumnTableReachesBeforeTheRow", kProjectFile, kProjects,
-               [](std::string& b, const TablePlace& p) {
+               [](std::string& b, const AccessTablePlace& p) {
                    RowPlace row = FirstRow(b, p);
                    const unsigned mask = (Get16(b, row.start) + 7) / 8;
                    Put16(b, row.end - mask - 1, 0xfff0);
                },
                {"damaged layout"}},
         Damage{"FileCutBeforeTheLastDataPage", kParishFile, kParish,
-               [](std::string& b, const TablePlace& p) { b.resize(p.dataPages.back() * p.pageSize); },
+               [](std::string& b, const AccessTablePlace& p) { b.resize(p.dataPages.back() * p.pageSize); },
                {"cannot be read", "rows read, 30 expected"}},
         Damage{"DataPageZeroed", kParishFile, kParish,
-               [](std::string& b, const TablePlace& p) {
+               [](std::string& b, const AccessTablePlace& p) {
                    std::memset(&b[p.dataPages.front() * p.pageSize], 0, static_cast<size_t>(p.pageSize));
                },
                {"rows are missing", "rows read, 30 expected"}},
         Damage{"DefinitionCountsOneRowMore", kParishFile, kParish,
-               [](std::string& b, const TablePlace& p) { Put16(b, p.definitionPage * p.pageSize + p.tableRowsOffset, p.rows + 1); },
+               [](std::string& b, const AccessTablePlace& p) { Put16(b, p.definitionPage * p.pageSize + p.tableRowsOffset, p.rows + 1); },
                {"rows are missing (30 rows read, 31 expected)"}},
         Damage{"DefinitionCountsOneRowLess", kParishFile, kParish,
-               [](std::string& b, const TablePlace& p) { Put16(b, p.definitionPage * p.pageSize + p.tableRowsOffset, p.rows - 1); },
+               [](std::string& b, const AccessTablePlace& p) { Put16(b, p.definitionPage * p.pageSize + p.tableRowsOffset, p.rows - 1); },
                {"more rows than the table definition counts (29 rows read, 29 expected)"}}),
     [](const ::testing::TestParamInfo<Damage>& c) { return std::string(c.param.name); });
 

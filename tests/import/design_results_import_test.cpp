@@ -397,16 +397,19 @@ INSTANTIATE_TEST_SUITE_P(Versions, OverwriteLayoutByVersion,
 
 namespace {
 
-TEST_F(DesignResultsImport, AnOverwritesTableOfTheOtherLayoutEndsTheReadWithTheDatabaseBox)
+TEST_F(DesignResultsImport, AnOverwritesTableOfTheOtherLayoutEndsTheImportWithTheDatabaseBox)
 {
-    // A 9.7.4 export whose overwrites come in the 20-column layout: the database error is shown,
-    // the columns read before keep their results, and the beam table is not read.
+    // A 9.7.4 export whose overwrites come in the 20-column layout cannot be read whole: the
+    // database error names the table and the column, the import fails, the columns read before
+    // keep their results, and the beam table is not read.
     WriteFrame();
     ColumnRow("1F", "C1", 0.0, 20.0);
     fx.TableAs("CFrameDesignOverwritesOldSet").Row({{"Story", "1F"}, {"Line", "C1"}, {"LineType", "Column"}});
     BeamRow("1F", "B2", 0.0, 500.0);
-    Import();
+    std::string folder = fx.Write();
+    EXPECT_EQ(data.ReadData(folder.c_str(), "MODEL", 1), 0);
     ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.Find(CString("[") + kOverwrites + "]"), -1) << boxes[0].text.c_str();
     EXPECT_NE(boxes[0].text.Find("LMajor"), -1) << boxes[0].text.c_str();
     EXPECT_EQ(Column("C1")->GetRein(2), 20.0);
     EXPECT_EQ(Span("B2")->GetTpdArray().GetSize(), 0);
@@ -462,12 +465,13 @@ TEST_F(SpandrelGrades, WithoutPreferencesTheRestAreNonSeismic)
     EXPECT_EQ(Spandrel(1).GetV(1), 0.0);
 }
 
-TEST_F(SpandrelGrades, AnExportWithoutADatabaseGivesZero)
+TEST_F(SpandrelGrades, AnExportWithoutADatabaseGivesZeroAndSaysWhichFileIsMissing)
 {
     ExportFixture empty;
     CEtabsImporter importer(&data);
     EXPECT_EQ(importer.ReadDesignResults(empty.Folder().c_str(), "MODEL"), 0);
-    EXPECT_TRUE(boxes.empty()) << boxes.front().text.c_str();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.Find("MODEL.mdb"), -1) << boxes[0].text.c_str();
 }
 
 }  // namespace

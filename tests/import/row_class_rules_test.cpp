@@ -102,7 +102,9 @@ TEST_F(RowClassRules, NewOverwritesLayoutOnAnOldTableStopsAtLMajor)
         set.Open();
         FAIL() << "the new layout cannot read the old table";
     } catch (const CADOException& e) {
-        EXPECT_STREQ(e.GetText().c_str(), "column not found: LMajor");
+        EXPECT_STREQ(e.GetText().c_str(),
+                     "table [Overwrites - Concrete Frame Design - Chinese 2002] cannot be read whole: column not found: LMajor");
+        EXPECT_EQ(e.GetTable(), "[Overwrites - Concrete Frame Design - Chinese 2002]");
     }
     EXPECT_EQ(set.Story, "1F");
     EXPECT_EQ(set.SDGrade, "二级");

@@ -2,6 +2,7 @@
 // which factor and units, how each support point is placed, what an incomplete export gives, and
 // what the model import asks the user then.
 #include "import/db/CADODataBase.h"
+#include "import/db/CADOException.h"
 #include "model/structure/CSupportReactionStore.h"
 #include "model/structure/RbDataObj.h"
 #include "tests/import/ImportTestFixture.h"
@@ -190,7 +191,6 @@ struct IncompleteCase
     const char* name;
     bool withCombinationReaction;
     bool withCaseReaction;
-    bool brokenReactionTable;
     int result;
 };
 
@@ -213,8 +213,6 @@ TEST_P(IncompleteReactions, LeaveTheStoreEmpty)
     if (c.withCaseReaction)
         Reaction("BASE", "1", "DL", 1.0);
     fx.Table("Support Reactions");
-    if (c.brokenReactionTable)
-        fx.Table("Support Reactions").Drop("MZ");
     EXPECT_EQ(Read(), c.result);
     EXPECT_EQ(store.m_arComboGroups.GetSize(), 0);
     EXPECT_EQ(store.m_arLoadCaseGroups.GetSize(), 0);
@@ -222,11 +220,30 @@ TEST_P(IncompleteReactions, LeaveTheStoreEmpty)
 }
 
 INSTANTIATE_TEST_SUITE_P(Exports, IncompleteReactions,
-                         ::testing::Values(IncompleteCase{"NoReactionRows", false, false, false, 1},
-                                           IncompleteCase{"NoCaseReactions", true, false, false, 2},
-                                           // A reaction table that cannot be read whole is not taken in part.
-                                           IncompleteCase{"ReactionTableUnreadable", true, true, true, 1}),
+                         ::testing::Values(IncompleteCase{"NoReactionRows", false, false, 1},
+                                           IncompleteCase{"NoCaseReactions", true, false, 2}),
                          [](const ::testing::TestParamInfo<IncompleteCase>& tested) { return std::string(tested.param.name); });
+
+// A reaction table that cannot be read whole is neither taken in part nor taken for a missing one:
+// its error, naming it, ends the import with the store empty.
+TEST_F(SupportReactionImport, ATableThatCannotBeReadWholeRaisesItsErrorWithTheStoreEmpty)
+{
+    Case("DL", "DEAD");
+    Combo("C", "DL");
+    Reaction("BASE", "1", "C", 1.0);
+    Reaction("BASE", "1", "DL", 1.0);
+    fx.Table("Support Reactions").Drop("MZ");
+    try {
+        Read();
+        ADD_FAILURE() << "no error";
+    } catch (const CADOException& e) {
+        EXPECT_EQ(e.GetTable(), "[Support Reactions]");
+        EXPECT_NE(e.GetText().Find("MZ"), -1) << e.GetText().c_str();
+    }
+    EXPECT_EQ(store.m_arComboGroups.GetSize(), 0);
+    EXPECT_EQ(store.m_arLoadCaseGroups.GetSize(), 0);
+    EXPECT_EQ(store.m_arDeadLoadCases.GetSize(), 0);
+}
 
 // The model import asks whether to stop when the reactions are incomplete.
 class IncompleteReactionsQuestion : public ImportTest

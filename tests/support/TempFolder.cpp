@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <ftw.h>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -35,4 +37,10 @@ std::string TempFolder::Write(const std::string& name, const std::string& bytes)
         std::fclose(file);
     }
     return path;
+}
+
+std::string ReadFileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }

@@ -1,5 +1,5 @@
 // A fresh folder under the test temporary directory, removed with everything in it at the end of
-// the test; files are written into it byte for byte.
+// the test; files are written into it byte for byte, and read back so.
 #pragma once
 
 #include <string>
@@ -20,3 +20,6 @@ public:
 private:
     std::string m_path;
 };
+
+// The whole file's bytes; empty when it cannot be read.
+std::string ReadFileBytes(const std::string& path);
