@@ -36,6 +36,20 @@ RbBeamGroup* BeamGroupOf(RbMerge& merge, const tagMerge& item)
     return set != nullptr ? BeamGroupIn(set->GetStructure(), static_cast<WORD>(item.nFloor) & 0xFF, item.nID) : nullptr;
 }
 
+// 0.0 for no rows, -1.0 as soon as a value is negative, else the largest (a missing row reads 0.0).
+float LargestValue(const std::vector<const float*>& rows, int i)
+{
+    float largest = 0.0f;
+    for (const float* row : rows) {
+        const float v = row != nullptr ? row[i] : 0.0f;
+        if (v < 0.0f)
+            return -1.0f;
+        if (v > largest)
+            largest = v;
+    }
+    return largest;
+}
+
 void FillBeamValues(RbMerge& merge, const tagMerge& item, int spans, float* values)
 {
     RbBeamGroup* group = BeamGroupOf(merge, item);
@@ -233,6 +247,14 @@ float RbFormGroup::ValueOf(const tagTAG_ID& id, int i) const
     return values != nullptr ? values[i] : 0.0f;
 }
 
+std::vector<const float*> RbFormGroup::Rows() const
+{
+    std::vector<const float*> rows(static_cast<size_t>(Count()));
+    for (int m = 0; m < Count(); ++m)
+        rows[static_cast<size_t>(m)] = GetData(m_arMembers[m]);
+    return rows;
+}
+
 float RbFormGroup::Average(int i) const
 {
     if (i < 0 || i >= m_nLenOfAs)
@@ -249,15 +271,7 @@ float RbFormGroup::Maximun(int i) const
 {
     if (i < 0 || i >= m_nLenOfAs)
         return -1.0f;
-    float largest = 0.0f;
-    for (int m = 0; m < Count(); ++m) {
-        const float v = ValueOf(m_arMembers[m], i);
-        if (v < 0.0f)
-            return -1.0f;
-        if (v > largest)
-            largest = v;
-    }
-    return largest;
+    return LargestValue(Rows(), i);
 }
 
 float RbFormGroup::Minimum(int i) const
@@ -296,22 +310,10 @@ int RbFormGroup::GroupBy(float lo, float hi, int i, RbFormGroup& out) const
 
 std::vector<float> RbFormGroup::Maxima() const
 {
-    std::vector<const float*> rows(static_cast<size_t>(Count()));
-    for (int m = 0; m < Count(); ++m)
-        rows[static_cast<size_t>(m)] = GetData(m_arMembers[m]);
-    std::vector<float> maxima(static_cast<size_t>(std::max(m_nLenOfAs, 0)), 0.0f);
-    for (int i = 0; i < m_nLenOfAs; ++i) {
-        float& largest = maxima[static_cast<size_t>(i)];
-        for (const float* row : rows) {
-            const float v = row != nullptr ? row[i] : 0.0f;
-            if (v < 0.0f) {
-                largest = -1.0f;
-                break;
-            }
-            if (v > largest)
-                largest = v;
-        }
-    }
+    const std::vector<const float*> rows = Rows();
+    std::vector<float> maxima(static_cast<size_t>(std::max(m_nLenOfAs, 0)));
+    for (int i = 0; i < m_nLenOfAs; ++i)
+        maxima[static_cast<size_t>(i)] = LargestValue(rows, i);
     return maxima;
 }
 

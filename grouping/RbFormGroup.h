@@ -101,6 +101,8 @@ protected:
 
 private:
     float ValueOf(const tagTAG_ID& id, int i) const;
+    // The record's values of each member in turn (null for a member without one).
+    std::vector<const float*> Rows() const;
 
     int m_bInitialized;
     CArray<tagTAG_ID, const tagTAG_ID&> m_arMembers;
