@@ -13,11 +13,11 @@
 #include "bench/SqliteFloor.h"
 #include "host/RcmodelApp.h"
 #include "host/WallColumnOutline.h"
-#include "platform/Encoding.h"
-#include "platform/Win32Module.h"
 #include "model/structure/RbDataObj.h"
 #include "model/structure/RbStory.h"
 #include "platform/CArchive.h"
+#include "platform/Encoding.h"
+#include "platform/Win32Module.h"
 #include "tools/BuildingPlan.h"
 #include "tools/EtabsExport.h"
 
@@ -49,6 +49,7 @@ const int kStoryBays = 16;
 
 // A generated export: bays x bays with a core, on stories.
 typedef std::pair<int, int> Plan;   // (bays, stories)
+
 // The generated exports, one folder per plan, removed when the program ends.
 class Exports
 {
