@@ -1,18 +1,23 @@
-// The whole job of the command-line host on generated exports of 5 stories with a wall core, on
-// plans of 8 x 8, 16 x 16 and 32 x 32 bays: the import, the boundary elements, the merges and the
-// save of the archive (into memory), with no one listening to the progress. Beside it, SQLite alone
-// reading every table of the same export, two ways: the sqlite3 shell running SELECT * on each
-// table (the floor of the target) and, stricter, a bare C loop touching every value. Each
-// iteration times all three; the summary takes the fastest of each and gives the job's time as a
-// multiple of both and how the time grows with the members.
-//   build/bench_import_job_bench            (targets: job within 2x the shell's time at every
-//                                            size; 4x the members costing at most 4.5x the time)
+// The whole job of the command-line host on generated exports with a wall core, grown along the
+// plan (8 x 8, 16 x 16 and 32 x 32 bays on 5 stories) and along the stories (16 x 16 bays on 20 and
+// 80 stories): the job in this process (the import, the boundary elements, the merges and the save
+// of the archive into memory, with no one listening to the progress) and the shipped rcmodel run as
+// a process (saving the archive beside the export). Beside them, SQLite alone reading every table
+// of the same export, two ways: the sqlite3 shell running SELECT * on each table (the floor of the
+// targets) and, stricter, a bare C loop touching every value. Each iteration times all four; the
+// summary takes the fastest of each, gives the job's and the program's times as multiples of both
+// and how the times grow with the members along each axis.
+//   build/bench_import_job_bench            (targets: the program within 1.5x the shell's time and
+//                                            the job within 1.25x at every size; 4x the members
+//                                            costing at most 4.3x the time along either axis)
 #include "bench/SqliteFloor.h"
 #include "host/RcmodelApp.h"
 #include "host/WallColumnOutline.h"
 #include "model/structure/RbDataObj.h"
 #include "model/structure/RbStory.h"
 #include "platform/CArchive.h"
+#include "platform/Encoding.h"
+#include "platform/Win32Module.h"
 #include "tools/BuildingPlan.h"
 #include "tools/EtabsExport.h"
 
@@ -29,14 +34,21 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-const int kStories = 5;
 const char kModel[] = "M";
-const double kFloorTarget = 2.0;
-const double kGrowthTarget = 4.5;
+const double kProgramTarget = 1.5;
+const double kJobTarget = 1.25;
+const double kGrowthTarget = 4.3;
+// The plans grow at this many stories, and the stories on this many bays.
+const int kPlanStories = 5;
+const int kStoryBays = 16;
+
+// A generated export: bays x bays with a core, on stories.
+typedef std::pair<int, int> Plan;   // (bays, stories)
 
 // The generated exports, one folder per plan, removed when the program ends.
 class Exports
@@ -48,17 +60,17 @@ public:
         if (!m_root.empty()) std::filesystem::remove_all(m_root, ignored);
     }
 
-    // The folder of the export of bays x bays; empty when it could not be written.
-    std::string Folder(int bays)
+    // The folder of the export of the plan; empty when it could not be written.
+    std::string Folder(const Plan& plan)
     {
-        auto found = m_folders.find(bays);
+        auto found = m_folders.find(plan);
         if (found != m_folders.end()) return found->second;
         std::string folder;
         if (MakeRoot()) {
-            folder = m_root + "/g" + std::to_string(bays);
+            folder = m_root + "/g" + std::to_string(plan.first) + "x" + std::to_string(plan.second);
             BuildingSize size;
-            size.stories = kStories;
-            size.baysX = size.baysY = bays;
+            size.stories = plan.second;
+            size.baysX = size.baysY = plan.first;
             size.core = true;
             try {
                 WriteEtabsExport(BuildingPlan(size), folder, kModel);
@@ -66,7 +78,7 @@ public:
                 folder.clear();
             }
         }
-        return m_folders[bays] = folder;
+        return m_folders[plan] = folder;
     }
 
 private:
@@ -80,7 +92,7 @@ private:
     }
 
     std::string m_root;
-    std::map<int, std::string> m_folders;
+    std::map<Plan, std::string> m_folders;
 };
 
 Exports& TheExports()
@@ -118,6 +130,29 @@ long ReadEveryTable(const std::string& path)
     return rows;
 }
 
+// Runs a program with its standard input read from the file named (or /dev/null) and its outputs
+// thrown away. The seconds from the start to its end; a negative number when it could not be run
+// or did not end with status 0.
+double TimeProcess(const std::vector<std::string>& arguments, const std::string& input)
+{
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child < 0) return -1.0;
+    if (child == 0) {
+        const int in = open(input.empty() ? "/dev/null" : input.c_str(), O_RDONLY);
+        const int out = open("/dev/null", O_WRONLY);
+        if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(out, 2) < 0) _exit(127);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1.0;
+    return SecondsSince(start);
+}
+
 // The sqlite3 shell reading every table of the export (a script of one SELECT * per table, its
 // output thrown away): the measure of "reading the tables with SQLite alone" that a user at a
 // terminal would take. The seconds it took; a negative number when the shell is not there.
@@ -145,19 +180,15 @@ double ShellReadsEveryTable(const std::string& path)
         std::fputs(text.c_str(), out);
         std::fclose(out);
     }
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child < 0) return -1.0;
-    if (child == 0) {
-        const int in = open(script.c_str(), O_RDONLY);
-        const int out = open("/dev/null", O_WRONLY);
-        if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0) _exit(127);
-        execlp("sqlite3", "sqlite3", "-readonly", path.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1.0;
-    return SecondsSince(start);
+    return TimeProcess({"sqlite3", "-readonly", path}, script);
+}
+
+// The shipped program beside this benchmark in the build folder, importing the export and saving
+// its archive beside it, as a user runs it. The seconds it took; negative when it failed.
+double ProgramRunsTheJob(const std::string& folder)
+{
+    const std::string program = GbkToUtf8(GetModuleFolder().c_str()) + "rcmodel";
+    return TimeProcess({program, folder, kModel, "--save", folder + "/" + kModel + ".rcm"}, std::string());
 }
 
 int CountMembers(RbDataObj& model)
@@ -190,87 +221,140 @@ struct Measured
     int members = 0;
     double jobSeconds = 0.0;
     double floorSeconds = 0.0;
-    double shellSeconds = -1.0;   // negative: no sqlite3 shell
+    double programSeconds = -1.0;   // negative: the program could not be run
+    double shellSeconds = -1.0;     // negative: no sqlite3 shell
 };
 
-std::map<int, Measured>& Results()
+std::map<Plan, Measured>& Results()
 {
-    static std::map<int, Measured> results;
+    static std::map<Plan, Measured> results;
     return results;
+}
+
+// The fastest of the iterations, of each: on a shared machine the slower ones measure the
+// neighbours more than the job. Negative seconds are no measurement.
+void KeepFastest(double seconds, double& fastest)
+{
+    if (seconds >= 0.0 && (fastest < 0.0 || seconds < fastest)) fastest = seconds;
 }
 
 void BM_WholeJobAgainstSqliteFloor(benchmark::State& state)
 {
-    const int bays = static_cast<int>(state.range(0));
-    const std::string folder = TheExports().Folder(bays);
+    const Plan plan(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const std::string folder = TheExports().Folder(plan);
     if (folder.empty()) return state.SkipWithError("the export could not be generated");
     const std::string database = folder + "/" + kModel + ".mdb";
     Measured measured;
-    long iterations = 0;
+    measured.jobSeconds = measured.floorSeconds = -1.0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         if (ReadEveryTable(database) < 0) return state.SkipWithError("SQLite could not read the export");
-        const double floor = SecondsSince(start);
+        KeepFastest(SecondsSince(start), measured.floorSeconds);
         start = std::chrono::steady_clock::now();
         measured.members = RunWholeJob(folder);
         const double job = SecondsSince(start);
         if (measured.members < 0) return state.SkipWithError("the import failed");
         state.SetIterationTime(job);
-        // The fastest of the iterations, of each: on a shared machine the slower ones measure
-        // the neighbours more than the job.
-        if (iterations == 0 || floor < measured.floorSeconds) measured.floorSeconds = floor;
-        if (iterations == 0 || job < measured.jobSeconds) measured.jobSeconds = job;
-        const double shell = ShellReadsEveryTable(database);
-        if (shell >= 0.0 && (measured.shellSeconds < 0.0 || shell < measured.shellSeconds)) measured.shellSeconds = shell;
-        ++iterations;
+        KeepFastest(job, measured.jobSeconds);
+        KeepFastest(ProgramRunsTheJob(folder), measured.programSeconds);
+        KeepFastest(ShellReadsEveryTable(database), measured.shellSeconds);
     }
-    Results()[bays] = measured;
+    Results()[plan] = measured;
     state.counters["members"] = measured.members;
     state.counters["floor_ms"] = measured.floorSeconds * 1000.0;
     state.counters["job/floor"] = measured.jobSeconds / measured.floorSeconds;
-    if (measured.shellSeconds > 0.0) state.counters["job/shell"] = measured.jobSeconds / measured.shellSeconds;
+    if (measured.shellSeconds > 0.0) {
+        state.counters["job/shell"] = measured.jobSeconds / measured.shellSeconds;
+        if (measured.programSeconds > 0.0) state.counters["program/shell"] = measured.programSeconds / measured.shellSeconds;
+    }
+}
+
+// "1.08x", with a mark when over the target; "-" without both times.
+std::string Ratio(double seconds, double reference, double target)
+{
+    if (seconds <= 0.0 || reference <= 0.0) return "-";
+    char text[32];
+    const double ratio = seconds / reference;
+    std::snprintf(text, sizeof text, "%.2fx%s", ratio, target > 0.0 && ratio > target ? " MISSED" : "");
+    return text;
+}
+
+std::string Milliseconds(double seconds)
+{
+    if (seconds < 0.0) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", seconds * 1000.0);
+    return text;
+}
+
+void PrintTable(const std::map<Plan, Measured>& results)
+{
+    std::printf("\nWhole job against SQLite reading every table (with a wall core; targets: the program within\n"
+                "%.2fx the sqlite3 shell, the in-process job within %.2fx; the bare C loop over the values is the\n"
+                "stricter reference):\n",
+                kProgramTarget, kJobTarget);
+    std::printf("  %-9s %7s %8s %9s %9s %9s %10s %13s %14s %9s\n", "plan", "stories", "members", "shell ms", "loop ms",
+                "job ms", "program ms", "job/shell", "program/shell", "job/loop");
+    for (const auto& [plan, m] : results) {
+        std::printf("  %3d x %-3d %7d %8d %9s %9s %9s %10s %13s %14s %9s\n", plan.first, plan.first, plan.second,
+                    m.members, Milliseconds(m.shellSeconds).c_str(), Milliseconds(m.floorSeconds).c_str(),
+                    Milliseconds(m.jobSeconds).c_str(), Milliseconds(m.programSeconds).c_str(),
+                    Ratio(m.jobSeconds, m.shellSeconds, kJobTarget).c_str(),
+                    Ratio(m.programSeconds, m.shellSeconds, kProgramTarget).c_str(),
+                    Ratio(m.jobSeconds, m.floorSeconds, 0.0).c_str());
+    }
+    bool shell = false;
+    for (const auto& entry : results) shell = shell || entry.second.shellSeconds > 0.0;
+    if (!shell) std::printf("  (no sqlite3 shell: only the bare loop is shown)\n");
+}
+
+// How the times grow from one plan of an axis to the next.
+void PrintGrowth(const std::string& axis, const std::vector<std::pair<std::string, Measured>>& steps)
+{
+    if (steps.size() > 1) std::printf("  %s:\n", axis.c_str());
+    for (size_t i = 1; i < steps.size(); ++i) {
+        const Measured& previous = steps[i - 1].second;
+        const Measured& next = steps[i].second;
+        const double members = static_cast<double>(next.members) / previous.members;
+        // The allowance grows with the members as 4.3 does with 4: time within members^(log 4.3 / log 4).
+        const double allowed = std::pow(members, std::log(kGrowthTarget) / std::log(4.0));
+        const double job = next.jobSeconds / previous.jobSeconds;
+        std::printf("    %s -> %s: members x%.2f, job x%.2f%s", steps[i - 1].first.c_str(), steps[i].first.c_str(),
+                    members, job, job <= allowed ? "" : " MISSED");
+        if (previous.programSeconds > 0.0 && next.programSeconds > 0.0) {
+            const double program = next.programSeconds / previous.programSeconds;
+            std::printf(", program x%.2f%s", program, program <= allowed ? "" : " MISSED");
+        }
+        std::printf(" (allowed x%.2f)\n", allowed);
+    }
 }
 
 void PrintSummary()
 {
-    const std::map<int, Measured>& results = Results();
+    const std::map<Plan, Measured>& results = Results();
     if (results.empty()) return;
-    std::printf("\nWhole job against SQLite reading every table (%d stories with a core; target %.1fx the\n"
-                "sqlite3 shell; the bare C loop over the values is the stricter reference):\n",
-                kStories, kFloorTarget);
-    std::printf("  %-9s %9s %9s %9s %9s %10s %10s\n", "plan", "members", "shell ms", "loop ms", "job ms",
-                "job/shell", "job/loop");
-    for (const auto& [bays, m] : results) {
-        const double loopRatio = m.jobSeconds / m.floorSeconds;
-        if (m.shellSeconds > 0.0) {
-            const double ratio = m.jobSeconds / m.shellSeconds;
-            std::printf("  %3d x %-3d %9d %9.1f %9.1f %9.1f %9.2fx %9.2fx%s\n", bays, bays, m.members,
-                        m.shellSeconds * 1000.0, m.floorSeconds * 1000.0, m.jobSeconds * 1000.0, ratio, loopRatio,
-                        ratio <= kFloorTarget ? "" : "  MISSED");
-        } else {
-            std::printf("  %3d x %-3d %9d %9s %9.1f %9.1f %10s %9.2fx  (no sqlite3 shell)\n", bays, bays,
-                        m.members, "-", m.floorSeconds * 1000.0, m.jobSeconds * 1000.0, "-", loopRatio);
-        }
+    PrintTable(results);
+    std::vector<std::pair<std::string, Measured>> alongPlan, alongStories;
+    for (const auto& [plan, m] : results) {
+        if (plan.second == kPlanStories)
+            alongPlan.push_back({std::to_string(plan.first) + " x " + std::to_string(plan.first), m});
+        if (plan.first == kStoryBays) alongStories.push_back({std::to_string(plan.second) + " stories", m});
     }
-    std::printf("Growth of the job's time with the members (target: 4x the members at most %.1fx the time):\n",
+    std::printf("Growth of the times with the members (target: 4x the members at most %.1fx the time):\n",
                 kGrowthTarget);
-    for (auto previous = results.begin(), next = std::next(previous); next != results.end(); previous = next++) {
-        const double members = static_cast<double>(next->second.members) / previous->second.members;
-        const double time = next->second.jobSeconds / previous->second.jobSeconds;
-        // The allowance grows with the members as 4.5 does with 4: time within members^(log 4.5 / log 4).
-        const double allowed = std::pow(members, std::log(kGrowthTarget) / std::log(4.0));
-        std::printf("  %d x %d -> %d x %d: members x%.2f, time x%.2f (allowed x%.2f)%s\n", previous->first,
-                    previous->first, next->first, next->first, members, time, allowed,
-                    time <= allowed ? "" : "  MISSED");
-    }
+    PrintGrowth("along the plan, on " + std::to_string(kPlanStories) + " stories", alongPlan);
+    PrintGrowth("along the stories, on " + std::to_string(kStoryBays) + " x " + std::to_string(kStoryBays) + " bays",
+                alongStories);
 }
 
 }  // namespace
 
 BENCHMARK(BM_WholeJobAgainstSqliteFloor)
-    ->Arg(8)
-    ->Arg(16)
-    ->Arg(32)
+    ->Args({8, kPlanStories})
+    ->Args({kStoryBays, kPlanStories})
+    ->Args({32, kPlanStories})
+    ->Args({kStoryBays, 20})
+    ->Args({kStoryBays, 80})
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "grouping/RbFormGroup.h"
 
+#include "grouping/FormGroupDivision.h"
 #include "grouping/MemberLookup.h"
 #include "grouping/RbBeamMerge.h"
 #include "grouping/RbMerge.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 std::vector<std::unique_ptr<tagGRP>> RbFormGroup::m_arRefs;
 std::unordered_map<uint64_t, size_t> RbFormGroup::m_refIndex;
@@ -36,13 +36,18 @@ RbBeamGroup* BeamGroupOf(RbMerge& merge, const tagMerge& item)
     return set != nullptr ? BeamGroupIn(set->GetStructure(), static_cast<WORD>(item.nFloor) & 0xFF, item.nID) : nullptr;
 }
 
-// |value - reference| / reference; a reference of 0 counts every other value as infinitely far.
-double RelativeDifference(double value, double reference)
+// 0.0 for no rows, -1.0 as soon as a value is negative, else the largest (a missing row reads 0.0).
+float LargestValue(const std::vector<const float*>& rows, int i)
 {
-    const double difference = std::fabs(value - reference);
-    if (reference == 0.0)
-        return difference == 0.0 ? 0.0 : std::numeric_limits<double>::infinity();
-    return difference / reference;
+    float largest = 0.0f;
+    for (const float* row : rows) {
+        const float v = row != nullptr ? row[i] : 0.0f;
+        if (v < 0.0f)
+            return -1.0f;
+        if (v > largest)
+            largest = v;
+    }
+    return largest;
 }
 
 void FillBeamValues(RbMerge& merge, const tagMerge& item, int spans, float* values)
@@ -242,6 +247,14 @@ float RbFormGroup::ValueOf(const tagTAG_ID& id, int i) const
     return values != nullptr ? values[i] : 0.0f;
 }
 
+std::vector<const float*> RbFormGroup::Rows() const
+{
+    std::vector<const float*> rows(static_cast<size_t>(Count()));
+    for (int m = 0; m < Count(); ++m)
+        rows[static_cast<size_t>(m)] = GetData(m_arMembers[m]);
+    return rows;
+}
+
 float RbFormGroup::Average(int i) const
 {
     if (i < 0 || i >= m_nLenOfAs)
@@ -258,15 +271,7 @@ float RbFormGroup::Maximun(int i) const
 {
     if (i < 0 || i >= m_nLenOfAs)
         return -1.0f;
-    float largest = 0.0f;
-    for (int m = 0; m < Count(); ++m) {
-        const float v = ValueOf(m_arMembers[m], i);
-        if (v < 0.0f)
-            return -1.0f;
-        if (v > largest)
-            largest = v;
-    }
-    return largest;
+    return LargestValue(Rows(), i);
 }
 
 float RbFormGroup::Minimum(int i) const
@@ -303,150 +308,16 @@ int RbFormGroup::GroupBy(float lo, float hi, int i, RbFormGroup& out) const
     return out.Count();
 }
 
-float RbFormGroup::SumOfMaxima() const
+std::vector<float> RbFormGroup::Maxima() const
 {
-    float sum = 0.0f;
+    const std::vector<const float*> rows = Rows();
+    std::vector<float> maxima(static_cast<size_t>(std::max(m_nLenOfAs, 0)));
     for (int i = 0; i < m_nLenOfAs; ++i)
-        sum += Maximun(i);
-    return sum;
+        maxima[static_cast<size_t>(i)] = LargestValue(rows, i);
+    return maxima;
 }
 
 // ---- Division ----
-
-// Every band is a part of this group, and members of one identity share one record and so one
-// band: a band is a mark per identity, so that each intersection and union is one pass over the
-// members rather than a search of one group per member of the other.
-void RbFormGroup::FindCore(double tolerance, RbFormGroup& core, RbFormGroup& all) const
-{
-    const int count = Count();
-    if (m_nLenOfAs <= 0 || count == 0)
-        return;
-    std::vector<const float*> rows(static_cast<size_t>(count));
-    std::vector<int> identity(static_cast<size_t>(count));   // the first place of each member's identity
-    {
-        std::unordered_map<uint64_t, int> first;
-        for (int m = 0; m < count; ++m) {
-            rows[static_cast<size_t>(m)] = GetData(m_arMembers[m]);
-            identity[static_cast<size_t>(m)] = first.emplace(RefKey(m_arMembers[m]), m).first->second;
-        }
-    }
-    auto value = [&rows](int m, int i) {
-        const float* row = rows[static_cast<size_t>(m)];
-        return row != nullptr ? row[i] : 0.0f;
-    };
-    std::vector<char> inBand(static_cast<size_t>(count)), inAll(static_cast<size_t>(count));
-    std::vector<int> corePlaces, allPlaces, band;
-    for (int i = 0; i < m_nLenOfAs; ++i) {
-        double sum = 0.0;
-        for (int m = 0; m < count; ++m)
-            sum += value(m, i);
-        const float average = static_cast<float>(sum / count);
-        const float lo = static_cast<float>((1.0 - tolerance) * average);
-        band.clear();
-        std::fill(inBand.begin(), inBand.end(), 0);
-        for (int m = 0; m < count; ++m) {
-            const float v = value(m, i);
-            if (average > 0.0f && !(lo < v && (v < average || std::fabs(v - average) < kBandEdge)))
-                continue;
-            band.push_back(m);
-            inBand[static_cast<size_t>(identity[static_cast<size_t>(m)])] = 1;
-        }
-        if (i == 0) {
-            corePlaces = band;
-            allPlaces = band;
-            for (int m : band)
-                inAll[static_cast<size_t>(identity[static_cast<size_t>(m)])] = 1;
-            continue;
-        }
-        corePlaces.erase(std::remove_if(corePlaces.begin(), corePlaces.end(),
-                                        [&](int m) { return !inBand[static_cast<size_t>(identity[static_cast<size_t>(m)])]; }),
-                         corePlaces.end());
-        for (int m : band) {
-            char& seen = inAll[static_cast<size_t>(identity[static_cast<size_t>(m)])];
-            if (!seen)
-                allPlaces.push_back(m);
-            seen = 1;
-        }
-    }
-    auto fill = [this](RbFormGroup& group, const std::vector<int>& places) {
-        group.m_bInitialized = m_bInitialized;
-        group.m_arMembers.SetSize(static_cast<int>(places.size()));
-        for (size_t p = 0; p < places.size(); ++p)
-            group.m_arMembers[static_cast<int>(p)] = m_arMembers[places[p]];
-    };
-    fill(core, corePlaces);
-    fill(all, allPlaces);
-    // A core member is needed for the division to end; when no value band holds a member in
-    // common, the first member of the union stands in, or the group's first member.
-    if (core.Count() == 0) {
-        core = *this;
-        core.Clear();
-        core.m_arMembers.Add(all.Count() > 0 ? all.m_arMembers[0] : m_arMembers[0]);
-    }
-}
-
-// A candidate whose total is near the core's sum of maxima joins when no value of it exceeds the
-// core's maximum; one that exceeds it is deferred.
-void RbFormGroup::AddCandidates(double tolerance, const RbFormGroup& candidates, RbFormGroup& core,
-                                RbFormGroup& deferred) const
-{
-    const float reference = core.SumOfMaxima();
-    for (int c = 0; c < candidates.Count(); ++c) {
-        const RbFormGroup candidate(candidates.m_arMembers[c]);
-        if (RelativeDifference(candidate.Total(), reference) > tolerance)
-            continue;
-        bool covered = true;
-        for (int i = 0; i < m_nLenOfAs && covered; ++i)
-            covered = core.Maximun(i) >= ValueOf(candidates.m_arMembers[c], i);
-        (covered ? core : deferred).m_arMembers.Add(candidates.m_arMembers[c]);
-    }
-}
-
-// A deferred member joins when, with it, every member's values lie near the maxima, or every
-// member's total lies near the sum of the maxima.
-void RbFormGroup::AddDeferred(double tolerance, const RbFormGroup& deferred, RbFormGroup& core) const
-{
-    for (int d = 0; d < deferred.Count(); ++d) {
-        RbFormGroup joined(core);
-        joined.m_arMembers.Add(deferred.m_arMembers[d]);
-        bool near = true;
-        for (int b = 0; b < joined.Count() && near; ++b) {
-            const RbFormGroup alone(joined.m_arMembers[b]);
-            for (int i = 0; i < m_nLenOfAs && near; ++i)
-                near = RelativeDifference(alone.Minimum(i), joined.Maximun(i)) < tolerance;
-        }
-        if (!near) {
-            const float reference = joined.SumOfMaxima();
-            near = true;
-            for (int b = 0; b < joined.Count() && near; ++b)
-                near = RelativeDifference(RbFormGroup(joined.m_arMembers[b]).Total(), reference) <= tolerance;
-        }
-        if (near)
-            core.m_arMembers.Add(deferred.m_arMembers[d]);
-    }
-}
-
-// The members outside the core: those whose total stays within the core's sum of maxima are
-// divided first, then those above it.
-void RbFormGroup::DivideRest(double tolerance, const RbFormGroup& core,
-                             CArray<RbFormGroup*, RbFormGroup*>& parts) const
-{
-    const float reference = core.SumOfMaxima();
-    RbFormGroup rest(*this);
-    rest ^= core;
-    RbFormGroup high(rest);
-    high.Clear();
-    for (int r = 0; r < rest.Count(); ++r) {
-        if (RbFormGroup(rest.m_arMembers[r]).Total() > reference)
-            high.m_arMembers.Add(rest.m_arMembers[r]);
-    }
-    RbFormGroup low(rest);
-    low ^= high;
-    if (low.Count() > 0)
-        low.DivideByGroup(tolerance, parts);
-    if (high.Count() > 0)
-        high.DivideByGroup(tolerance, parts);
-}
 
 int RbFormGroup::DivideByGroup(double tolerance, CArray<RbFormGroup*, RbFormGroup*>& parts)
 {
@@ -457,15 +328,23 @@ int RbFormGroup::DivideByGroup(double tolerance, CArray<RbFormGroup*, RbFormGrou
         parts.Add(new RbFormGroup(*this));
         return Count() == 1 ? 1 : parts.GetSize();
     }
-    RbFormGroup core(*this), all(*this);
-    FindCore(tolerance, core, all);
-    RbFormGroup candidates(all);
-    candidates ^= core;
-    RbFormGroup deferred(*this);
-    deferred.Clear();
-    AddCandidates(tolerance, candidates, core, deferred);
-    AddDeferred(tolerance, deferred, core);
-    parts.Add(new RbFormGroup(core));
-    DivideRest(tolerance, core, parts);
+    // Each member's row is found once, and its identity numbered once, for the whole division.
+    const std::vector<float> zeros(static_cast<size_t>(m_nLenOfAs), 0.0f);
+    std::vector<DivisionMember> members(static_cast<size_t>(Count()));
+    std::unordered_map<uint64_t, int> identities;
+    for (int m = 0; m < Count(); ++m) {
+        DivisionMember& member = members[static_cast<size_t>(m)];
+        const float* row = GetData(m_arMembers[m]);
+        member.values = row != nullptr ? row : zeros.data();
+        member.identity = identities.emplace(RefKey(m_arMembers[m]), static_cast<int>(identities.size())).first->second;
+    }
+    for (const std::vector<int>& places : DivideMembers(members, static_cast<int>(identities.size()), m_nLenOfAs, tolerance)) {
+        RbFormGroup* part = new RbFormGroup;
+        part->m_bInitialized = m_bInitialized;
+        part->m_arMembers.SetSize(static_cast<int>(places.size()));
+        for (size_t p = 0; p < places.size(); ++p)
+            part->m_arMembers[static_cast<int>(p)] = m_arMembers[places[p]];
+        parts.Add(part);
+    }
     return parts.GetSize();
 }

@@ -89,6 +89,8 @@ protected:
     float Total() const;
     // The members whose value i lies in (lo, hi], hi within 0.00001 included; out's count.
     int GroupBy(float lo, float hi, int i, RbFormGroup& out) const;
+    // Maximun(i) of every value in turn, each member's record found once.
+    std::vector<float> Maxima() const;
 
     // The process-wide table.
     static std::vector<std::unique_ptr<tagGRP>> m_arRefs;
@@ -99,13 +101,8 @@ protected:
 
 private:
     float ValueOf(const tagTAG_ID& id, int i) const;
-    float SumOfMaxima() const;
-    // The core of step 3: the members inside the band of every value, or a stand-in member.
-    void FindCore(double tolerance, RbFormGroup& core, RbFormGroup& all) const;
-    void AddCandidates(double tolerance, const RbFormGroup& candidates, RbFormGroup& core,
-                       RbFormGroup& deferred) const;
-    void AddDeferred(double tolerance, const RbFormGroup& deferred, RbFormGroup& core) const;
-    void DivideRest(double tolerance, const RbFormGroup& core, CArray<RbFormGroup*, RbFormGroup*>& parts) const;
+    // The record's values of each member in turn (null for a member without one).
+    std::vector<const float*> Rows() const;
 
     int m_bInitialized;
     CArray<tagTAG_ID, const tagTAG_ID&> m_arMembers;

@@ -7,6 +7,7 @@
 #include "platform/CArchive.h"
 
 #include <memory>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(RbMerge, CObject)
 
@@ -196,8 +197,9 @@ int RbMerge::TakeMemberMaxima()
     RbFormGroup values;
     if (values.Initialize(this, 0) == 0)
         return 0;
+    const std::vector<float> maxima = values.Maxima();
     for (int i = 0; i < values.CountOfRein(); ++i)
-        SetRein(i, values.Maximun(i));
+        SetRein(i, maxima[static_cast<size_t>(i)]);
     values.UnInitialize();
     return 1;
 }

@@ -137,13 +137,16 @@ private:
     template <class T>
     void InsertAfter(CMyArray<T*, T*>& merges, T* merge, int afterId);
 
-    // Grouping steps (RbMergeSetBeams.cpp, RbMergeSetColumns.cpp)
+    // Grouping steps (RbMergeSetGrouping.cpp)
     template <class T>
     void GroupWithinStory(int story, CArray<int, int>& ids, int mode, bool sameRebar, CMyArray<T*, T*>& list);
     template <class T>
     void GroupAcrossStories(int mode, bool sameRebar, CMyArray<T*, T*>& list);
+    // Merges whose last division left them whole and that nothing has changed since.
+    class SettledMerges;
+    // settled, when given, is asked which merges to leave and told of those that stay whole.
     template <class T>
-    void DivideMerges(double tolerance, CMyArray<T*, T*>& list, int mode);
+    void DivideMerges(double tolerance, CMyArray<T*, T*>& list, int mode, SettledMerges* settled = nullptr);
     void StackColumns(int story, int below);
     void MarkBottomTypes();
     void JoinIdenticalStacks();

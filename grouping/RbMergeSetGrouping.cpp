@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -81,6 +82,21 @@ void PartitionByType(RbColumnMergeArray& merges, BYTE first, BYTE second)
 
 }  // namespace
 
+// A division reads nothing but the merge's items and the model's values, which grouping never
+// changes: a merge that a division left whole stays whole when divided again. Within the stories
+// of a range every merge so far is divided again at each story, so remembering them keeps that
+// work linear in the stories. A merge that is changed (joined across stories) must be forgotten.
+class RbMergeSet::SettledMerges
+{
+public:
+    bool Has(const RbMerge* merge) const { return m_merges.count(merge) != 0; }
+    void Add(const RbMerge* merge) { m_merges.insert(merge); }
+    void Clear() { m_merges.clear(); }
+
+private:
+    std::unordered_set<const RbMerge*> m_merges;
+};
+
 // ---- Shared steps ----
 
 template <class T>
@@ -129,10 +145,12 @@ void RbMergeSet::GroupAcrossStories(int mode, bool sameRebar, CMyArray<T*, T*>& 
 // Each merge of the list, from the last, divided where its members' reinforcement disagrees: part 0
 // stays, the other parts follow it as new merges in the order of the parts.
 template <class T>
-void RbMergeSet::DivideMerges(double tolerance, CMyArray<T*, T*>& list, int mode)
+void RbMergeSet::DivideMerges(double tolerance, CMyArray<T*, T*>& list, int mode, SettledMerges* settled)
 {
     for (int k = list.GetSize() - 1; k >= 0; --k) {
         T* merge = list[k];
+        if (settled != nullptr && settled->Has(merge))
+            continue;
         RbFormGroup members;
         members.Initialize(merge, 0);
         PartList divided;
@@ -143,6 +161,8 @@ void RbMergeSet::DivideMerges(double tolerance, CMyArray<T*, T*>& list, int mode
             SetModeOf(split, mode);
             MoveItems(*merge, *divided.parts[p], *split);
         }
+        if (settled != nullptr && divided.parts.GetSize() <= 1)
+            settled->Add(merge);
         members.UnInitialize();
     }
 }
@@ -177,6 +197,7 @@ bool RbMergeSet::MergeBeams(int from, int to, double tolerance, int mode)
     }
 
     RbBeamMergeArray list, nonConcrete;
+    SettledMerges settled;
     const int last = std::min(to, stories - 1);
     for (int s = std::max(from, 0); s <= last; ++s) {
         CArray<int, int> ids;
@@ -194,10 +215,12 @@ bool RbMergeSet::MergeBeams(int from, int to, double tolerance, int mode)
             }
         }
         GroupWithinStory(s, ids, mode, true, list);
-        if (s == last && to - from > 0 && stories > 1 && list.GetSize() > 0)
+        if (s == last && to - from > 0 && stories > 1 && list.GetSize() > 0) {
+            settled.Clear();   // joined merges change, absorbed ones are deleted
             GroupAcrossStories(mode, true, list);
+        }
         if (tolerance >= 0.0)
-            DivideMerges(tolerance, list, mode);
+            DivideMerges(tolerance, list, mode, &settled);
     }
 
     SortMergesByFloor(list);

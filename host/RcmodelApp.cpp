@@ -17,11 +17,15 @@
 #include "platform/RegularFile.h"
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The model a job left for the process's end, held so that a memory checker counts it in use.
+RbDataObj* modelLeftToExit = nullptr;
 
 // The handler stays installed for one run only: the library's boxes fall back to their default
 // after it, and a test that runs the job twice gets a fresh handler each time. Each box takes the
@@ -262,16 +266,18 @@ void BuildImportedModel(RbDataObj& model)
     BuildMerges(model);
 }
 
-int RunRcmodel(const CommandLine& line, const HostStreams& streams)
+int RunRcmodel(const CommandLine& line, const HostStreams& streams, ModelTeardown teardown)
 {
     TerminalNotification notification(streams.err, streams.errTerminal);
     TerminalMessageBox box(streams.err, streams.in, streams.interactive, line.answer);
     MessageBoxScope scope(box, notification);
     try {
-        RbDataObj model;
-        model.setNotification(&notification);
-        model.m_pfnOutlineProc = WallColumnOutline;
-        return Run(model, line, streams, notification, box);
+        std::unique_ptr<RbDataObj> model(new RbDataObj);
+        model->setNotification(&notification);
+        model->m_pfnOutlineProc = WallColumnOutline;
+        const int status = Run(*model, line, streams, notification, box);
+        if (teardown == ModelTeardown::LeaveToExit) modelLeftToExit = model.release();
+        return status;
     } catch (const CException& e) {
         notification.Finish();
         return Fail(streams, "unexpected error: " + ExceptionText(e), {});

@@ -38,7 +38,15 @@ void SetColumnIntensities(RbDataObj& model);
 // alone do not change the exit status.
 const int kExitDoubtful = 3;
 
+// What becomes of the model once the job is done with it.
+enum class ModelTeardown
+{
+    Free,          // every object of the model is freed before the job returns
+    LeaveToExit,   // left in memory for the process's end, which must follow the job's return
+};
+
 // Runs the job; 0 on success, 1 with a message on err when the import, the load or the save fails,
 // kExitDoubtful for a doubtful import under --strict. Installs its message-box handler for the run
-// and removes it before returning.
-int RunRcmodel(const CommandLine& line, const HostStreams& streams);
+// and removes it before returning. With LeaveToExit the model stays the live one: no other job may
+// run in the process after it.
+int RunRcmodel(const CommandLine& line, const HostStreams& streams, ModelTeardown teardown = ModelTeardown::Free);

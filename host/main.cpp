@@ -9,6 +9,19 @@
 #include <iostream>
 #include <string>
 
+namespace {
+
+// The process ends as soon as the job returns and the system takes its memory back at once:
+// freeing the model object by object would only cost time. Sanitizer builds free it, so that
+// their leak checks see every object of the model.
+#if defined(RC_SANITIZE_BUILD) || defined(__SANITIZE_ADDRESS__)
+const ModelTeardown kTeardown = ModelTeardown::Free;
+#else
+const ModelTeardown kTeardown = ModelTeardown::LeaveToExit;
+#endif
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     // With the signal ignored, a file-size limit fails the write that meets it: the save reports
@@ -27,5 +40,5 @@ int main(int argc, char** argv)
         break;
     }
     HostStreams streams{std::cout, std::cerr, std::cin, isatty(STDIN_FILENO) != 0, isatty(STDERR_FILENO) != 0};
-    return RunRcmodel(line, streams);
+    return RunRcmodel(line, streams, kTeardown);
 }

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -124,6 +125,19 @@ bool IdentityOf(const std::string& path, FileIdentity& id)
     return true;
 }
 
+// SQLite sorts in memory up to the main database's cache size and spills the rest to temporary
+// files. The import's sorts (the design summaries, the beam forces) hold no more than the rows of
+// the tables they read, so a cache the size of the export keeps them in memory; the bound keeps a
+// huge export sorting through files rather than taking the memory.
+void SizeSortsToExport(sqlite3* db, const std::string& path)
+{
+    const long long kDefaultKib = 2000, kMostKib = 256 * 1024;
+    struct stat st;
+    const long long kib = stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) / 1024 : 0;
+    const long long cache = std::min(std::max(kib, kDefaultKib), kMostKib);
+    sqlite3_exec(db, ("PRAGMA main.cache_size = -" + std::to_string(cache)).c_str(), nullptr, nullptr, nullptr);
+}
+
 }  // namespace
 
 CADOStore::CADOStore()
@@ -167,6 +181,7 @@ std::shared_ptr<CADOStore> CADOStore::OpenFile(const std::string& path)
     if (kind == FileKind::Unknown)
         throw CADOException(CADOException::errNotADatabase, Utf8ToGbk("not an Access or SQLite database: " + path));
     std::shared_ptr<CADOStore> store(new CADOStore());
+    SizeSortsToExport(store->m_db, path);
     if (kind == FileKind::Sqlite) {
         store->m_source.reset(new CSqliteTableSource(path, store->m_db));
         store->m_floatWidthUnstated = true;

@@ -166,3 +166,21 @@ TEST_F(BeamMerging, TypeZeroGroupsAreSpandrelsAndRegroupingAddsASecondSet)
     EXPECT_STREQ(second->GetName().c_str(), "LL1");
     EXPECT_FALSE(set.MergeSpandrels(1, 2, -1.0, 1));
 }
+
+// A division does not always leave its first part whole when that part is divided again: five
+// like groups on 1F whose steel makes a first part that the division at 2F divides once more, which
+// puts the part's members in another order. Group 2 of 2F and 3F, without steel, is a merge apart.
+TEST_F(BeamMerging, APartThatTheNextStoryDividesAgainIsDividedAgain)
+{
+    const double rein[] = {65.0, 126.0, 104.0, 104.0, 59.0};
+    SetSpanRein(*Story(0).GetBeamGroupArray()[1], 0, rein[0]);
+    for (int g = 3; g <= 6; ++g)
+        SetSpanRein(*AddChain(Story(0), g, 6000.0 * (g - 1), 1), 0, rein[g - 2]);
+    ASSERT_TRUE(set.MergeBeams(0, 2, 0.1, 1));
+    std::vector<std::vector<std::pair<int, int>>> items;
+    for (int i = 0; i < set.GetBeamMergeSet().GetSize(); ++i)
+        items.push_back(Items(*set.GetBeamMergeSet()[i]));
+    EXPECT_EQ(BeamNames(), (std::vector<std::string>{"KL1(2)", "KL2(1)", "KL3(1)", "KL4(1)", "KL5(1)", "KL6(2)"}));
+    EXPECT_EQ(items, (std::vector<std::vector<std::pair<int, int>>>{
+                         {{0, 1}, {1, 1}}, {{0, 6}, {0, 2}}, {{0, 3}}, {{0, 4}, {0, 5}}, {{1, 2}, {2, 2}}, {{2, 1}}}));
+}

@@ -14,10 +14,12 @@ protected:
             AddStory(std::to_string(s + 1).append("F").c_str());
     }
 
-    // A beam merge filed in the set, one one-span group of the type per story listed, each span
-    // given the values (index, value) of its member.
+    // A beam merge filed in the set, one one-span group of the type per story listed (stories are
+    // added as needed), each span given the values (index, value) of its member.
     RbBeamMerge* Merge(std::vector<std::vector<std::pair<int, double>>> members, BYTE type = 1)
     {
+        while (data.m_arStories.GetSize() < static_cast<int>(members.size()))
+            AddStory(std::to_string(data.m_arStories.GetSize() + 1).append("F").c_str());
         RbBeamMerge* merge = new RbBeamMerge(&set);
         set.AddMerge(merge);
         for (size_t s = 0; s < members.size(); ++s) {
@@ -68,12 +70,24 @@ TEST_F(ReinAgreement, MembersAreDividedWhereTheirValuesDisagree)
         {{{{0, -1.0}, {1, 10.0}}, {{0, -1.0}, {1, 10.0}}, {{0, -1.0}, {1, 10.0}}}, {{0, 1, 2}}},
         // All values zero: nothing disagrees.
         {{{}, {}, {}}, {{0, 1, 2}}},
+        // The stand-in core 0 has the smaller first value; 1 is deferred, and joins because its
+        // total lies near the sum of the maxima although its first value is not near theirs.
+        {{{{0, 100.0}, {1, 100.0}, {2, 100.0}}, {{0, 112.0}, {1, 94.0}, {2, 94.0}}}, {{0, 1}}},
+        // The rest of each level is divided again, the part below the core's maxima first.
+        {{{{0, 10.0}}, {{0, 100.0}}, {{0, 1000.0}}, {{0, 50.0}}, {{0, 500.0}}, {{0, 95.0}}},
+         {{0}, {1, 5}, {3}, {2}, {4}}},
+        {{{{0, 100.0}}, {{0, 97.0}}, {{0, 60.0}}, {{0, 58.0}}, {{0, 140.0}}, {{0, 135.0}}, {{0, 20.0}}},
+         {{0, 1}, {2, 3}, {6}, {5, 4}}},
+        // A missing value (-1.0) makes that value's maximum -1.0 for every group holding it.
+        {{{{0, -1.0}, {1, 100.0}}, {{0, 50.0}, {1, 98.0}}, {{0, -1.0}, {1, 60.0}}}, {{0}, {2}, {1}}},
+        // Two alike members and one whose values cross theirs.
+        {{{{0, 100.0}, {1, 100.0}}, {{0, 100.0}, {1, 100.0}}, {{0, 150.0}, {1, 20.0}}}, {{0, 1}, {2}}},
     };
     for (const Case& c : cases) {
         RbBeamMerge* merge = Merge(c.members);
         EXPECT_EQ(Divide(*merge, 0.1), c.parts);
         set.Empty(MERGE_BEAM);
-        for (int s = 0; s < 3; ++s) {
+        for (int s = 0; s < data.m_arStories.GetSize(); ++s) {
             data.m_arStories[s]->GetBeamGroupArray().DeleteAll();
             data.m_arStories[s]->GetBeamSpanArray().DeleteAll();
         }
