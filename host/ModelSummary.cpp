@@ -1,6 +1,7 @@
 #include "host/ModelSummary.h"
 
 #include "grouping/RbMergeSet.h"
+#include "host/TerminalColumns.h"
 #include "host/WarningGroups.h"
 
 #include "model/kit/CUtils.h"
@@ -16,18 +17,6 @@
 namespace {
 
 typedef std::vector<std::pair<const char*, long long>> Counts;
-
-// The text padded with blanks to width terminal columns: a Chinese character takes two.
-std::string PadUtf8(const std::string& text, size_t width)
-{
-    size_t columns = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        if ((c & 0xC0) == 0x80) continue;  // a continuation byte
-        columns += c >= 0xE0 ? 2 : 1;      // three- and four-byte characters are the wide ones
-    }
-    return columns >= width ? text : text + std::string(width - columns, ' ');
-}
 
 void PrintCounts(const char* title, const Counts& counts, std::ostream& out)
 {
