@@ -169,13 +169,18 @@ int Load(RbDataObj& model, const std::string& file, const HostStreams& streams)
     return 0;
 }
 
-// Refused before any work: a save target that is no regular file, or one of the export's own files.
+// Refused before any work: a save target that is no regular file, one in a folder that is not
+// there (the whole import would be lost at its end), or one of the export's own files.
 int CheckSaveTarget(const CommandLine& line, const HostStreams& streams)
 {
     if (line.saveFile.empty()) return 0;
     const std::string& file = line.saveFile;
     if (const char* kind = NonRegularFileKind(file))
         return Fail(streams, "cannot save the archive " + file + ": is " + kind + ", not a regular file", {});
+    std::error_code ignored;
+    std::string folder = std::filesystem::path(file).parent_path().string();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ignored))
+        return Fail(streams, "cannot save the archive " + file + ": no folder " + folder, {});
     if (!line.loadFile.empty()) return 0;
     for (const char* extension : kExportExtensions) {
         std::string exportFile = ExportFile(line, extension);
