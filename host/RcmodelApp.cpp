@@ -6,6 +6,7 @@
 #include "host/TerminalMessageBox.h"
 #include "host/TerminalNotification.h"
 #include "host/WallColumnOutline.h"
+#include "import/ImportState.h"
 #include "model/members/RbColumn.h"
 #include "model/structure/RbDataObj.h"
 #include "model/structure/RbStory.h"
@@ -242,7 +243,9 @@ int Run(RbDataObj& model, const CommandLine& line, const HostStreams& streams, T
     if (!line.saveFile.empty() && Save(model, line.saveFile, streams) != 0) return 1;
     std::string source = loading ? "archive " + line.loadFile : line.folder + "/" + line.model;
     SummaryReports reports = Reports(notification, box);
-    PrintModelSummary(model, source, reports, streams.out);
+    const ExportFacts read{GbkToUtf8(ImportState().strEtabsVersion.c_str()),
+                           GbkToUtf8(ImportState().strEtabsUnits.c_str())};
+    PrintModelSummary(model, source, reports, streams.out, loading ? nullptr : &read);
     if (!line.saveFile.empty()) streams.out << "Saved: " << line.saveFile << '\n';
     return line.strict && !reports.doubtful.Empty() ? kExitDoubtful : 0;
 }
