@@ -7,6 +7,8 @@
 #include "host/TerminalNotification.h"
 #include "host/WallColumnOutline.h"
 #include "import/ImportState.h"
+#include "import/db/CADODataBase.h"
+#include "import/tables/TableExists.h"
 #include "model/members/RbColumn.h"
 #include "model/structure/RbDataObj.h"
 #include "model/structure/RbStory.h"
@@ -139,6 +141,22 @@ int CheckExportFiles(const CommandLine& line, const HostStreams& streams)
     return 0;
 }
 
+// An export of another ETABS generation names its tables otherwise: a database that opens without
+// [Control Parameters] is not one this program reads, whatever else it holds.
+bool LacksControlParameters(const CommandLine& line)
+{
+    CString path = JoinModelPath(Utf8ToGbk(line.folder), Utf8ToGbk(line.model + ".mdb"));
+    CADODataBase db;
+    try {
+        if (!db.Open(CString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + path, "", "")) return false;
+        bool lacks = TableExists(&db, "[Control Parameters]") == 0;
+        db.Close();
+        return lacks;
+    } catch (const CException&) {
+        return false;
+    }
+}
+
 int Import(RbDataObj& model, const CommandLine& line, const HostStreams& streams,
            const TerminalNotification& notification, const TerminalMessageBox& box)
 {
@@ -153,6 +171,11 @@ int Import(RbDataObj& model, const CommandLine& line, const HostStreams& streams
         reasons.push_back("the database " + line.folder + "/" + line.model +
                           ".mdb did not open, or is not a complete ETABS export");
     AddHowToGoOn(line, box, reasons);
+    if (LacksControlParameters(line))
+        return Fail(streams, "the database " + line.folder + "/" + line.model +
+                                 ".mdb is not an ETABS 9 table export: it has no table [Control Parameters], which "
+                                 "ETABS 9.0.9 and later 9.x versions export first",
+                    reasons);
     return Fail(streams, "nothing was imported from " + line.folder + "/" + line.model, reasons);
 }
 
