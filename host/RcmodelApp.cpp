@@ -174,7 +174,7 @@ int Import(RbDataObj& model, const CommandLine& line, const HostStreams& streams
     if (LacksControlParameters(line))
         return Fail(streams, "the database " + line.folder + "/" + line.model +
                                  ".mdb is not an ETABS 9 table export: it has no table [Control Parameters], which "
-                                 "ETABS 9.0.9 and later 9.x versions export first",
+                                 "every export of ETABS 9 (9.0.9 or later) holds",
                     reasons);
     return Fail(streams, "nothing was imported from " + line.folder + "/" + line.model, reasons);
 }

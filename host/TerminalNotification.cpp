@@ -21,6 +21,9 @@ bool NamesNoTable(const std::string& utf8)
     return utf8.find(u8"该表") != std::string::npos && utf8.find('[') == std::string::npos;
 }
 
+// In 64 bits: a run may have as many steps as a table has rows.
+int PercentDone(long long done, long long steps) { return static_cast<int>(steps > 0 ? done * 100 / steps : 100); }
+
 }  // namespace
 
 const char* const TerminalNotification::kClearLine = "\r\x1b[K";
@@ -122,13 +125,6 @@ void TerminalNotification::ClearBar()
     Write(kClearLine);
     m_barOpen = false;
 }
-
-namespace {
-
-// In 64 bits: a run may have as many steps as a table has rows.
-int PercentDone(long long done, long long steps) { return static_cast<int>(steps > 0 ? done * 100 / steps : 100); }
-
-}  // namespace
 
 std::string TerminalNotification::BarText()
 {
