@@ -9,7 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <regex>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -44,6 +44,35 @@ std::vector<std::string> ScreenLines(const std::string& output)
     return lines;
 }
 
+// A progress bar found on a line: the text before it, its counts, and whether text follows it.
+struct BarOnLine
+{
+    bool found = false;
+    std::string before;
+    long done = 0, steps = 0;
+    int percent = 0;
+    bool textAfter = false;
+};
+
+BarOnLine FindBar(const std::string& line)
+{
+    BarOnLine bar;
+    const size_t width = 30;
+    for (size_t open = line.find('['); open != std::string::npos; open = line.find('[', open + 1)) {
+        if (line.size() < open + width + 2 || line[open + width + 1] != ']') continue;
+        if (line.find_first_not_of("#.", open + 1) != open + width + 1) continue;
+        int used = 0;
+        if (std::sscanf(line.c_str() + open + width + 2, " %ld/%ld %d%%%n", &bar.done, &bar.steps, &bar.percent,
+                        &used) != 3)
+            continue;
+        bar.found = true;
+        bar.before = line.substr(0, open);
+        bar.textAfter = open + width + 2 + static_cast<size_t>(used) < line.size();
+        return bar;
+    }
+    return bar;
+}
+
 TEST(ProgressOnATerminal, EveryStepOfAnImportLeavesOneFinishedLineWithItsLabel)
 {
     TempFolder folder;
@@ -54,20 +83,20 @@ TEST(ProgressOnATerminal, EveryStepOfAnImportLeavesOneFinishedLineWithItsLabel)
     ASSERT_TRUE(run.finished) << run.output;
     ASSERT_EQ(run.status, 0) << run.output;
 
-    const std::regex bar(R"((.*?) ?\[[#.]{30}\] (\d+)/(\d+) (\d+)%)");
     std::vector<std::string> labels;
     for (const std::string& line : ScreenLines(run.output)) {
-        std::smatch parts;
-        if (line.find("] ") == std::string::npos || !std::regex_search(line, parts, bar)) continue;
-        EXPECT_EQ(parts.position(0), 0) << "a bar after other text: " << line;
-        EXPECT_EQ(parts.suffix().length(), 0) << "text after a bar: " << line;
-        EXPECT_EQ(parts[2], parts[3]) << line;
-        EXPECT_EQ(parts[4], "100") << line;
-        labels.push_back(parts[1]);
+        BarOnLine bar = FindBar(line);
+        if (!bar.found) continue;
+        EXPECT_FALSE(bar.textAfter) << "text after a bar: " << line;
+        EXPECT_EQ(bar.done, bar.steps) << line;
+        EXPECT_EQ(bar.percent, 100) << line;
+        // The label and one blank: nothing else stands before the bar.
+        ASSERT_FALSE(bar.before.empty()) << "a bar without its label: " << line;
+        EXPECT_EQ(bar.before.back(), ' ') << line;
+        labels.push_back(bar.before.substr(0, bar.before.size() - 1));
     }
     for (const char* step : {"Read Data From Etabs2", u8"正在打断梁段...", u8"正在读取配筋信息...", u8"标准化数据..."})
         EXPECT_EQ(std::count(labels.begin(), labels.end(), step), 1) << step << "\n" << run.output;
-    for (const std::string& label : labels) EXPECT_FALSE(label.empty()) << run.output;
 }
 
 }  // namespace
