@@ -2,12 +2,14 @@
 # Builds rcmodel and imports the sample export that the build generates, or the one named:
 #   ./run.sh                      imports build/sample/SAMPLE and saves build/sample/SAMPLE.rcm
 #   ./run.sh FOLDER MODEL [...]   runs rcmodel on FOLDER/MODEL.mdb with the options given
+# The arguments keep the caller's folder: FOLDER, --save and --load files are taken from where the
+# script is called, and only the build runs in the checkout.
 set -euo pipefail
-cd "$(dirname "$0")"
-scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" >/dev/null
+root=$(cd "$(dirname "$0")" && pwd)
+"$root/scripts/setup.sh"
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build" -j "$(nproc)" >/dev/null
 if [ $# -eq 0 ]; then
-  exec build/rcmodel build/sample SAMPLE --save build/sample/SAMPLE.rcm
+  exec "$root/build/rcmodel" "$root/build/sample" SAMPLE --save "$root/build/sample/SAMPLE.rcm"
 fi
-exec build/rcmodel "$@"
+exec "$root/build/rcmodel" "$@"

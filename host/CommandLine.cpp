@@ -1,6 +1,9 @@
 #include "host/CommandLine.h"
 
 #include <cstring>
+#include <filesystem>
+#include <strings.h>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -56,6 +59,34 @@ const ValueOption* FindValueOption(const char* arg)
     return nullptr;
 }
 
+// A MODEL given as its database's file name, NAME.mdb or FOLDER/NAME.mdb (as a shell completes
+// it), is taken as NAME when it lies in FOLDER; one in another folder is refused with the command
+// that names it.
+bool TakeModelName(CommandLine& line, std::string& error)
+{
+    std::string name = line.model;
+    const size_t slash = name.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : name.substr(0, slash == 0 ? 1 : slash);
+    name = name.substr(slash == std::string::npos ? 0 : slash + 1);
+    const size_t extension = std::strlen(".mdb");
+    if (name.size() >= extension && strcasecmp(name.c_str() + name.size() - extension, ".mdb") == 0)
+        name.resize(name.size() - extension);
+    if (!folder.empty()) {
+        std::error_code failed;
+        if (!std::filesystem::equivalent(folder, line.folder, failed) || failed) {
+            error = "MODEL is the model's name, without its folder or .mdb: for " + line.model + " give rcmodel " +
+                    folder + " " + name;
+            return false;
+        }
+    }
+    if (name.empty()) {
+        error = "MODEL names no model: " + line.model;
+        return false;
+    }
+    line.model = name;
+    return true;
+}
+
 bool CheckPositionals(const std::vector<std::string>& positionals, CommandLine& line, std::string& error)
 {
     if (!line.loadFile.empty()) {
@@ -77,7 +108,7 @@ bool CheckPositionals(const std::vector<std::string>& positionals, CommandLine& 
         error = "FOLDER and MODEL must not be empty";
         return false;
     }
-    return true;
+    return TakeModelName(line, error);
 }
 
 }  // namespace
@@ -136,7 +167,8 @@ const char* UsageText()
            "       rcmodel --load FILE [--save FILE] [--answer yes|no] [--strict]\n"
            "\n"
            "Imports the ETABS export FOLDER/MODEL.mdb (with FOLDER/MODEL.$et), or loads a saved archive,\n"
-           "and prints a summary of the model.\n"
+           "and prints a summary of the model. MODEL is the model's name; NAME.mdb, or FOLDER/NAME.mdb, is\n"
+           "taken as NAME.\n"
            "  --save FILE     save the model's archive to FILE\n"
            "  --load FILE     load the model from the archive FILE instead of importing\n"
            "  --answer yes|no how questions are answered, on a terminal too (without it: asked on a\n"

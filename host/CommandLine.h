@@ -17,7 +17,7 @@ enum class BoxAnswer
 struct CommandLine
 {
     std::string folder;    // the export's folder (UTF-8, as the terminal gives it)
-    std::string model;     // the export's model name, without ".mdb"
+    std::string model;     // the export's model name, without its folder or ".mdb"
     std::string saveFile;  // empty: the archive is not saved
     std::string loadFile;  // not empty: the model is loaded from this archive, not imported
     BoxAnswer answer = BoxAnswer::Default;
@@ -33,6 +33,8 @@ enum class ParseResult
 
 // Reads argv[1..argc-1]. Options may stand anywhere, as "--save FILE" or "--save=FILE", and the flag
 // "--strict"; each at most once. An import needs FOLDER and MODEL; --load takes their place and excludes them.
+// A MODEL of NAME.mdb, or FOLDER/NAME.mdb naming a file in FOLDER, is taken as NAME; one naming a
+// file in another folder is an error that gives the command for it.
 ParseResult ParseCommandLine(int argc, const char* const* argv, CommandLine& line, std::string& error);
 
 // The usage text (ends in a line feed).

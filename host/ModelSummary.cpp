@@ -1,6 +1,7 @@
 #include "host/ModelSummary.h"
 
 #include "grouping/RbMergeSet.h"
+#include "host/TerminalColumns.h"
 #include "host/WarningGroups.h"
 
 #include "model/kit/CUtils.h"
@@ -17,18 +18,6 @@ namespace {
 
 typedef std::vector<std::pair<const char*, long long>> Counts;
 
-// The text padded with blanks to width terminal columns: a Chinese character takes two.
-std::string PadUtf8(const std::string& text, size_t width)
-{
-    size_t columns = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        if ((c & 0xC0) == 0x80) continue;  // a continuation byte
-        columns += c >= 0xE0 ? 2 : 1;      // three- and four-byte characters are the wide ones
-    }
-    return columns >= width ? text : text + std::string(width - columns, ' ');
-}
-
 void PrintCounts(const char* title, const Counts& counts, std::ostream& out)
 {
     out << title << '\n';
@@ -39,25 +28,33 @@ void PrintCounts(const char* title, const Counts& counts, std::ostream& out)
     }
 }
 
+// Each story's members are counted in its row, so that a story that lost its walls or its columns
+// shows; the last column is the similar-story group that ETABS gave the story (stories of one group
+// are alike).
 void PrintStories(RbDataObj& model, std::ostream& out)
 {
     int count = model.m_arStories.GetSize();
     out << "Stories: " << count << " (base at " << model.GetBase() << " mm)\n";
     if (count == 0) return;
-    char line[160];
-    std::snprintf(line, sizeof(line), "%12s %12s %12s %8s\n", "floor (mm)", "top (mm)", "height (mm)", "similar");
+    char line[200];
+    std::snprintf(line, sizeof(line), "%12s %12s %12s %6s %8s %6s %10s %9s  %s\n", "floor (mm)", "top (mm)",
+                  "height (mm)", "spans", "columns", "walls", "spandrels", "elements", "similar-story group");
     out << "   no.  " << PadUtf8("name", 16) << ' ' << line;
     // From the top down, as ETABS lists its stories.
     for (int i = count - 1; i >= 0; --i) {
         RbStory* story = model.m_arStories[i];
         const tagStoryLevel& level = story->GetLevel();
         std::string name = GbkToUtf8(story->GetName().c_str());
-        std::snprintf(line, sizeof(line), "%12d %12d %12u %8u\n", model.GetElevation(i), model.GetElevation(i + 1),
-                      static_cast<unsigned>(level.wHeight), static_cast<unsigned>(level.bySimilar));
+        std::snprintf(line, sizeof(line), "%12d %12d %12u %6d %8d %6d %10d %9d  %u\n", model.GetElevation(i),
+                      model.GetElevation(i + 1), static_cast<unsigned>(level.wHeight),
+                      story->GetBeamSpanArray().GetSize(), story->GetColumnArray().GetSize(),
+                      story->GetWallArray().GetSize(), story->GetSpandrelArray().GetSize(),
+                      static_cast<int>(story->GetWallColSize()), static_cast<unsigned>(level.bySimilar));
         char number[16];
         std::snprintf(number, sizeof(number), "  %4d  ", level.byNumber);
         out << number << PadUtf8(name, 16) << ' ' << line;
     }
+    out << "  (spans: beam spans; elements: boundary elements)\n";
 }
 
 Counts MemberCounts(RbDataObj& model)
@@ -200,15 +197,22 @@ void PrintList(const char* heading, const SummaryReports::List& list, std::ostre
 }  // namespace
 
 void PrintModelSummary(RbDataObj& model, const std::string& source, const SummaryReports& reports,
-                       std::ostream& out)
+                       std::ostream& out, const ExportFacts* read)
 {
     out << "Model: " << source << '\n';
+    if (read)
+        out << "ETABS version: " << (read->version.empty() ? "(none)" : read->version)
+            << "; units: " << (read->units.empty() ? "(none)" : read->units) << '\n';
     PrintStories(model, out);
     PrintCounts("Members:", MemberCounts(model), out);
     PrintBeamGroups(model, out);
     PrintCounts("Merges:", MergeCounts(model), out);
     PrintMergeNote(out);
     PrintCounts("Records:", RecordCounts(model), out);
+    if (!read && reports.Empty()) {
+        out << "Reports: not kept in the archive (the errors, doubtful reports and notes of its import)\n";
+        return;
+    }
     PrintList("Errors", reports.errors, out);
     PrintList("Doubtful", reports.doubtful, out);
     PrintList("Notes", reports.notes, out);

@@ -1,5 +1,5 @@
 // ModelSummary: the text the rcmodel command prints about a model once it is imported or loaded:
-// the stories with their levels, the count of every member kind and record, and what the import
+// the export's ETABS version and units, the stories with their levels and member counts, the count of every member kind and record, and what the import
 // reported, in three lists by class (errors, doubtful, notes): its reports (repeated ones grouped),
 // the boxes it showed and the questions it asked with their answers. Everything printed is UTF-8.
 #pragma once
@@ -43,6 +43,15 @@ struct SummaryReports
     bool Empty() const { return errors.Empty() && doubtful.Empty() && notes.Empty(); }
 };
 
-// source: what the model came from (the export's path or the archive's).
+// What the import read of the export itself (UTF-8): [Control Parameters]' Version and CurrUnits.
+struct ExportFacts
+{
+    std::string version;
+    std::string units;
+};
+
+// source: what the model came from (the export's path or the archive's). read: what the import read
+// of the export; null for a model loaded from an archive, which keeps neither those facts nor the
+// import's reports: with none reported since, the three lists are replaced by one line saying so.
 void PrintModelSummary(RbDataObj& model, const std::string& source, const SummaryReports& reports,
-                       std::ostream& out);
+                       std::ostream& out, const ExportFacts* read);

@@ -6,6 +6,9 @@
 #include "host/TerminalMessageBox.h"
 #include "host/TerminalNotification.h"
 #include "host/WallColumnOutline.h"
+#include "import/ImportState.h"
+#include "import/db/CADODataBase.h"
+#include "import/tables/TableExists.h"
 #include "model/members/RbColumn.h"
 #include "model/structure/RbDataObj.h"
 #include "model/structure/RbStory.h"
@@ -142,6 +145,22 @@ int CheckExportFiles(const CommandLine& line, const HostStreams& streams)
     return 0;
 }
 
+// An export of another ETABS generation names its tables otherwise: a database that opens without
+// [Control Parameters] is not one this program reads, whatever else it holds.
+bool LacksControlParameters(const CommandLine& line)
+{
+    CString path = JoinModelPath(Utf8ToGbk(line.folder), Utf8ToGbk(line.model + ".mdb"));
+    CADODataBase db;
+    try {
+        if (!db.Open(CString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + path, "", "")) return false;
+        bool lacks = TableExists(&db, "[Control Parameters]") == 0;
+        db.Close();
+        return lacks;
+    } catch (const CException&) {
+        return false;
+    }
+}
+
 int Import(RbDataObj& model, const CommandLine& line, const HostStreams& streams,
            const TerminalNotification& notification, const TerminalMessageBox& box)
 {
@@ -156,6 +175,11 @@ int Import(RbDataObj& model, const CommandLine& line, const HostStreams& streams
         reasons.push_back("the database " + line.folder + "/" + line.model +
                           ".mdb did not open, or is not a complete ETABS export");
     AddHowToGoOn(line, box, reasons);
+    if (LacksControlParameters(line))
+        return Fail(streams, "the database " + line.folder + "/" + line.model +
+                                 ".mdb is not an ETABS 9 table export: it has no table [Control Parameters], which "
+                                 "every export of ETABS 9 (9.0.9 or later) holds",
+                    reasons);
     return Fail(streams, "nothing was imported from " + line.folder + "/" + line.model, reasons);
 }
 
@@ -173,13 +197,18 @@ int Load(RbDataObj& model, const std::string& file, const HostStreams& streams)
     return 0;
 }
 
-// Refused before any work: a save target that is no regular file, or one of the export's own files.
+// Refused before any work: a save target that is no regular file, one in a folder that is not
+// there (the whole import would be lost at its end), or one of the export's own files.
 int CheckSaveTarget(const CommandLine& line, const HostStreams& streams)
 {
     if (line.saveFile.empty()) return 0;
     const std::string& file = line.saveFile;
     if (const char* kind = NonRegularFileKind(file))
         return Fail(streams, "cannot save the archive " + file + ": is " + kind + ", not a regular file", {});
+    std::error_code ignored;
+    std::string folder = std::filesystem::path(file).parent_path().string();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ignored))
+        return Fail(streams, "cannot save the archive " + file + ": no folder " + folder, {});
     if (!line.loadFile.empty()) return 0;
     for (const char* extension : kExportExtensions) {
         std::string exportFile = ExportFile(line, extension);
@@ -241,7 +270,9 @@ int Run(RbDataObj& model, const CommandLine& line, const HostStreams& streams, T
     if (!line.saveFile.empty() && Save(model, line.saveFile, streams) != 0) return 1;
     std::string source = loading ? "archive " + line.loadFile : line.folder + "/" + line.model;
     SummaryReports reports = Reports(notification, box);
-    PrintModelSummary(model, source, reports, streams.out);
+    const ExportFacts read{GbkToUtf8(ImportState().strEtabsVersion.c_str()),
+                           GbkToUtf8(ImportState().strEtabsUnits.c_str())};
+    PrintModelSummary(model, source, reports, streams.out, loading ? nullptr : &read);
     if (!line.saveFile.empty()) streams.out << "Saved: " << line.saveFile << '\n';
     return line.strict && !reports.doubtful.Empty() ? kExitDoubtful : 0;
 }

@@ -1,5 +1,6 @@
 #include "host/TerminalNotification.h"
 
+#include "host/TerminalColumns.h"
 #include "host/WarningGroups.h"
 #include "platform/Encoding.h"
 
@@ -20,11 +21,18 @@ bool NamesNoTable(const std::string& utf8)
     return utf8.find(u8"该表") != std::string::npos && utf8.find('[') == std::string::npos;
 }
 
+// In 64 bits: a run may have as many steps as a table has rows.
+int PercentDone(long long done, long long steps) { return static_cast<int>(steps > 0 ? done * 100 / steps : 100); }
+
 }  // namespace
+
+const char* const TerminalNotification::kClearLine = "\r\x1b[K";
 
 void TerminalNotification::BeginProgress(int steps)
 {
-    m_runs.push_back(Run{steps > 0 ? steps : 0, 0});
+    // An outer run gives the line to the inner one and is drawn again when that one ends.
+    ClearBar();
+    m_runs.push_back(Run{steps > 0 ? steps : 0, 0, FitUtf8(m_lastStatus, kLabelWidth)});
     DrawBar(true);
 }
 
@@ -39,17 +47,23 @@ void TerminalNotification::StepProgress()
 void TerminalNotification::EndProgress()
 {
     if (m_runs.empty()) return;
-    m_runs.pop_back();
+    // A run that ends is complete, whether or not its last steps were counted.
+    m_runs.back().done = m_runs.back().steps;
+    DrawBar(false);
     Finish();
+    m_runs.pop_back();
+    if (!m_runs.empty()) DrawBar(true);
 }
 
 std::string TerminalNotification::Print(const char* text)
 {
     std::string utf8 = GbkToUtf8(text);
-    std::string line = m_barOpen ? "\n" : "";
-    m_barOpen = false;
+    // The text takes the bar's line and the bar is drawn again below it, in the same write.
+    const bool barOpen = m_barOpen;
+    std::string line = barOpen ? kClearLine : "";
     line += utf8;
     if (utf8.empty() || utf8.back() != '\n') line += '\n';
+    if (barOpen) line += BarText();
     Write(line);
     while (!utf8.empty() && utf8.back() == '\n') utf8.pop_back();
     return utf8;
@@ -58,7 +72,8 @@ std::string TerminalNotification::Print(const char* text)
 void TerminalNotification::ShowMessage(const char* text)
 {
     if (!text) return;
-    m_announcedTable = AnnouncedTable(Print(text));
+    m_lastStatus = Print(text);
+    m_announcedTable = AnnouncedTable(m_lastStatus);
 }
 
 void TerminalNotification::ShowReport(ReportClass kind, const char* text)
@@ -104,23 +119,37 @@ void TerminalNotification::Finish()
     m_barOpen = false;
 }
 
-void TerminalNotification::DrawBar(bool always)
+void TerminalNotification::ClearBar()
 {
-    if (!m_terminal) return;
+    if (!m_barOpen) return;
+    Write(kClearLine);
+    m_barOpen = false;
+}
+
+std::string TerminalNotification::BarText()
+{
     const Run& run = m_runs.back();
-    // In 64 bits: a run may have as many steps as a table has rows.
     long long steps = run.steps, done = run.done;
-    int percent = static_cast<int>(steps > 0 ? done * 100 / steps : 100);
-    // A person sees the percentage move; redrawing the same one would only cost time.
-    if (!always && m_barOpen && percent == m_drawnPercent) return;
     int filled = static_cast<int>(steps > 0 ? done * kBarWidth / steps : kBarWidth);
-    std::string bar = "\r[";
+    std::string bar = "\r";
+    if (!run.label.empty()) bar += run.label + ' ';
+    bar += '[';
     bar.append(filled, '#');
     bar.append(kBarWidth - filled, '.');
-    bar += "] " + std::to_string(run.done) + '/' + std::to_string(run.steps) + ' ' + std::to_string(percent) + '%';
-    Write(bar);
+    bar += "] " + std::to_string(run.done) + '/' + std::to_string(run.steps) + ' ' +
+           std::to_string(PercentDone(done, steps)) + '%';
     m_barOpen = true;
-    m_drawnPercent = percent;
+    m_drawnPercent = PercentDone(done, steps);
+    return bar;
+}
+
+void TerminalNotification::DrawBar(bool always)
+{
+    if (!m_terminal || m_runs.empty()) return;
+    const Run& run = m_runs.back();
+    // A person sees the percentage move; redrawing the same one would only cost time.
+    if (!always && m_barOpen && PercentDone(run.done, run.steps) == m_drawnPercent) return;
+    Write(BarText());
 }
 
 void TerminalNotification::Write(const std::string& text)

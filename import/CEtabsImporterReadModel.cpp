@@ -132,6 +132,7 @@ int CEtabsImporter::ReadControlParameters(CADODataBase& db)
     if (set.ProgramName.Compare("ETABS") != 0)
         RefuseExport("导入的mdb不是由ETABS生成的，无法导入！");
     ImportState().strEtabsVersion = set.Version;
+    ImportState().strEtabsUnits = set.CurrUnits;
     ModelState().fMergeTol = set.MergeTol;
     if (!IsVersionAtLeast(set.Version, 9, 0, 9)) {
         ShowImportBox(ReportClass::Error, "非9.0.9版本及以上版本mdb，无法导入！");

@@ -1,5 +1,5 @@
 // ImportState: the process-wide state of the analysis-result import, in one place: the ETABS
-// version text of the export imported last, the sink told the class of each box of the import that
+// version and units texts of the export imported last, the sink told the class of each box of the import that
 // runs, and the trace sink (its configured folder, and the
 // library the first trace line loaded from it).
 #pragma once
@@ -18,6 +18,8 @@ struct CImportState
 {
     // [Control Parameters].Version of the export imported last; empty until an import reads it.
     CString strEtabsVersion;
+    // [Control Parameters].CurrUnits of that export ("KN-M"), read with the version.
+    CString strEtabsUnits;
     // The host's sink while an import runs (not owned; null outside an import or with no sink):
     // the steps that show boxes are not all handed one, and each box's class goes there.
     CNotification* pBoxSink = nullptr;

@@ -1,10 +1,12 @@
 // The rcmodel command line: which argument lists run, which ask for help and which are refused,
-// and what a good one asks for.
+// and what a good one asks for; a MODEL given as its database's file.
 #include "host/CommandLine.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -74,6 +76,49 @@ TEST(CommandLineParsing, BadLinesAreRefusedWithAReason)
         EXPECT_EQ(Parse(args, line, error), ParseResult::Error) << (args.empty() ? "(none)" : args[0]);
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(CommandLineParsing, AModelGivenAsItsDatabaseFileIsTakenAsItsNameOrRefusedWithTheCommand)
+{
+    TempFolder temp;
+    const std::string folder = temp.Path() + "exports", other = temp.Path() + "other";
+    mkdir(folder.c_str(), 0777);
+    mkdir(other.c_str(), 0777);
+    struct Case
+    {
+        std::string folder, model;
+        std::string taken;  // empty: refused
+    };
+    const Case cases[] = {
+        {folder, "TEST97.mdb", "TEST97"},
+        {folder, "TEST97.MDB", "TEST97"},
+        {folder, folder + "/TEST97.mdb", "TEST97"},
+        {folder + "/", folder + "/../exports/TEST97.mdb", "TEST97"},
+        {folder, folder + "/TEST97", "TEST97"},
+        {folder, "TEST97.mdb.bak", "TEST97.mdb.bak"},
+        {folder, other + "/TEST97.mdb", ""},
+        {folder, temp.Path() + "missing/TEST97.mdb", ""},
+        {folder, folder + "/", ""},
+        {folder, folder + "/.mdb", ""},
+    };
+    for (const Case& c : cases) {
+        CommandLine line;
+        std::string error;
+        ParseResult result = Parse({c.folder.c_str(), c.model.c_str()}, line, error);
+        if (c.taken.empty()) {
+            EXPECT_EQ(result, ParseResult::Error) << c.model;
+            EXPECT_NE(error.find(c.model), std::string::npos) << error;
+            continue;
+        }
+        ASSERT_EQ(result, ParseResult::Run) << c.model << ": " << error;
+        EXPECT_EQ(line.folder, c.folder);
+        EXPECT_EQ(line.model, c.taken) << c.model;
+    }
+    CommandLine line;
+    std::string error;
+    const std::string elsewhere = other + "/TEST97.mdb";
+    EXPECT_EQ(Parse({folder.c_str(), elsewhere.c_str()}, line, error), ParseResult::Error);
+    EXPECT_NE(error.find("give rcmodel " + other + " TEST97"), std::string::npos) << error;
 }
 
 TEST(CommandLineParsing, HelpWinsOverEverythingElse)

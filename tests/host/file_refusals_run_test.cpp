@@ -1,10 +1,12 @@
 // The host's files that cannot be used end the job with status 1 and the reason: a FIFO, a device
 // or a folder in place of the export's files or the archive (refused at once, where they used to
 // block the job or feed it without end), the system's cause of a file error, paths in Chinese
-// shown as written, and folder or model names that GBK cannot hold.
+// shown as written, folder or model names that GBK cannot hold, and a save into a folder that is
+// not there, refused before the import.
 #include "model/structure/RbDataObj.h"
 #include "platform/CArchive.h"
 #include "tests/host/HostRun.h"
+#include "tests/host/OneStoryExport.h"
 #include "tests/support/ExportFixture.h"
 #include "tests/support/NonRegularFiles.h"
 #include "tests/support/TempFolder.h"
@@ -83,7 +85,7 @@ TEST(FileRefusalsRun, FileErrorsGiveTheirCauseWithTheNameAsWritten)
         {"a missing archive", {"--load", chinese + u8"/无.rcm"},
          "cannot open the archive " + chinese + u8"/无.rcm: no such file or folder"},
         {"a save into a missing folder", {"--load", archive, "--save", chinese + u8"/无/x.rcm"},
-         "cannot save the archive " + chinese + u8"/无/x.rcm: no such file or folder"},
+         "cannot save the archive " + chinese + u8"/无/x.rcm: no folder " + chinese + u8"/无"},
         {"a folder name outside GBK", {chinese + u8"/😀", "M"},
          "the folder name " + chinese + u8"/😀 cannot be represented in GBK"},
         {"a model name outside GBK", {chinese, u8"M😀"}, u8"the model name M😀 cannot be represented in GBK"},
@@ -92,6 +94,27 @@ TEST(FileRefusalsRun, FileErrorsGiveTheirCauseWithTheNameAsWritten)
         HostRunResult run = RunJobOn(c.args);
         EXPECT_EQ(run.status, 1) << c.what;
         EXPECT_NE(run.err.find("rcmodel: " + c.message + "\n"), std::string::npos) << c.what << ": " << run.err;
+    }
+}
+
+TEST(FileRefusalsRun, ASaveIntoAFolderThatIsNotThereFailsBeforeTheImport)
+{
+    TempFolder folder;
+    ExportFixture fx;
+    AddOneStoryTables(fx);
+    const std::string exportFolder = fx.Write("M");
+    std::ofstream(folder.Path() + "file") << "not a folder";
+    struct Case { const char* what; std::string save; std::string folder; };
+    const Case cases[] = {
+        {"a missing folder", folder.Path() + "none/a.rcm", folder.Path() + "none"},
+        {"a missing folder under a missing one", folder.Path() + "none/deeper/a.rcm", folder.Path() + "none/deeper"},
+        {"a file in place of the folder", folder.Path() + "file/a.rcm", folder.Path() + "file"},
+    };
+    for (const Case& c : cases) {
+        HostRunResult run = RunJobOn({exportFolder, "M", "--answer", "no", "--save", c.save});
+        EXPECT_EQ(run.status, 1) << c.what;
+        EXPECT_EQ(run.err, "rcmodel: cannot save the archive " + c.save + ": no folder " + c.folder + "\n") << c.what;
+        EXPECT_EQ(run.out, "") << c.what;
     }
 }
 

@@ -49,7 +49,12 @@ TEST(ModelArchiveRun, TheLoadOfASavedEmptyModelPrintsAnEmptySummary)
     EXPECT_NE(run.out.find("Model: archive " + archive), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Stories: 0 (base at 0 mm)"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Members:\n  beam spans "), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Errors: none\nDoubtful: none\nNotes: none\n"), std::string::npos) << run.out;
+    // The archive keeps no reports of the import that made it: the summary says so, in place of
+    // three empty lists that would claim a clean import.
+    EXPECT_NE(run.out.find("\nReports: not kept in the archive (the errors, doubtful reports and notes of its import)\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("Errors:"), std::string::npos) << run.out;
 }
 
 TEST(ModelArchiveRun, TheSummaryListsTheStoriesFromTheTopWithTheirLevels)
@@ -60,18 +65,21 @@ TEST(ModelArchiveRun, TheSummaryListsTheStoriesFromTheTopWithTheirLevels)
     HostRunResult run = RunJob({"--load", archive.c_str()});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("Stories: 3 (base at -1500 mm)"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(u8"     3  屋面                     6300         9600         3300        1\n"),
+    EXPECT_NE(run.out.find(u8"     3  屋面                     6300         9600         3300      0        0      0"
+                           "          0         0  1\n"),
               std::string::npos)
         << run.out;
     size_t top = run.out.find(u8"屋面"), middle = run.out.find("2F"), bottom = run.out.find("1F");
     ASSERT_NE(top, std::string::npos) << run.out;
     EXPECT_LT(top, middle);
     EXPECT_LT(middle, bottom);
-    // number, name, floor, top, height, similar group
-    EXPECT_NE(run.out.find("     2  2F                       3000         6300         3300        1\n"),
+    // number, name, floor, top, height, the member counts, similar-story group
+    EXPECT_NE(run.out.find("     2  2F                       3000         6300         3300      0        0      0"
+                           "          0         0  1\n"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("     1  1F                      -1500         3000         4500        1\n"),
+    EXPECT_NE(run.out.find("     1  1F                      -1500         3000         4500      0        0      0"
+                           "          0         0  1\n"),
               std::string::npos)
         << run.out;
 }

@@ -1,6 +1,7 @@
-// The host's notification: the progress bar it draws for a few steps, nested runs, status texts
-// printed as UTF-8 between bars, a bar redrawn only when its percentage moves and in one write, the
-// plain lines written off a terminal, and the warnings it keeps for the summary with their tables.
+// The host's notification: the progress bar it draws for a few steps, labelled with the status text
+// before its run, nested runs each leaving one finished line, status texts printed as UTF-8 above
+// the bar, a bar redrawn only when its percentage moves and in one write, the plain lines written
+// off a terminal, and the warnings it keeps for the summary with their tables.
 #include "host/TerminalNotification.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,13 @@
 
 namespace {
 
-std::string Bar(int filled, const std::string& counts)
+std::string Bar(int filled, const std::string& counts, const std::string& label = "")
 {
-    return "\r[" + std::string(filled, '#') + std::string(TerminalNotification::kBarWidth - filled, '.') + "] " + counts;
+    return "\r" + (label.empty() ? label : label + " ") + "[" + std::string(filled, '#') +
+           std::string(TerminalNotification::kBarWidth - filled, '.') + "] " + counts;
 }
+
+const std::string kClear = TerminalNotification::kClearLine;
 
 TEST(ProgressBarOutput, ARunOfThreeStepsDrawsFourBarsOnOneLine)
 {
@@ -31,7 +35,7 @@ TEST(ProgressBarOutput, ARunOfThreeStepsDrawsFourBarsOnOneLine)
     EXPECT_EQ(out.str(), Bar(0, "0/3 0%") + Bar(10, "1/3 33%") + Bar(20, "2/3 66%") + Bar(30, "3/3 100%") + "\n");
 }
 
-TEST(ProgressBarOutput, ANestedRunDrawsItsOwnBarAndTheOuterOneGoesOnAfterIt)
+TEST(ProgressBarOutput, ANestedRunTakesTheLineAndTheOuterOneGoesOnBelowTheInnersFinishedLine)
 {
     std::ostringstream out;
     TerminalNotification notification(out);
@@ -43,7 +47,8 @@ TEST(ProgressBarOutput, ANestedRunDrawsItsOwnBarAndTheOuterOneGoesOnAfterIt)
     notification.EndProgress();
     notification.EndProgress();   // no run left: nothing happens
     notification.StepProgress();
-    EXPECT_EQ(out.str(), Bar(0, "0/2 0%") + Bar(0, "0/1 0%") + Bar(30, "1/1 100%") + "\n" + Bar(15, "1/2 50%") + "\n");
+    EXPECT_EQ(out.str(), Bar(0, "0/2 0%") + kClear + Bar(0, "0/1 0%") + Bar(30, "1/1 100%") + "\n" + Bar(0, "0/2 0%") +
+                             Bar(15, "1/2 50%") + Bar(30, "2/2 100%") + "\n");
 }
 
 TEST(ProgressBarOutput, AnEmptyRunIsDrawnFullAndNeverDividesByZero)
@@ -65,8 +70,48 @@ TEST(ProgressBarOutput, AGbkStatusTextIsPrintedAsUtf8OnALineOfItsOwn)
     notification.BeginProgress(9);
     notification.ShowMessage("正在读取表[Story Data]...\n");
     notification.ShowMessage("ReadDataFromEtabs2");
-    EXPECT_EQ(out.str(), Bar(0, "0/9 0%") + "\n" + u8"正在读取表[Story Data]...\n" + "ReadDataFromEtabs2\n");
+    EXPECT_EQ(out.str(), Bar(0, "0/9 0%") + kClear + u8"正在读取表[Story Data]...\n" + Bar(0, "0/9 0%") + kClear +
+                             "ReadDataFromEtabs2\n" + Bar(0, "0/9 0%"));
     EXPECT_TRUE(notification.GetReports().empty());
+}
+
+TEST(ProgressBarOutput, ARunCarriesTheStatusTextBeforeItAndEndsAtItsFullCount)
+{
+    struct Case
+    {
+        const char* status;  // the text before the run; null: none
+        std::string label;
+    };
+    const Case cases[] = {
+        {nullptr, ""},
+        {"正在打断梁段...", u8"正在打断梁段..."},
+        {"标准化数据...\n", u8"标准化数据..."},
+        // Cut at a whole character so that the bar's line fits 80 columns.
+        {"正在读取表[Frame Assignments Summary]...\n", u8"正在读取表[Frame Assig…"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        TerminalNotification notification(out);
+        if (c.status) notification.ShowMessage(c.status);
+        const size_t before = out.str().size();
+        notification.BeginProgress(4);
+        notification.StepProgress();
+        notification.EndProgress();  // two steps were never counted
+        EXPECT_EQ(out.str().substr(before),
+                  Bar(0, "0/4 0%", c.label) + Bar(7, "1/4 25%", c.label) + Bar(30, "4/4 100%", c.label) + "\n")
+            << (c.status ? c.status : "(none)");
+    }
+}
+
+TEST(ProgressBarOutput, AJobStoppedInsideARunLeavesItsBarAsItStood)
+{
+    std::ostringstream out;
+    TerminalNotification notification(out);
+    notification.BeginProgress(4);
+    notification.StepProgress();
+    notification.Finish();
+    notification.Finish();
+    EXPECT_EQ(out.str(), Bar(0, "0/4 0%") + Bar(7, "1/4 25%") + "\n");
 }
 
 TEST(ProgressBarOutput, ReportsAreKeptForTheSummaryWithTheirClassWithoutTheirLineFeed)

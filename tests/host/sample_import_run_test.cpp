@@ -12,11 +12,13 @@
 
 namespace {
 
-// The summary without its first line, which names where the model came from.
-std::string SummaryBody(const std::string& out)
+// The summary from its stories to the lists of reports, which an archive does not keep (nor the
+// export's version and units above the stories).
+std::string ModelPart(const std::string& out, const std::string& reportsHeading)
 {
-    size_t line = out.find('\n');
-    return line == std::string::npos ? out : out.substr(line + 1);
+    size_t stories = out.find("Stories: "), reports = out.find(reportsHeading);
+    if (stories == std::string::npos || reports == std::string::npos) return out;
+    return out.substr(stories, reports - stories);
 }
 
 TEST(SampleImportRun, TheGeneratedSampleImportsAndItsArchiveLoadsToTheSameSummary)
@@ -30,9 +32,21 @@ TEST(SampleImportRun, TheGeneratedSampleImportsAndItsArchiveLoadsToTheSameSummar
     HostRunResult imported = RunJob({exportFolder.c_str(), "S", "--save", archive.c_str()});
     ASSERT_EQ(imported.status, 0) << imported.err;
     EXPECT_NE(imported.out.find("Stories: 6 (base at 0 mm)"), std::string::npos) << imported.out;
-    EXPECT_NE(imported.out.find("     1  STORY1                      0         4500         4500"), std::string::npos)
+    EXPECT_NE(imported.out.find("Model: " + exportFolder + "/S\nETABS version: 9.7.4; units: KN-M\n"), std::string::npos)
         << imported.out;
-    EXPECT_NE(imported.out.find("     6  STORY6                  17700        21000         3300"), std::string::npos)
+    // Each story's beam spans, columns, walls, spandrels and boundary elements, then its
+    // similar-story group: the first story stands alone, and so does the roof.
+    EXPECT_NE(imported.out.find("     1  STORY1                      0         4500         4500     26       12      7"
+                                "          1         5  1\n"),
+              std::string::npos)
+        << imported.out;
+    EXPECT_NE(imported.out.find("     5  STORY5                  14400        17700         3300     26       12      7"
+                                "          1         5  2\n"),
+              std::string::npos)
+        << imported.out;
+    EXPECT_NE(imported.out.find("     6  STORY6                  17700        21000         3300     26       12      7"
+                                "          1         5  3\n"),
+              std::string::npos)
         << imported.out;
     EXPECT_NE(imported.out.find("support points (combinations)                20\n"), std::string::npos) << imported.out;
     EXPECT_NE(imported.out.find("Errors: none\nDoubtful: none\nNotes: none\n"), std::string::npos) << imported.out;
@@ -47,7 +61,8 @@ TEST(SampleImportRun, TheGeneratedSampleImportsAndItsArchiveLoadsToTheSameSummar
 
     HostRunResult loaded = RunJob({"--load", archive.c_str()});
     ASSERT_EQ(loaded.status, 0) << loaded.err;
-    EXPECT_EQ(SummaryBody(loaded.out), SummaryBody(imported.out.substr(0, imported.out.find("Saved: "))));
+    EXPECT_EQ(ModelPart(loaded.out, "Reports: "), ModelPart(imported.out, "Errors: "));
+    EXPECT_EQ(loaded.out.find("ETABS version"), std::string::npos) << loaded.out;
 }
 
 TEST(SampleImportRun, TheProgramImportsTheBuildsSample)
