@@ -15,6 +15,9 @@ namespace {
 // Outline vertices the element reads.
 enum { kArm0End = 0, kArm0EndOther = 1, kInnerCorner = 2, kArm1End = 3, kArm1EndOther = 4, kOuterCorner = 5 };
 const LONG kOutlineVertices = 6;
+// The archive's order of the sizes.
+const int kSavedSizes[L_SIZE_COUNT] = {
+    L_WALL1_THICK, L_WALL0_THICK, L_WALL1_LENGTH, L_WALL0_LENGTH, L_WALL0_LC, L_WALL1_LC, L_WALL0_LS, L_WALL1_LS};
 
 }  // namespace
 
@@ -143,9 +146,9 @@ CPoint2d* RbLWallColumn::ReleaseWall(RbWall* wall, double dist, CPoint2d* outPts
 void RbLWallColumn::Save(CArchive& ar) const
 {
     RbWallColumn::Save(ar);
-    const double* s = m_size.d;
     ar << m_dAs << m_dAsv << m_ptPos.x << m_ptPos.y << m_nKind << m_dAngle;
-    ar << s[4] << s[0] << s[5] << s[1] << s[3] << s[6] << s[2] << s[7];
+    for (int index : kSavedSizes)
+        ar << m_size.d[index];
     ar << (m_pWall0 != nullptr ? m_pWall0->GetName() : CString());
     ar << (m_pWall1 != nullptr ? m_pWall1->GetName() : CString());
 }
@@ -161,10 +164,10 @@ void RbLWallColumn::LoadVersion1(CArchive& ar, WORD version)
     double as, asv, x, y, angle;
     int kind;
     tagWALLCOL_SIZE_L size;
-    double* s = size.d;
     CString name0, name1;
     ar >> as >> asv >> x >> y >> kind >> angle;
-    ar >> s[4] >> s[0] >> s[5] >> s[1] >> s[3] >> s[6] >> s[2] >> s[7];
+    for (int index : kSavedSizes)
+        ar >> size.d[index];
     ar >> name0 >> name1;
     m_dAs = as;
     m_dAsv = asv;

@@ -243,9 +243,11 @@ CPoint2d* RbTWallColumn::ReleaseWall(RbWall* wall, double dist, CPoint2d* outPts
 
 namespace {
 
-// The sizes' order on disk: the thicknesses, the lengths, the web lc, the flange lc, the web ls,
-// then the flange ls.
-const int kDiskOrder[12] = {0, 4, 8, 1, 5, 9, 10, 3, 7, 11, 2, 6};
+// The archive's order of the sizes: the thicknesses, the lengths, the web lc, the flange lc, the web
+// ls, then the flange ls.
+const int kSavedSizes[T_SIZE_COUNT] = {
+    T_WALL0_THICK, T_WALL1_THICK, T_WEB_THICK, T_WALL0_LENGTH, T_WALL1_LENGTH, T_WEB_LENGTH,
+    T_WEB_LC, T_WALL0_LC, T_WALL1_LC, T_WEB_LS, T_WALL0_LS, T_WALL1_LS};
 
 CString NameOf(const RbWall* wall)
 {
@@ -258,7 +260,7 @@ void RbTWallColumn::Save(CArchive& ar) const
 {
     RbWallColumn::Save(ar);
     ar << m_dAs << m_dAsv << m_ptPos.x << m_ptPos.y << m_nKind << m_dAngle;
-    for (int index : kDiskOrder)
+    for (int index : kSavedSizes)
         ar << m_size.d[index];
     ar << NameOf(m_pWall0) << NameOf(m_pWall1) << NameOf(m_pWall2);
 }
@@ -276,7 +278,7 @@ void RbTWallColumn::LoadVersion1(CArchive& ar, WORD version)
     tagWALLCOL_SIZE_T size;
     CString names[3];
     ar >> as >> asv >> x >> y >> kind >> angle;
-    for (int index : kDiskOrder)
+    for (int index : kSavedSizes)
         ar >> size.d[index];
     ar >> names[0] >> names[1] >> names[2];
     m_dAs = as;

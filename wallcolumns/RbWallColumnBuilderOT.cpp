@@ -96,7 +96,7 @@ RbOTWallColumn* RbWallColumnBuilder::BuildOTByRules(int tall, RbWall* first, RbW
         s[3] = rule(grade, i, s[0], s[1], s[13], s[12], s[5], s[4], s[9], s[8]);
         s[7] = rule(grade, i, s[4], s[5], s[13], s[12], s[9], s[8], s[1], s[0]);
     }
-    std::copy(s, s + 14, element->m_size.dValues);
+    std::copy(s, s + 14, element->m_size.d);
 
     double ac = s[12] * s[13] + s[11] * s[8] + s[6] * s[4] + s[2] * s[0];
     float asw = first->GetAswValue() + second->GetAswValue() + web->GetAswValue();
