@@ -60,13 +60,13 @@ int RbLWallColumn::ArmOf(RbWall* wall) const
 double RbLWallColumn::GetLs(RbWall* wall)
 {
     int arm = ArmOf(wall);
-    return arm == 0 ? m_size.d[2] : arm == 1 ? m_size.d[7] : 0.0;
+    return arm == 0 ? m_size.d[L_WALL0_LS] : arm == 1 ? m_size.d[L_WALL1_LS] : 0.0;
 }
 
 double RbLWallColumn::GetLc(RbWall* wall)
 {
     int arm = ArmOf(wall);
-    return arm == 0 ? m_size.d[3] : arm == 1 ? m_size.d[6] : 0.0;
+    return arm == 0 ? m_size.d[L_WALL0_LC] : arm == 1 ? m_size.d[L_WALL1_LC] : 0.0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -114,12 +114,12 @@ void RbLWallColumn::RecalcSize()
     if (!HasWalls() || !HasVertex(kOutlineVertices - 1))
         return;
     double* s = m_size.d;
-    s[2] = std::min(s[2], FromFarEnd(0, kInnerCorner));
-    s[3] = std::max(s[3], s[2] + s[4]);
-    s[3] = std::min(s[3], FromFarEnd(0, kOuterCorner));
-    s[7] = std::min(s[7], FromFarEnd(1, kInnerCorner));
-    s[6] = std::max(s[6], s[7] + s[0]);
-    s[6] = std::min(s[6], FromFarEnd(1, kOuterCorner));
+    s[L_WALL0_LS] = std::min(s[L_WALL0_LS], FromFarEnd(0, kInnerCorner));
+    s[L_WALL0_LC] = std::max(s[L_WALL0_LC], s[L_WALL0_LS] + s[L_WALL1_THICK]);
+    s[L_WALL0_LC] = std::min(s[L_WALL0_LC], FromFarEnd(0, kOuterCorner));
+    s[L_WALL1_LS] = std::min(s[L_WALL1_LS], FromFarEnd(1, kInnerCorner));
+    s[L_WALL1_LC] = std::max(s[L_WALL1_LC], s[L_WALL1_LS] + s[L_WALL0_THICK]);
+    s[L_WALL1_LC] = std::min(s[L_WALL1_LC], FromFarEnd(1, kOuterCorner));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -128,9 +128,9 @@ double RbTWallColumn::FromFarEnd(int arm, LONG v) const
 double RbTWallColumn::GetLs(RbWall* wall)
 {
     switch (ArmOf(wall)) {
-    case kArm0: return m_size.d[2];
-    case kArm1: return m_size.d[6];
-    case kWeb: return m_size.d[11];
+    case kArm0: return m_size.d[T_WALL0_LS];
+    case kArm1: return m_size.d[T_WALL1_LS];
+    case kWeb: return m_size.d[T_WEB_LS];
     default: return 0.0;
     }
 }
@@ -138,9 +138,9 @@ double RbTWallColumn::GetLs(RbWall* wall)
 double RbTWallColumn::GetLc(RbWall* wall)
 {
     switch (ArmOf(wall)) {
-    case kArm0: return m_size.d[3];
-    case kArm1: return m_size.d[7];
-    case kWeb: return m_size.d[10];
+    case kArm0: return m_size.d[T_WALL0_LC];
+    case kArm1: return m_size.d[T_WALL1_LC];
+    case kWeb: return m_size.d[T_WEB_LC];
     default: return 0.0;
     }
 }
@@ -196,8 +196,8 @@ void RbTWallColumn::RecalcSize()
     double* s = m_size.d;
     if (m_nKind == EDGE_CONSTRAINED) {
         // Each flange arm: ls and lc within the wall beyond the web's face.
-        const struct { int arm; LONG vertex; int ls, lc; } flanges[] = {{kArm0, kArm0Inner, 2, 3},
-                                                                       {kArm1, kArm1Inner, 6, 7}};
+        const struct { int arm; LONG vertex; int ls, lc; } flanges[] = {
+            {kArm0, kArm0Inner, T_WALL0_LS, T_WALL0_LC}, {kArm1, kArm1Inner, T_WALL1_LS, T_WALL1_LC}};
         for (const auto& f : flanges) {
             double room = FromFarEnd(f.arm, f.vertex);
             s[f.ls] = std::min(s[f.ls], room);
@@ -205,10 +205,10 @@ void RbTWallColumn::RecalcSize()
         }
     }
     double at0 = FromFarEnd(kWeb, kArm0Inner), at1 = FromFarEnd(kWeb, kArm1Inner);
-    s[11] = std::min(s[11], at0 < at1 ? at0 : at1);
+    s[T_WEB_LS] = std::min(s[T_WEB_LS], at0 < at1 ? at0 : at1);
     if (m_nKind == EDGE_CONSTRAINED) {
-        s[10] = std::max(s[10], std::max(s[0], s[4]) + s[11]);
-        s[10] = std::min(s[10], FromFarEnd(kWeb, kArm1Outer));
+        s[T_WEB_LC] = std::max(s[T_WEB_LC], std::max(s[T_WALL0_THICK], s[T_WALL1_THICK]) + s[T_WEB_LS]);
+        s[T_WEB_LC] = std::min(s[T_WEB_LC], FromFarEnd(kWeb, kArm1Outer));
     }
 }
 
