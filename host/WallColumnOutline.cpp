@@ -50,12 +50,12 @@ void DrawOne(RbOneWallColumn& element, Outline& outline)
 {
     const tagWALLCOL_SIZE_OR& size = *element.GetSize();
     ArmFrame frame(*element.GetPos(), element.GetAngle());
-    double a = size.dColAlong / 2.0, b = size.dColAcross / 2.0;
+    double a = size.d[OR_COL_ALONG] / 2.0, b = size.d[OR_COL_ACROSS] / 2.0;
     outline.Add(frame.At(-a, b));
     outline.Add(frame.At(-a, -b));
     outline.Add(frame.At(a, -b));
     if (element.GetType() == EDGE_CONSTRAINED) {
-        double h = size.dWallThick / 2.0, end = a + size.dLs;
+        double h = size.d[OR_WALL_THICK] / 2.0, end = a + size.d[OR_LS];
         outline.Add(frame.At(a, -h));
         outline.Add(frame.At(end, -h));
         outline.Add(frame.At(end, h));
@@ -85,7 +85,7 @@ void DrawOL(RbOLWallColumn& element, Outline& outline)
 // u along the web (the element's angle), v along wall0; the column size 12 along u by 13 along v.
 void DrawOT(RbOTWallColumn& element, Outline& outline)
 {
-    const double* s = element.GetSize()->dValues;
+    const double* s = element.GetSize()->d;
     ArmFrame frame(*element.GetPos(), element.GetAngle());
     double a = s[OT_COL_ALONG_WEB] / 2.0, b = s[OT_COL_ALONG_FLANGES] / 2.0;
     if (element.GetType() != EDGE_CONSTRAINED) {

@@ -43,6 +43,14 @@ int ConcreteGradeOf(CString material)
 
 CString LabelOrStar(const CString& label) { return label.IsEmpty() ? CString("*") : label; }
 
+// A spandrel result placeholder names its piece; the design readers fill in its stations.
+void SetSpandrelPiece(CSpandrelStationResult& r, RbStory* story, const CString& areaName, const CString& label)
+{
+    r.SetStory(story);
+    r.SetAreaName(areaName);
+    r.SetSpandrelLabel(label);
+}
+
 // The first wall of the story whose pier name is the label (ignoring case) takes the grade's text.
 void SetPierGrade(RbStory* story, const CString& label, const CString& grade)
 {
@@ -230,14 +238,10 @@ void CEtabsImporter::AddWallPlaceholders(RbStory* story, const CAreaAssignmentsS
     pier.SetPierLabel(LabelOrStar(row.Pier));
     m_arPierPieces.Add(pier);
     CSpandrelFlexureResult flexure;
-    flexure.SetStory(story);
-    flexure.SetAreaName(wall.GetName());
-    flexure.SetSpandrelLabel(LabelOrStar(row.Spandrel));
+    SetSpandrelPiece(flexure, story, wall.GetName(), LabelOrStar(row.Spandrel));
     m_arFlexurePieces.Add(flexure);
     CSpandrelShearResult shear;
-    shear.SetStory(story);
-    shear.SetAreaName(wall.GetName());
-    shear.SetSpandrelLabel(LabelOrStar(row.Spandrel));
+    SetSpandrelPiece(shear, story, wall.GetName(), LabelOrStar(row.Spandrel));
     m_arShearPieces.Add(shear);
 }
 

@@ -116,8 +116,7 @@ bool IsPieceOf(const RbSpandrel* piece, const RbStory* story, const CString& are
 }
 
 CString LabelOf(const CPierReinfResult& r) { return r.GetPierLabel(); }
-CString LabelOf(const CSpandrelFlexureResult& r) { return r.GetSpandrelLabel(); }
-CString LabelOf(const CSpandrelShearResult& r) { return r.GetSpandrelLabel(); }
+CString LabelOf(const CSpandrelStationResult& r) { return r.GetSpandrelLabel(); }
 
 // For each piece with a label, in order, the table's rows of its story and label: onRow (piece
 // record, row set) for each, or the warning that the piece has no design when there are none.

@@ -15,6 +15,9 @@ namespace {
 // Outline vertices the element reads.
 enum { kArm0End = 0, kArm0EndOther = 1, kInnerCorner = 2, kArm1End = 3, kArm1EndOther = 4, kOuterCorner = 5 };
 const LONG kOutlineVertices = 6;
+// The archive's order of the sizes.
+const int kSavedSizes[L_SIZE_COUNT] = {
+    L_WALL1_THICK, L_WALL0_THICK, L_WALL1_LENGTH, L_WALL0_LENGTH, L_WALL0_LC, L_WALL1_LC, L_WALL0_LS, L_WALL1_LS};
 
 }  // namespace
 
@@ -57,13 +60,13 @@ int RbLWallColumn::ArmOf(RbWall* wall) const
 double RbLWallColumn::GetLs(RbWall* wall)
 {
     int arm = ArmOf(wall);
-    return arm == 0 ? m_size.d[2] : arm == 1 ? m_size.d[7] : 0.0;
+    return arm == 0 ? m_size.d[L_WALL0_LS] : arm == 1 ? m_size.d[L_WALL1_LS] : 0.0;
 }
 
 double RbLWallColumn::GetLc(RbWall* wall)
 {
     int arm = ArmOf(wall);
-    return arm == 0 ? m_size.d[3] : arm == 1 ? m_size.d[6] : 0.0;
+    return arm == 0 ? m_size.d[L_WALL0_LC] : arm == 1 ? m_size.d[L_WALL1_LC] : 0.0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -111,12 +114,12 @@ void RbLWallColumn::RecalcSize()
     if (!HasWalls() || !HasVertex(kOutlineVertices - 1))
         return;
     double* s = m_size.d;
-    s[2] = std::min(s[2], FromFarEnd(0, kInnerCorner));
-    s[3] = std::max(s[3], s[2] + s[4]);
-    s[3] = std::min(s[3], FromFarEnd(0, kOuterCorner));
-    s[7] = std::min(s[7], FromFarEnd(1, kInnerCorner));
-    s[6] = std::max(s[6], s[7] + s[0]);
-    s[6] = std::min(s[6], FromFarEnd(1, kOuterCorner));
+    s[L_WALL0_LS] = std::min(s[L_WALL0_LS], FromFarEnd(0, kInnerCorner));
+    s[L_WALL0_LC] = std::max(s[L_WALL0_LC], s[L_WALL0_LS] + s[L_WALL1_THICK]);
+    s[L_WALL0_LC] = std::min(s[L_WALL0_LC], FromFarEnd(0, kOuterCorner));
+    s[L_WALL1_LS] = std::min(s[L_WALL1_LS], FromFarEnd(1, kInnerCorner));
+    s[L_WALL1_LC] = std::max(s[L_WALL1_LC], s[L_WALL1_LS] + s[L_WALL0_THICK]);
+    s[L_WALL1_LC] = std::min(s[L_WALL1_LC], FromFarEnd(1, kOuterCorner));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -143,9 +146,9 @@ CPoint2d* RbLWallColumn::ReleaseWall(RbWall* wall, double dist, CPoint2d* outPts
 void RbLWallColumn::Save(CArchive& ar) const
 {
     RbWallColumn::Save(ar);
-    const double* s = m_size.d;
     ar << m_dAs << m_dAsv << m_ptPos.x << m_ptPos.y << m_nKind << m_dAngle;
-    ar << s[4] << s[0] << s[5] << s[1] << s[3] << s[6] << s[2] << s[7];
+    for (int index : kSavedSizes)
+        ar << m_size.d[index];
     ar << (m_pWall0 != nullptr ? m_pWall0->GetName() : CString());
     ar << (m_pWall1 != nullptr ? m_pWall1->GetName() : CString());
 }
@@ -161,10 +164,10 @@ void RbLWallColumn::LoadVersion1(CArchive& ar, WORD version)
     double as, asv, x, y, angle;
     int kind;
     tagWALLCOL_SIZE_L size;
-    double* s = size.d;
     CString name0, name1;
     ar >> as >> asv >> x >> y >> kind >> angle;
-    ar >> s[4] >> s[0] >> s[5] >> s[1] >> s[3] >> s[6] >> s[2] >> s[7];
+    for (int index : kSavedSizes)
+        ar >> size.d[index];
     ar >> name0 >> name1;
     m_dAs = as;
     m_dAsv = asv;

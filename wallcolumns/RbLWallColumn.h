@@ -6,12 +6,19 @@
 
 #include "wallcolumns/RbShapedWallColumn.h"
 
+// Indexes into tagWALLCOL_SIZE_L.
+enum
+{
+    L_WALL0_THICK = 0, L_WALL0_LENGTH = 1, L_WALL0_LS = 2, L_WALL0_LC = 3,
+    L_WALL1_THICK = 4, L_WALL1_LENGTH = 5, L_WALL1_LC = 6, L_WALL1_LS = 7,
+    L_SIZE_COUNT = 8
+};
+
 // The sizes of an L element, in this memory order (the host reads them through GetSize), mm. The
 // wall1 arm keeps lc before ls.
 struct tagWALLCOL_SIZE_L
 {
-    double d[8] = {};   // 0 wall0 thickness, 1 wall0 length, 2 ls0, 3 lc0,
-                        // 4 wall1 thickness, 5 wall1 length, 6 lc1, 7 ls1
+    double d[L_SIZE_COUNT] = {};
 };
 
 // The outline, as the host's outline procedure numbers it: 0, 1 the corners at the free end of the

@@ -20,7 +20,9 @@ enum {
 };
 const LONG kColumnVertices[4] = {2, 3, 8, 13};
 // The archive's order of the sizes.
-const int kSavedSizes[14] = {12, 0, 4, 8, 13, 1, 5, 9, 10, 11, 3, 7, 2, 6};
+const int kSavedSizes[OT_SIZE_COUNT] = {
+    OT_COL_ALONG_WEB, OT_WALL0_THICK, OT_WALL1_THICK, OT_WEB_THICK, OT_COL_ALONG_FLANGES, OT_WALL0_LENGTH,
+    OT_WALL1_LENGTH, OT_WEB_LENGTH, OT_WEB_LC, OT_WEB_LS, OT_WALL0_LC, OT_WALL1_LC, OT_WALL0_LS, OT_WALL1_LS};
 
 }  // namespace
 
@@ -57,17 +59,17 @@ RbWall* RbOTWallColumn::WallItem(LONG i)
 double RbOTWallColumn::GetLs(RbWall* wall)
 {
     if (IsSameWallName(wall, m_pWall0))
-        return m_size.dValues[OT_WALL0_LS];
+        return m_size.d[OT_WALL0_LS];
     if (IsSameWallName(wall, m_pWall1))
-        return m_size.dValues[OT_WALL1_LS];
+        return m_size.d[OT_WALL1_LS];
     if (IsSameWallName(wall, m_pWall2))
-        return m_size.dValues[OT_WEB_LS];
+        return m_size.d[OT_WEB_LS];
     return 0.0;
 }
 
 double RbOTWallColumn::GetLc(RbWall* wall)
 {
-    return IsSameWallName(wall, m_pWall2) ? m_size.dValues[OT_WEB_LC] : 0.0;
+    return IsSameWallName(wall, m_pWall2) ? m_size.d[OT_WEB_LC] : 0.0;
 }
 
 void RbOTWallColumn::GetColPolygon(CWallColOutline& out)
@@ -105,7 +107,7 @@ double RbOTWallColumn::FromFarEnd(RbWall& wall, LONG i)
 
 void RbOTWallColumn::TrimArm(RbWall& wall, int ls, int lc, double column, LONG lsAt, LONG lcAt)
 {
-    double* s = m_size.dValues;
+    double* s = m_size.d;
     s[ls] = std::min(s[ls], FromFarEnd(wall, lsAt));
     s[lc] = std::max(s[lc], s[ls] + column);
     s[lc] = std::min(s[lc], FromFarEnd(wall, lcAt));
@@ -115,7 +117,7 @@ void RbOTWallColumn::RecalcSize()
 {
     if (!HasWalls() || !HasConstrainedOutline())
         return;
-    const double* s = m_size.dValues;
+    const double* s = m_size.d;
     TrimArm(*m_pWall0, OT_WALL0_LS, OT_WALL0_LC, s[OT_COL_ALONG_FLANGES], kWall0AtColumn, kWall0AtColumn);
     TrimArm(*m_pWall1, OT_WALL1_LS, OT_WALL1_LC, s[OT_COL_ALONG_FLANGES], kWall1AtColumn, kWall1AtColumn);
     TrimArm(*m_pWall2, OT_WEB_LS, OT_WEB_LC, s[OT_COL_ALONG_WEB], kWebAtColumn, kColumnFarCorner);
@@ -159,7 +161,7 @@ void RbOTWallColumn::Save(CArchive& ar) const
     RbWallColumn::Save(ar);
     ar << m_ptPos.x << m_ptPos.y << m_dAngle << m_nKind << m_dAs << m_dAsv;
     for (int index : kSavedSizes)
-        ar << m_size.dValues[index];
+        ar << m_size.d[index];
     for (RbWall* wall : {m_pWall0, m_pWall1, m_pWall2})
         ar << (wall != nullptr ? wall->GetName() : CString());
     ar << (m_pColumn != nullptr ? m_pColumn->GetName() : CString());
@@ -180,7 +182,7 @@ void RbOTWallColumn::LoadVersion1(CArchive& ar, WORD version)
     CString names[4];
     ar >> x >> y >> angle >> kind >> as >> asv;
     for (int index : kSavedSizes)
-        ar >> size.dValues[index];
+        ar >> size.d[index];
     for (CString& name : names)
         ar >> name;
     m_ptPos.Set(x, y);

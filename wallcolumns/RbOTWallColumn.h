@@ -7,20 +7,21 @@
 
 class RbColumn;
 
-// The sizes of an OT element, in this memory order (the host reads and writes them through GetSize
-// and SetSize), mm. The flanges store ls before lc, the web lc before ls.
-struct tagWALLCOL_SIZE_OT
-{
-    double dValues[14] = {};
-};
-
 // Indexes into tagWALLCOL_SIZE_OT.
 enum
 {
     OT_WALL0_THICK = 0, OT_WALL0_LENGTH = 1, OT_WALL0_LS = 2, OT_WALL0_LC = 3,
     OT_WALL1_THICK = 4, OT_WALL1_LENGTH = 5, OT_WALL1_LS = 6, OT_WALL1_LC = 7,
     OT_WEB_THICK = 8, OT_WEB_LENGTH = 9, OT_WEB_LC = 10, OT_WEB_LS = 11,
-    OT_COL_ALONG_WEB = 12, OT_COL_ALONG_FLANGES = 13
+    OT_COL_ALONG_WEB = 12, OT_COL_ALONG_FLANGES = 13,
+    OT_SIZE_COUNT = 14
+};
+
+// The sizes of an OT element, in this memory order (the host reads and writes them through GetSize
+// and SetSize), mm. The flanges store ls before lc, the web lc before ls.
+struct tagWALLCOL_SIZE_OT
+{
+    double d[OT_SIZE_COUNT] = {};
 };
 
 // The outline of a constrained element (kind 1), as the host's outline procedure numbers it:

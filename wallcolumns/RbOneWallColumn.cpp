@@ -16,6 +16,8 @@ namespace {
 // Vertices of the constrained outline that the element reads.
 enum { kBackCorner = 1, kStripEnd = 4, kStripEndOther = 5, kStripAtFace = 6 };
 const LONG kColumnVertices[4] = {0, 1, 2, 7};
+// The archive's order of the sizes.
+const int kSavedSizes[OR_SIZE_COUNT] = {OR_COL_ALONG, OR_WALL_THICK, OR_COL_ACROSS, OR_WALL_LENGTH, OR_LC, OR_LS};
 
 bool SameName(RbWall* a, RbWall* b)
 {
@@ -38,8 +40,8 @@ RbOneWallColumn::~RbOneWallColumn()
 {
 }
 
-double RbOneWallColumn::GetLs(RbWall* wall) { return SameName(wall, m_pWall) ? m_size.dLs : 0.0; }
-double RbOneWallColumn::GetLc(RbWall* wall) { return SameName(wall, m_pWall) ? m_size.dLc : 0.0; }
+double RbOneWallColumn::GetLs(RbWall* wall) { return SameName(wall, m_pWall) ? m_size.d[OR_LS] : 0.0; }
+double RbOneWallColumn::GetLc(RbWall* wall) { return SameName(wall, m_pWall) ? m_size.d[OR_LC] : 0.0; }
 
 void RbOneWallColumn::GetColPolygon(CWallColOutline& out)
 {
@@ -82,14 +84,14 @@ double RbOneWallColumn::FromFarEnd(LONG i)
 void RbOneWallColumn::RecalcSize()
 {
     if (m_nKind != EDGE_CONSTRAINED) {
-        m_size.dLc = m_size.dLs = 0.0;
+        m_size.d[OR_LC] = m_size.d[OR_LS] = 0.0;
         return;
     }
     if (m_pWall == nullptr || !HasConstrainedOutline())
         return;
-    m_size.dLs = std::min(m_size.dLs, FromFarEnd(kStripAtFace));
-    m_size.dLc = std::max(m_size.dLc, m_size.dLs + m_size.dColAlong);
-    m_size.dLc = std::min(m_size.dLc, FromFarEnd(kBackCorner));
+    m_size.d[OR_LS] = std::min(m_size.d[OR_LS], FromFarEnd(kStripAtFace));
+    m_size.d[OR_LC] = std::max(m_size.d[OR_LC], m_size.d[OR_LS] + m_size.d[OR_COL_ALONG]);
+    m_size.d[OR_LC] = std::min(m_size.d[OR_LC], FromFarEnd(kBackCorner));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -126,8 +128,8 @@ void RbOneWallColumn::Save(CArchive& ar) const
 {
     RbWallColumn::Save(ar);
     ar << m_dAngle << m_ptPos.x << m_ptPos.y << m_nKind << m_dAs << m_dAsv;
-    ar << m_size.dColAlong << m_size.dWallThick << m_size.dColAcross << m_size.dWallLength << m_size.dLc
-       << m_size.dLs;
+    for (int index : kSavedSizes)
+        ar << m_size.d[index];
     ar << (m_pWall != nullptr ? m_pWall->GetName() : CString());
     ar << (m_pColumn != nullptr ? m_pColumn->GetName() : CString());
 }
@@ -145,7 +147,8 @@ void RbOneWallColumn::LoadVersion1(CArchive& ar, WORD version)
     tagWALLCOL_SIZE_OR size;
     CString wallName, columnName;
     ar >> angle >> x >> y >> kind >> as >> asv;
-    ar >> size.dColAlong >> size.dWallThick >> size.dColAcross >> size.dWallLength >> size.dLc >> size.dLs;
+    for (int index : kSavedSizes)
+        ar >> size.d[index];
     ar >> wallName >> columnName;
     m_dAngle = angle;
     m_ptPos.Set(x, y);

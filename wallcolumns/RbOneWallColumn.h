@@ -7,15 +7,18 @@
 
 class RbColumn;
 
+// Indexes into tagWALLCOL_SIZE_OR. lc: the length along the wall from the column's face away from
+// the wall; ls: the reinforced extent beyond the column's face toward the wall.
+enum
+{
+    OR_WALL_THICK = 0, OR_WALL_LENGTH = 1, OR_LC = 2, OR_LS = 3, OR_COL_ALONG = 4, OR_COL_ACROSS = 5,
+    OR_SIZE_COUNT = 6
+};
+
 // The sizes of a one-wall element, in this memory order (the host reads them through GetSize), mm.
 struct tagWALLCOL_SIZE_OR
 {
-    double dWallThick = 0.0;     // 0: the wall's thickness
-    double dWallLength = 0.0;    // 1: the wall's length
-    double dLc = 0.0;            // 2: length along the wall from the column's face away from the wall
-    double dLs = 0.0;            // 3: reinforced extent beyond the column's face toward the wall
-    double dColAlong = 0.0;      // 4: the column's extent along the wall
-    double dColAcross = 0.0;     // 5: the column's extent across the wall
+    double d[OR_SIZE_COUNT] = {};
 };
 
 // The outline of a constrained element (kind 1), as the host's outline procedure numbers it:

@@ -128,9 +128,9 @@ double RbTWallColumn::FromFarEnd(int arm, LONG v) const
 double RbTWallColumn::GetLs(RbWall* wall)
 {
     switch (ArmOf(wall)) {
-    case kArm0: return m_size.d[2];
-    case kArm1: return m_size.d[6];
-    case kWeb: return m_size.d[11];
+    case kArm0: return m_size.d[T_WALL0_LS];
+    case kArm1: return m_size.d[T_WALL1_LS];
+    case kWeb: return m_size.d[T_WEB_LS];
     default: return 0.0;
     }
 }
@@ -138,9 +138,9 @@ double RbTWallColumn::GetLs(RbWall* wall)
 double RbTWallColumn::GetLc(RbWall* wall)
 {
     switch (ArmOf(wall)) {
-    case kArm0: return m_size.d[3];
-    case kArm1: return m_size.d[7];
-    case kWeb: return m_size.d[10];
+    case kArm0: return m_size.d[T_WALL0_LC];
+    case kArm1: return m_size.d[T_WALL1_LC];
+    case kWeb: return m_size.d[T_WEB_LC];
     default: return 0.0;
     }
 }
@@ -196,8 +196,8 @@ void RbTWallColumn::RecalcSize()
     double* s = m_size.d;
     if (m_nKind == EDGE_CONSTRAINED) {
         // Each flange arm: ls and lc within the wall beyond the web's face.
-        const struct { int arm; LONG vertex; int ls, lc; } flanges[] = {{kArm0, kArm0Inner, 2, 3},
-                                                                       {kArm1, kArm1Inner, 6, 7}};
+        const struct { int arm; LONG vertex; int ls, lc; } flanges[] = {
+            {kArm0, kArm0Inner, T_WALL0_LS, T_WALL0_LC}, {kArm1, kArm1Inner, T_WALL1_LS, T_WALL1_LC}};
         for (const auto& f : flanges) {
             double room = FromFarEnd(f.arm, f.vertex);
             s[f.ls] = std::min(s[f.ls], room);
@@ -205,10 +205,10 @@ void RbTWallColumn::RecalcSize()
         }
     }
     double at0 = FromFarEnd(kWeb, kArm0Inner), at1 = FromFarEnd(kWeb, kArm1Inner);
-    s[11] = std::min(s[11], at0 < at1 ? at0 : at1);
+    s[T_WEB_LS] = std::min(s[T_WEB_LS], at0 < at1 ? at0 : at1);
     if (m_nKind == EDGE_CONSTRAINED) {
-        s[10] = std::max(s[10], std::max(s[0], s[4]) + s[11]);
-        s[10] = std::min(s[10], FromFarEnd(kWeb, kArm1Outer));
+        s[T_WEB_LC] = std::max(s[T_WEB_LC], std::max(s[T_WALL0_THICK], s[T_WALL1_THICK]) + s[T_WEB_LS]);
+        s[T_WEB_LC] = std::min(s[T_WEB_LC], FromFarEnd(kWeb, kArm1Outer));
     }
 }
 
@@ -243,9 +243,11 @@ CPoint2d* RbTWallColumn::ReleaseWall(RbWall* wall, double dist, CPoint2d* outPts
 
 namespace {
 
-// The sizes' order on disk: the thicknesses, the lengths, the web lc, the flange lc, the web ls,
-// then the flange ls.
-const int kDiskOrder[12] = {0, 4, 8, 1, 5, 9, 10, 3, 7, 11, 2, 6};
+// The archive's order of the sizes: the thicknesses, the lengths, the web lc, the flange lc, the web
+// ls, then the flange ls.
+const int kSavedSizes[T_SIZE_COUNT] = {
+    T_WALL0_THICK, T_WALL1_THICK, T_WEB_THICK, T_WALL0_LENGTH, T_WALL1_LENGTH, T_WEB_LENGTH,
+    T_WEB_LC, T_WALL0_LC, T_WALL1_LC, T_WEB_LS, T_WALL0_LS, T_WALL1_LS};
 
 CString NameOf(const RbWall* wall)
 {
@@ -258,7 +260,7 @@ void RbTWallColumn::Save(CArchive& ar) const
 {
     RbWallColumn::Save(ar);
     ar << m_dAs << m_dAsv << m_ptPos.x << m_ptPos.y << m_nKind << m_dAngle;
-    for (int index : kDiskOrder)
+    for (int index : kSavedSizes)
         ar << m_size.d[index];
     ar << NameOf(m_pWall0) << NameOf(m_pWall1) << NameOf(m_pWall2);
 }
@@ -276,7 +278,7 @@ void RbTWallColumn::LoadVersion1(CArchive& ar, WORD version)
     tagWALLCOL_SIZE_T size;
     CString names[3];
     ar >> as >> asv >> x >> y >> kind >> angle;
-    for (int index : kDiskOrder)
+    for (int index : kSavedSizes)
         ar >> size.d[index];
     ar >> names[0] >> names[1] >> names[2];
     m_dAs = as;

@@ -6,13 +6,20 @@
 
 #include "wallcolumns/RbShapedWallColumn.h"
 
+// Indexes into tagWALLCOL_SIZE_T.
+enum
+{
+    T_WALL0_THICK = 0, T_WALL0_LENGTH = 1, T_WALL0_LS = 2, T_WALL0_LC = 3,
+    T_WALL1_THICK = 4, T_WALL1_LENGTH = 5, T_WALL1_LS = 6, T_WALL1_LC = 7,
+    T_WEB_THICK = 8, T_WEB_LENGTH = 9, T_WEB_LC = 10, T_WEB_LS = 11,
+    T_SIZE_COUNT = 12
+};
+
 // The sizes of a T element, in this memory order (the host reads them through GetSize), mm. The
 // web keeps lc before ls; for a 2-wall T the flange lengths are those of the through wall's halves.
 struct tagWALLCOL_SIZE_T
 {
-    double d[12] = {};   // 0 wall0 thickness, 1 wall0 length, 2 ls0, 3 lc0,
-                         // 4 wall1 thickness, 5 wall1 length, 6 ls1, 7 lc1,
-                         // 8 web thickness, 9 web length, 10 web lc, 11 web ls
+    double d[T_SIZE_COUNT] = {};
 };
 
 // The outline, as the host's outline procedure numbers it: 0, 1 the free end of the wall1 arm (0 on

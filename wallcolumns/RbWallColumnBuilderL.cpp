@@ -25,18 +25,18 @@ tagWALLCOL_SIZE_L LSizes(int tall, LONG kind, LONG grade, int intensity, const R
     double* s = size.d;
     if (kind != EDGE_CONSTRAINED && kind != EDGE_CONSTRUCTIONAL)
         return size;
-    s[0] = WallThickness(wall0);
-    s[1] = WallLength(wall0);
-    s[4] = WallThickness(wall1);
-    s[5] = WallLength(wall1);
+    s[L_WALL0_THICK] = WallThickness(wall0);
+    s[L_WALL0_LENGTH] = WallLength(wall0);
+    s[L_WALL1_THICK] = WallThickness(wall1);
+    s[L_WALL1_LENGTH] = WallLength(wall1);
     if (kind == EDGE_CONSTRAINED) {
         auto lc = tall ? FlangeLcGG : FlangeLcKZ;
-        s[3] = lc(grade, intensity, s[0], s[1], s[4], s[5]);
-        s[6] = lc(grade, intensity, s[4], s[5], s[0], s[1]);
-        s[2] = std::max(s[0], kMinArmLs);
-        s[7] = std::max(s[4], kMinArmLs);
+        s[L_WALL0_LC] = lc(grade, intensity, s[L_WALL0_THICK], s[L_WALL0_LENGTH], s[L_WALL1_THICK], s[L_WALL1_LENGTH]);
+        s[L_WALL1_LC] = lc(grade, intensity, s[L_WALL1_THICK], s[L_WALL1_LENGTH], s[L_WALL0_THICK], s[L_WALL0_LENGTH]);
+        s[L_WALL0_LS] = std::max(s[L_WALL0_THICK], kMinArmLs);
+        s[L_WALL1_LS] = std::max(s[L_WALL1_THICK], kMinArmLs);
     } else {
-        s[2] = s[3] = s[6] = s[7] = kMinArmLs;
+        s[L_WALL0_LS] = s[L_WALL0_LC] = s[L_WALL1_LC] = s[L_WALL1_LS] = kMinArmLs;
     }
     return size;
 }
@@ -91,7 +91,8 @@ RbLWallColumn* RbWallColumnBuilder::BuildLWallColumnByRules(int tall, RbWall* wa
 
     // The first As and Asv, held while the host draws the outline; the refresh replaces them.
     const double* s = element->m_size.d;
-    double ac = s[6] * s[4] + s[3] * s[0] + s[0] * s[4];
+    double ac = s[L_WALL1_LC] * s[L_WALL1_THICK] + s[L_WALL0_LC] * s[L_WALL0_THICK] +
+                s[L_WALL0_THICK] * s[L_WALL1_THICK];
     element->m_dAs = EdgeMinAs(tall, kind, grade, ac, element->WallsAsw(), story->IsReinforce(), element);
     element->m_dAsv = element->WallsAsv(tall);
 

@@ -82,7 +82,7 @@ RbOTWallColumn* RbWallColumnBuilder::BuildOTByRules(int tall, RbWall* first, RbW
     element->m_ptPos = *pos;
     element->m_dAngle = DirectionByFlag(*web, webFlag);
 
-    double s[14] = {};
+    double s[OT_SIZE_COUNT] = {};
     s[OT_WALL0_THICK] = WallThickness(*first), s[OT_WALL0_LENGTH] = WallLength(*first);
     s[OT_WALL1_THICK] = WallThickness(*second), s[OT_WALL1_LENGTH] = WallLength(*second);
     s[OT_WEB_THICK] = WallThickness(*web), s[OT_WEB_LENGTH] = WallLength(*web);
@@ -92,13 +92,19 @@ RbOTWallColumn* RbWallColumnBuilder::BuildOTByRules(int tall, RbWall* first, RbW
         auto rule = tall ? ColumnTwoFlangeLcGG : ColumnTwoFlangeLcKZ;
         s[OT_WALL0_LS] = s[OT_WALL1_LS] = s[OT_WEB_LS] = kArmLs;
         // Each arm's column extents along it, then across; the other arms each as length, thickness.
-        s[10] = rule(grade, i, s[8], s[9], s[12], s[13], s[1], s[0], s[5], s[4]);
-        s[3] = rule(grade, i, s[0], s[1], s[13], s[12], s[5], s[4], s[9], s[8]);
-        s[7] = rule(grade, i, s[4], s[5], s[13], s[12], s[9], s[8], s[1], s[0]);
+        s[OT_WEB_LC] = rule(grade, i, s[OT_WEB_THICK], s[OT_WEB_LENGTH], s[OT_COL_ALONG_WEB], s[OT_COL_ALONG_FLANGES],
+                            s[OT_WALL0_LENGTH], s[OT_WALL0_THICK], s[OT_WALL1_LENGTH], s[OT_WALL1_THICK]);
+        s[OT_WALL0_LC] = rule(grade, i, s[OT_WALL0_THICK], s[OT_WALL0_LENGTH], s[OT_COL_ALONG_FLANGES],
+                              s[OT_COL_ALONG_WEB], s[OT_WALL1_LENGTH], s[OT_WALL1_THICK], s[OT_WEB_LENGTH],
+                              s[OT_WEB_THICK]);
+        s[OT_WALL1_LC] = rule(grade, i, s[OT_WALL1_THICK], s[OT_WALL1_LENGTH], s[OT_COL_ALONG_FLANGES],
+                              s[OT_COL_ALONG_WEB], s[OT_WEB_LENGTH], s[OT_WEB_THICK], s[OT_WALL0_LENGTH],
+                              s[OT_WALL0_THICK]);
     }
-    std::copy(s, s + 14, element->m_size.dValues);
+    std::copy(s, s + OT_SIZE_COUNT, element->m_size.d);
 
-    double ac = s[12] * s[13] + s[11] * s[8] + s[6] * s[4] + s[2] * s[0];
+    double ac = s[OT_COL_ALONG_WEB] * s[OT_COL_ALONG_FLANGES] + s[OT_WEB_LS] * s[OT_WEB_THICK] +
+                s[OT_WALL1_LS] * s[OT_WALL1_THICK] + s[OT_WALL0_LS] * s[OT_WALL0_THICK];
     float asw = first->GetAswValue() + second->GetAswValue() + web->GetAswValue();
     element->m_dAs = EdgeMinAs(tall, kind, grade, ac, asw, story->IsReinforce(), element);
     element->m_dAsv = EdgeAsv(tall, kind, element->WallsMaxConcreteFc(), element->WallsMinStirrupFyv());

@@ -82,17 +82,17 @@ RbOneWallColumn* RbWallColumnBuilder::BuildOneWallColumn(RbWall* wall, RbColumn*
     element->m_dAngle = DirectionByFlag(*wall, flag);
 
     tagWALLCOL_SIZE_OR size;
-    ColumnExtents(*column, element->m_dAngle, size.dColAlong, size.dColAcross);
-    size.dWallThick = WallThickness(*wall);
-    size.dWallLength = WallLength(*wall);
+    double* s = size.d;
+    ColumnExtents(*column, element->m_dAngle, s[OR_COL_ALONG], s[OR_COL_ACROSS]);
+    s[OR_WALL_THICK] = WallThickness(*wall);
+    s[OR_WALL_LENGTH] = WallLength(*wall);
     if (kind == EDGE_CONSTRAINED) {
-        int intensity = Intensity();
-        size.dLs = kOneWallLs;
-        size.dLc = tall ? ColumnLcGG(grade, intensity, size.dWallThick, size.dWallLength, size.dColAlong, size.dColAcross)
-                        : ColumnLcKZ(grade, intensity, size.dWallThick, size.dWallLength, size.dColAlong, size.dColAcross);
+        auto rule = tall ? ColumnLcGG : ColumnLcKZ;
+        s[OR_LS] = kOneWallLs;
+        s[OR_LC] = rule(grade, Intensity(), s[OR_WALL_THICK], s[OR_WALL_LENGTH], s[OR_COL_ALONG], s[OR_COL_ACROSS]);
     }
     element->m_size = size;
-    double ac = size.dLs * size.dWallThick + size.dColAcross * size.dColAlong;
+    double ac = s[OR_LS] * s[OR_WALL_THICK] + s[OR_COL_ACROSS] * s[OR_COL_ALONG];
     element->m_dAs = EdgeMinAs(tall, kind, grade, ac, wall->GetAswValue(), m_pOwner->IsReinforceStory(storyName), element);
     element->m_dAsv = EdgeAsv(tall, kind, WallConcreteFc(*wall), WallStirrupFyv(*wall));
 

@@ -25,26 +25,27 @@ tagWALLCOL_SIZE_T TSizes(int tall, LONG kind, LONG grade, int intensity, const R
 {
     tagWALLCOL_SIZE_T size;
     double* s = size.d;
-    s[0] = WallThickness(a);
-    s[1] = WallLength(a);
-    s[4] = WallThickness(b);
-    s[5] = WallLength(b);
-    s[8] = WallThickness(web);
-    s[9] = WallLength(web);
+    s[T_WALL0_THICK] = WallThickness(a);
+    s[T_WALL0_LENGTH] = WallLength(a);
+    s[T_WALL1_THICK] = WallThickness(b);
+    s[T_WALL1_LENGTH] = WallLength(b);
+    s[T_WEB_THICK] = WallThickness(web);
+    s[T_WEB_LENGTH] = WallLength(web);
     ac = 0.0;
     if (kind == EDGE_CONSTRAINED) {
-        s[2] = std::max(s[0], kMinArmLs);
-        s[3] = 2.0 * s[0];
-        s[6] = std::max(s[4], kMinArmLs);
-        s[7] = 2.0 * s[4];
+        s[T_WALL0_LS] = std::max(s[T_WALL0_THICK], kMinArmLs);
+        s[T_WALL0_LC] = 2.0 * s[T_WALL0_THICK];
+        s[T_WALL1_LS] = std::max(s[T_WALL1_THICK], kMinArmLs);
+        s[T_WALL1_LC] = 2.0 * s[T_WALL1_THICK];
         // The tall-building rules shade a thick web over its thickness.
-        s[11] = tall ? std::max(s[8], kMinArmLs) : kMinArmLs;
-        s[10] = tall ? TwoFlangeLcGG(grade, intensity, s[8], s[9], s[0], s[1], s[4], s[5])
-                     : TwoFlangeLcKZ(grade, intensity, s[8], s[9], s[0], s[1], s[4], s[5]);
-        ac = 2.0 * s[2] * s[0] + (s[11] + s[0]) * s[8];
+        s[T_WEB_LS] = tall ? std::max(s[T_WEB_THICK], kMinArmLs) : kMinArmLs;
+        auto rule = tall ? TwoFlangeLcGG : TwoFlangeLcKZ;
+        s[T_WEB_LC] = rule(grade, intensity, s[T_WEB_THICK], s[T_WEB_LENGTH], s[T_WALL0_THICK], s[T_WALL0_LENGTH],
+                           s[T_WALL1_THICK], s[T_WALL1_LENGTH]);
+        ac = 2.0 * s[T_WALL0_LS] * s[T_WALL0_THICK] + (s[T_WEB_LS] + s[T_WALL0_THICK]) * s[T_WEB_THICK];
     } else if (kind == EDGE_CONSTRUCTIONAL) {
-        s[10] = s[11] = kMinArmLs;
-        ac = (s[0] + kMinArmLs) * s[8];
+        s[T_WEB_LC] = s[T_WEB_LS] = kMinArmLs;
+        ac = (s[T_WALL0_THICK] + kMinArmLs) * s[T_WEB_THICK];
     }
     return size;
 }

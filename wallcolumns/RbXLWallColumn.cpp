@@ -52,22 +52,22 @@ void RbXLWallColumn::CalcSizeByRules(int tall)
     if (!HasWalls() || (m_nKind != EDGE_CONSTRAINED && m_nKind != EDGE_CONSTRUCTIONAL))
         return;
     double* s = m_size.d;
-    s[0] = WallThickness(*m_pWall0);
-    s[1] = WallLength(*m_pWall0);
-    s[4] = WallThickness(*m_pWall1);
-    s[5] = WallLength(*m_pWall1);
+    s[L_WALL0_THICK] = WallThickness(*m_pWall0);
+    s[L_WALL0_LENGTH] = WallLength(*m_pWall0);
+    s[L_WALL1_THICK] = WallThickness(*m_pWall1);
+    s[L_WALL1_LENGTH] = WallLength(*m_pWall1);
     if (m_nKind == EDGE_CONSTRUCTIONAL) {
-        s[2] = s[3] = s[6] = s[7] = kMinLs;
+        s[L_WALL0_LS] = s[L_WALL0_LC] = s[L_WALL1_LC] = s[L_WALL1_LS] = kMinLs;
         return;
     }
     int grade = WallColumnSeisGrade(2, m_pWall0, m_pWall1);
     RbStructure* structure = GetStructure();
     int intensity = structure != nullptr ? structure->GetOptions()->m_byIntensity : 0xFF;
     auto rule = tall ? FlangeLcGG : FlangeLcKZ;
-    s[3] = rule(grade, intensity, s[0], s[1], s[4], s[5]);
-    s[6] = rule(grade, intensity, s[4], s[5], s[0], s[1]);
-    s[2] = s[0] > kMinLs ? s[0] : kMinLs;
-    s[7] = s[4] > kMinLs ? s[4] : kMinLs;
+    s[L_WALL0_LC] = rule(grade, intensity, s[L_WALL0_THICK], s[L_WALL0_LENGTH], s[L_WALL1_THICK], s[L_WALL1_LENGTH]);
+    s[L_WALL1_LC] = rule(grade, intensity, s[L_WALL1_THICK], s[L_WALL1_LENGTH], s[L_WALL0_THICK], s[L_WALL0_LENGTH]);
+    s[L_WALL0_LS] = s[L_WALL0_THICK] > kMinLs ? s[L_WALL0_THICK] : kMinLs;
+    s[L_WALL1_LS] = s[L_WALL1_THICK] > kMinLs ? s[L_WALL1_THICK] : kMinLs;
 }
 
 double RbXLWallColumn::CalcAs()
@@ -91,10 +91,10 @@ void RbXLWallColumn::RecalcSize()
     if (!HasWalls() || !HasVertex(kArm1EndOther))
         return;
     double* s = m_size.d;
-    s[2] = std::min(s[2], FromFarEnd(0, kInnerCorner));
-    s[3] = std::min(s[3], FromFarEnd(0, kOuterCorner));
-    s[7] = std::min(s[7], FromFarEnd(1, kInnerCorner));
-    s[6] = std::min(s[6], FromFarEnd(1, kOuterCorner));
+    s[L_WALL0_LS] = std::min(s[L_WALL0_LS], FromFarEnd(0, kInnerCorner));
+    s[L_WALL0_LC] = std::min(s[L_WALL0_LC], FromFarEnd(0, kOuterCorner));
+    s[L_WALL1_LS] = std::min(s[L_WALL1_LS], FromFarEnd(1, kInnerCorner));
+    s[L_WALL1_LC] = std::min(s[L_WALL1_LC], FromFarEnd(1, kOuterCorner));
 }
 
 // ---------------------------------------------------------------------------------------------

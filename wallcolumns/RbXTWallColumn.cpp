@@ -55,25 +55,26 @@ void RbXTWallColumn::CalcSizeByRules(int tall)
     if (!HasWalls() || (m_nKind != EDGE_CONSTRAINED && m_nKind != EDGE_CONSTRUCTIONAL))
         return;
     double* s = m_size.d;
-    s[0] = WallThickness(*m_pWall0), s[1] = WallLength(*m_pWall0);
-    s[4] = WallThickness(*m_pWall1), s[5] = WallLength(*m_pWall1);
-    s[8] = WallThickness(*m_pWall2), s[9] = WallLength(*m_pWall2);
+    s[T_WALL0_THICK] = WallThickness(*m_pWall0), s[T_WALL0_LENGTH] = WallLength(*m_pWall0);
+    s[T_WALL1_THICK] = WallThickness(*m_pWall1), s[T_WALL1_LENGTH] = WallLength(*m_pWall1);
+    s[T_WEB_THICK] = WallThickness(*m_pWall2), s[T_WEB_LENGTH] = WallLength(*m_pWall2);
     if (m_nKind == EDGE_CONSTRUCTIONAL) {
-        s[2] = s[3] = s[6] = s[7] = 0.0;
-        s[10] = s[11] = kMinLs;
+        s[T_WALL0_LS] = s[T_WALL0_LC] = s[T_WALL1_LS] = s[T_WALL1_LC] = 0.0;
+        s[T_WEB_LC] = s[T_WEB_LS] = kMinLs;
         return;
     }
-    s[2] = s[0] > kMinLs ? s[0] : kMinLs;
-    s[3] = 2.0 * s[0];
-    s[6] = s[4] > kMinLs ? s[4] : kMinLs;
-    s[7] = 2.0 * s[4];
+    s[T_WALL0_LS] = s[T_WALL0_THICK] > kMinLs ? s[T_WALL0_THICK] : kMinLs;
+    s[T_WALL0_LC] = 2.0 * s[T_WALL0_THICK];
+    s[T_WALL1_LS] = s[T_WALL1_THICK] > kMinLs ? s[T_WALL1_THICK] : kMinLs;
+    s[T_WALL1_LC] = 2.0 * s[T_WALL1_THICK];
     // Only the tall-building rules shade a web thicker than the least ls over its thickness.
-    s[11] = tall && s[8] > kMinLs ? s[8] : kMinLs;
+    s[T_WEB_LS] = tall && s[T_WEB_THICK] > kMinLs ? s[T_WEB_THICK] : kMinLs;
     int grade = WallColumnSeisGrade(3, m_pWall0, m_pWall1, m_pWall2);
     RbStructure* structure = GetStructure();
     int intensity = structure != nullptr ? structure->GetOptions()->m_byIntensity : 0xFF;
     auto rule = tall ? TwoFlangeLcGG : TwoFlangeLcKZ;
-    s[10] = rule(grade, intensity, s[8], s[9], s[0], s[1], s[4], s[5]);
+    s[T_WEB_LC] = rule(grade, intensity, s[T_WEB_THICK], s[T_WEB_LENGTH], s[T_WALL0_THICK], s[T_WALL0_LENGTH],
+                       s[T_WALL1_THICK], s[T_WALL1_LENGTH]);
 }
 
 double RbXTWallColumn::CalcAs()
@@ -121,9 +122,9 @@ void RbXTWallColumn::RecalcSize()
     CPoint2d vS = farther(kArm1WebCorner, kWebArm0Corner, dS);
     CPoint2d vF = farther(kWebArm0Corner, kFlangesCorner, dF);
     CPoint2d vE = farther(kFlangesCorner, kArm1WebCorner, dE);
-    TrimArm(*m_pWall2, dS, vS, kFlangesCorner, 11, 10);
-    TrimArm(*m_pWall0, dF, vF, kArm1WebCorner, 2, 3);
-    TrimArm(*m_pWall1, dE, vE, kWebArm0Corner, 6, 7);
+    TrimArm(*m_pWall2, dS, vS, kFlangesCorner, T_WEB_LS, T_WEB_LC);
+    TrimArm(*m_pWall0, dF, vF, kArm1WebCorner, T_WALL0_LS, T_WALL0_LC);
+    TrimArm(*m_pWall1, dE, vE, kWebArm0Corner, T_WALL1_LS, T_WALL1_LC);
 }
 
 // ---------------------------------------------------------------------------------------------

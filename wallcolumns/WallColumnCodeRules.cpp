@@ -11,15 +11,13 @@
 
 namespace {
 
-enum RuleSet { KZ, GG };
-
 // Six bars of 16 mm and six of 14 mm: the least a tall building's constrained member carries.
 const double kGGMinAsGrade1 = 1206.3715789784806;
 const double kGGMinAsGrade2 = 923.6282401553991;
 const double kMinLc = 450.0;
 const double kMaxConstructionalRatio = 0.05;
 
-double ConstrainedMinAs(RuleSet set, LONG g, double Ac, double Asw)
+double ConstrainedMinAs(WallColumnRuleSet set, LONG g, double Ac, double Asw)
 {
     double rho;
     if (g == 1)
@@ -30,18 +28,9 @@ double ConstrainedMinAs(RuleSet set, LONG g, double Ac, double Asw)
         return -1.0;
     double as = std::max(rho * Ac, -1.0);
     as = std::max(as, Asw);
-    if (set == GG)
+    if (set == RULE_SET_GG)
         as = std::max(as, g == 1 ? kGGMinAsGrade1 : kGGMinAsGrade2);
     return as;
-}
-
-double EdgeMinAsOf(RuleSet set, LONG k, LONG g, double Ac, double Asw, int reinforce, RbWallColumn* element)
-{
-    if (k == EDGE_CONSTRAINED)
-        return ConstrainedMinAs(set, g, Ac, Asw);
-    if (k == EDGE_CONSTRUCTIONAL)
-        return ConstructionalMinAs(g, Ac, Asw, reinforce, element);
-    return -1.0;
 }
 
 // The ratio of grade g from a row of four (grades 1 to 4) and the value of every other grade.
@@ -83,9 +72,9 @@ double MaxWallSlenderness(RbWallColumn* element)
     return ratio;
 }
 
-double TableLcOf(RuleSet set, int s, LONG g, int i, double hw)
+double TableLcOf(WallColumnRuleSet set, int s, LONG g, int i, double hw)
 {
-    bool grade1At = g == 1 && (i == 8 || (set == GG && i == 7));
+    bool grade1At = g == 1 && (i == 8 || (set == RULE_SET_GG && i == 7));
     double factor = -1.0;
     if (s == 1) {
         if (g == 1 && i == 9)
@@ -102,7 +91,7 @@ double TableLcOf(RuleSet set, int s, LONG g, int i, double hw)
 }
 
 // The largest of the table value, 1.5·bw, 450 and the shape's own lower bound.
-double ShapeLc(RuleSet set, int s, LONG g, int i, double hw, double bw, double lowerBound)
+double ShapeLc(WallColumnRuleSet set, int s, LONG g, int i, double hw, double bw, double lowerBound)
 {
     return std::max({TableLcOf(set, s, g, i, hw), 1.5 * bw, kMinLc, lowerBound});
 }
@@ -111,48 +100,19 @@ int FlangeSection(double bf, double hf) { return 3.0 * bf > hf ? 1 : 2; }
 int TwoFlangeSection(double b1, double h1, double b2, double h2) { return 1.5 * (b1 + b2) > h1 + h2 ? 1 : 2; }
 bool NoEndColumn(double bw, double c2) { return 2.0 * bw > c2; }
 
-double FlangeLcOf(RuleSet set, LONG g, int i, double bw, double hw, double bf, double hf)
-{
-    return ShapeLc(set, FlangeSection(bf, hf), g, i, hw, bw, bf + 300.0);
-}
-
-double TwoFlangeLcOf(RuleSet set, LONG g, int i, double bw, double hw, double b1, double h1, double b2, double h2)
-{
-    return ShapeLc(set, TwoFlangeSection(b1, h1, b2, h2), g, i, hw, bw, std::max(b1, b2) + 300.0);
-}
-
-double ColumnLcOf(RuleSet set, LONG g, int i, double bw, double hw, double c1, double c2)
-{
-    return ShapeLc(set, NoEndColumn(bw, c2) ? 1 : 2, g, i, hw, bw, c1 + 300.0);
-}
-
-double ColumnFlangeLcOf(RuleSet set, LONG g, int i, double bw, double hw, double bf, double hf, double c1,
-                        double c2)
-{
-    int s = NoEndColumn(bw, c2) && FlangeSection(bf, hf) == 1 ? 1 : 2;
-    return ShapeLc(set, s, g, i, hw, bw, c1 + 300.0);
-}
-
-double ColumnTwoFlangeLcOf(RuleSet set, LONG g, int i, double bw, double hw, double c1, double c2, double h1,
-                           double b1, double h2, double b2)
-{
-    int s = NoEndColumn(bw, c2) && TwoFlangeSection(b1, h1, b2, h2) == 1 ? 1 : 2;
-    return ShapeLc(set, s, g, i, hw, bw, c1 + 300.0);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Minimum longitudinal steel
 
-double EdgeMinAsKZ(LONG k, LONG g, double Ac, double Asw, int reinforce, RbWallColumn* element)
+template <WallColumnRuleSet Set>
+double TWallColumnRules<Set>::EdgeMinAs(LONG k, LONG g, double Ac, double Asw, int reinforce, RbWallColumn* element)
 {
-    return EdgeMinAsOf(KZ, k, g, Ac, Asw, reinforce, element);
-}
-
-double EdgeMinAsGG(LONG k, LONG g, double Ac, double Asw, int reinforce, RbWallColumn* element)
-{
-    return EdgeMinAsOf(GG, k, g, Ac, Asw, reinforce, element);
+    if (k == EDGE_CONSTRAINED)
+        return ConstrainedMinAs(Set, g, Ac, Asw);
+    if (k == EDGE_CONSTRUCTIONAL)
+        return ConstructionalMinAs(g, Ac, Asw, reinforce, element);
+    return -1.0;
 }
 
 double EdgeMinAs(int tall, LONG k, LONG g, double Ac, double Asw, int reinforce, RbWallColumn* element)
@@ -184,62 +144,51 @@ double ConstructionalMinAsByClass(LONG g, double Ac, int reinforce, RbWallColumn
 // ---------------------------------------------------------------------------------------------
 // Length lc
 
-double TableLcKZ(int s, LONG g, int i, double hw) { return TableLcOf(KZ, s, g, i, hw); }
-double TableLcGG(int s, LONG g, int i, double hw) { return TableLcOf(GG, s, g, i, hw); }
-
-double RectLcKZ(LONG g, int i, double hw, double bw) { return ShapeLc(KZ, 1, g, i, hw, bw, 0.0); }
-double RectLcGG(LONG g, int i, double hw, double bw) { return ShapeLc(GG, 1, g, i, hw, bw, 0.0); }
-
-double FlangeLcKZ(LONG g, int i, double bw, double hw, double bf, double hf)
+template <WallColumnRuleSet Set>
+double TWallColumnRules<Set>::TableLc(int s, LONG g, int i, double hw)
 {
-    return FlangeLcOf(KZ, g, i, bw, hw, bf, hf);
+    return TableLcOf(Set, s, g, i, hw);
 }
 
-double FlangeLcGG(LONG g, int i, double bw, double hw, double bf, double hf)
+template <WallColumnRuleSet Set>
+double TWallColumnRules<Set>::RectLc(LONG g, int i, double hw, double bw)
 {
-    return FlangeLcOf(GG, g, i, bw, hw, bf, hf);
+    return ShapeLc(Set, 1, g, i, hw, bw, 0.0);
 }
 
-double TwoFlangeLcKZ(LONG g, int i, double bw, double hw, double b1, double h1, double b2, double h2)
+template <WallColumnRuleSet Set>
+double TWallColumnRules<Set>::FlangeLc(LONG g, int i, double bw, double hw, double bf, double hf)
 {
-    return TwoFlangeLcOf(KZ, g, i, bw, hw, b1, h1, b2, h2);
+    return ShapeLc(Set, FlangeSection(bf, hf), g, i, hw, bw, bf + 300.0);
 }
 
-double TwoFlangeLcGG(LONG g, int i, double bw, double hw, double b1, double h1, double b2, double h2)
+template <WallColumnRuleSet Set>
+double TWallColumnRules<Set>::TwoFlangeLc(LONG g, int i, double bw, double hw, double b1, double h1, double b2,
+                                          double h2)
 {
-    return TwoFlangeLcOf(GG, g, i, bw, hw, b1, h1, b2, h2);
+    return ShapeLc(Set, TwoFlangeSection(b1, h1, b2, h2), g, i, hw, bw, std::max(b1, b2) + 300.0);
 }
 
-double ColumnLcKZ(LONG g, int i, double bw, double hw, double c1, double c2)
+template <WallColumnRuleSet Set>
+double TWallColumnRules<Set>::ColumnLc(LONG g, int i, double bw, double hw, double c1, double c2)
 {
-    return ColumnLcOf(KZ, g, i, bw, hw, c1, c2);
+    return ShapeLc(Set, NoEndColumn(bw, c2) ? 1 : 2, g, i, hw, bw, c1 + 300.0);
 }
 
-double ColumnLcGG(LONG g, int i, double bw, double hw, double c1, double c2)
+template <WallColumnRuleSet Set>
+double TWallColumnRules<Set>::ColumnFlangeLc(LONG g, int i, double bw, double hw, double bf, double hf, double c1,
+                                             double c2)
 {
-    return ColumnLcOf(GG, g, i, bw, hw, c1, c2);
+    int s = NoEndColumn(bw, c2) && FlangeSection(bf, hf) == 1 ? 1 : 2;
+    return ShapeLc(Set, s, g, i, hw, bw, c1 + 300.0);
 }
 
-double ColumnFlangeLcKZ(LONG g, int i, double bw, double hw, double bf, double hf, double c1, double c2)
+template <WallColumnRuleSet Set>
+double TWallColumnRules<Set>::ColumnTwoFlangeLc(LONG g, int i, double bw, double hw, double c1, double c2,
+                                                double h1, double b1, double h2, double b2)
 {
-    return ColumnFlangeLcOf(KZ, g, i, bw, hw, bf, hf, c1, c2);
-}
-
-double ColumnFlangeLcGG(LONG g, int i, double bw, double hw, double bf, double hf, double c1, double c2)
-{
-    return ColumnFlangeLcOf(GG, g, i, bw, hw, bf, hf, c1, c2);
-}
-
-double ColumnTwoFlangeLcKZ(LONG g, int i, double bw, double hw, double c1, double c2, double h1, double b1,
-                           double h2, double b2)
-{
-    return ColumnTwoFlangeLcOf(KZ, g, i, bw, hw, c1, c2, h1, b1, h2, b2);
-}
-
-double ColumnTwoFlangeLcGG(LONG g, int i, double bw, double hw, double c1, double c2, double h1, double b1,
-                           double h2, double b2)
-{
-    return ColumnTwoFlangeLcOf(GG, g, i, bw, hw, c1, c2, h1, b1, h2, b2);
+    int s = NoEndColumn(bw, c2) && TwoFlangeSection(b1, h1, b2, h2) == 1 ? 1 : 2;
+    return ShapeLc(Set, s, g, i, hw, bw, c1 + 300.0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -250,19 +199,14 @@ double StirrupRatio(double fc, double fyv, double lambdaV)
     return lambdaV * fc / std::min(fyv, 360.0);
 }
 
-double EdgeAsvKZ(LONG k, double fc, double fyv)
+template <WallColumnRuleSet Set>
+double TWallColumnRules<Set>::EdgeAsv(LONG k, double fc, double fyv)
 {
-    if (k == EDGE_CONSTRAINED || k == EDGE_CONSTRUCTIONAL)
-        return StirrupRatio(fc, fyv, 0.2);
-    return -1.0;
-}
-
-double EdgeAsvGG(LONG k, double fc, double fyv)
-{
+    // A tall building's constructional members need only half the stirrups of its constrained ones.
     if (k == EDGE_CONSTRAINED)
         return StirrupRatio(fc, fyv, 0.2);
     if (k == EDGE_CONSTRUCTIONAL)
-        return StirrupRatio(fc, fyv, 0.1);
+        return StirrupRatio(fc, fyv, Set == RULE_SET_GG ? 0.1 : 0.2);
     return -1.0;
 }
 
@@ -288,3 +232,6 @@ double WallStirrupFyv(RbWall& wall)
     wall.GetRebarDegree(bars, stirrups);
     return StirrupDesignStrength(stirrups);
 }
+
+template struct TWallColumnRules<RULE_SET_KZ>;
+template struct TWallColumnRules<RULE_SET_GG>;

@@ -59,46 +59,20 @@ RbColumn::RbColumn()
 
 RbColumn::RbColumn(const RbColumn& other) : RbColumn()
 {
-    RbBasic::operator=(other);
-    m_byType = other.m_byType;
-    m_nUpperNode = other.m_nUpperNode;
-    m_dAngle = other.m_dAngle;
-    m_dOffsetX = other.m_dOffsetX;
-    m_dOffsetY = other.m_dOffsetY;
-    m_dRelElevBottom = other.m_dRelElevBottom;
-    m_dRelElevTop = other.m_dRelElevTop;
-    m_nRelToUp = other.m_nRelToUp;
-    // What the stirrup ratio is computed from, or the ratio itself once computed.
-    m_bRowDensStale = other.m_bRowDensStale;
-    m_dRowDens = other.m_dRowDens;
-    m_strSecID = other.m_strSecID;
-    m_nSeismicIntensity = other.m_nSeismicIntensity;
+    *this = other;
+    // A copy stands where the original stands and answers its stirrup ratio, but is not designed:
+    // the design records, the messages, the corner flag and the As of a circle start as a new
+    // column's.
+    m_nCornerFlag = 0;
+    m_arAscRecs.RemoveAll();
+    m_arAsmRecs.RemoveAll();
+    m_strWarnMsg.Empty();
+    m_strErrMsg.Empty();
+    m_dAsForCircle = 0.0;
 }
 
 RbColumn::~RbColumn()
 {
-}
-
-void RbColumn::CopyOwnFields(const RbColumn& other)
-{
-    m_nCornerFlag = other.m_nCornerFlag;
-    m_dRelElevBottom = other.m_dRelElevBottom;
-    m_dRelElevTop = other.m_dRelElevTop;
-    m_byType = other.m_byType;
-    m_nUpperNode = other.m_nUpperNode;
-    m_dAngle = other.m_dAngle;
-    m_dOffsetX = other.m_dOffsetX;
-    m_dOffsetY = other.m_dOffsetY;
-    m_arAscRecs.Copy(other.m_arAscRecs);
-    m_arAsmRecs.Copy(other.m_arAsmRecs);
-    m_strSecID = other.m_strSecID;
-    m_strWarnMsg = other.m_strWarnMsg;
-    m_strErrMsg = other.m_strErrMsg;
-    m_dAsForCircle = other.m_dAsForCircle;
-    m_nRelToUp = other.m_nRelToUp;
-    m_dRowDens = other.m_dRowDens;
-    m_nSeismicIntensity = other.m_nSeismicIntensity;
-    m_bRowDensStale = other.m_bRowDensStale;
 }
 
 // ---- Placement ----
@@ -383,6 +357,5 @@ void RbColumn::LoadVersion1(CArchive& ar, WORD version)
     LoadRecords(ar, loaded.m_arAscRecs);
     LoadRecords(ar, loaded.m_arAsmRecs);
 
-    RbBasic::operator=(loaded);
-    CopyOwnFields(loaded);
+    *this = loaded;
 }

@@ -2,6 +2,7 @@
 // section record), angle, offsets, end elevations, design records and messages, and derived values.
 #pragma once
 
+#include "model/kit/CopyableArray.h"
 #include "model/kit/Point2d.h"
 #include "model/members/RbBasic.h"
 #include "platform/CArray.h"
@@ -19,9 +20,9 @@ public:
     RbColumn();
     // Copies the member base, type, upper node, angle, offsets, end elevations, RelToUp and everything
     // the stirrup ratio depends on (ratio, stale flag, design section id, seismic intensity), so that a
-    // copy answers GetRowDens as the original does; design records and messages start empty.
+    // copy answers GetRowDens as the original does; design records, messages, the corner flag and the
+    // As of a circle start as a new column's. A field added later is copied unless it is named here.
     RbColumn(const RbColumn& other);
-    RbColumn& operator=(const RbColumn&) = delete;
     ~RbColumn() override;
 
     // Persistence: one layout for every version. A loaded column has RelToUp -1, a stale ratio and no
@@ -105,8 +106,9 @@ private:
     enum { kReinCount = 7, kContourCount = 4 };
 
     void LoadVersion1(CArchive& ar, WORD version);
-    // Every field of other but the member base.
-    void CopyOwnFields(const RbColumn& other);
+    // A full copy, design records and messages included, by which Load takes over the column it has
+    // read whole and the copy constructor starts.
+    RbColumn& operator=(const RbColumn&) = default;
     CString __GetSecID() const { return m_strSecID; }
     float __GetAscNum() const;
     float __GetAsmNum() const;
@@ -126,8 +128,8 @@ private:
     double m_dAngle;
     double m_dOffsetX;
     double m_dOffsetY;
-    CArray<float, float> m_arAscRecs;
-    CArray<float, float> m_arAsmRecs;
+    TCopyableArray<CArray<float, float>> m_arAscRecs;
+    TCopyableArray<CArray<float, float>> m_arAsmRecs;
     CString m_strSecID;
     CString m_strWarnMsg;
     CString m_strErrMsg;

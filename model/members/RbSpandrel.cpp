@@ -10,34 +10,8 @@ RbSpandrel::RbSpandrel()
 {
 }
 
-RbSpandrel::RbSpandrel(const RbSpandrel& other) : RbBasic(other)
-{
-    CopyOwnFields(other);
-}
-
 RbSpandrel::~RbSpandrel()
 {
-}
-
-void RbSpandrel::CopyOwnFields(const RbSpandrel& other)
-{
-    m_ptStart = other.m_ptStart;
-    m_ptEnd = other.m_ptEnd;
-    m_strLabelStory = other.m_strLabelStory;
-    m_strSpandrelLabel = other.m_strSpandrelLabel;
-    m_arCornerPoints.Copy(other.m_arCornerPoints);
-    m_arCornerStories.Copy(other.m_arCornerStories);
-    m_dReserved = other.m_dReserved;
-    m_ends = other.m_ends;
-    m_fTopSteelLeft = other.m_fTopSteelLeft;
-    m_fTopSteelRt = other.m_fTopSteelRt;
-    m_fBotSteelRt = other.m_fBotSteelRt;
-    m_fBotSteelLeft = other.m_fBotSteelLeft;
-    m_fAVert = other.m_fAVert;
-    m_strClassType = other.m_strClassType;
-    m_strSeisGrade = other.m_strSeisGrade;
-    m_strWarnMsg = other.m_strWarnMsg;
-    m_nConcreteMat = other.m_nConcreteMat;
 }
 
 DWORD RbSpandrel::GetSize() const
@@ -144,6 +118,5 @@ void RbSpandrel::LoadVersion1(CArchive& ar, WORD version)
     loaded.m_ends.LoadOffsets(ar);
     loaded.m_ends.LoadElevations(ar);
 
-    RbBasic::operator=(loaded);
-    CopyOwnFields(loaded);
+    *this = loaded;
 }

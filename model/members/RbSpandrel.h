@@ -2,6 +2,7 @@
 // space, its ETABS labels, elevations and offsets, its size and grades, and its flexural and shear steel.
 #pragma once
 
+#include "model/kit/CopyableArray.h"
 #include "model/kit/Point2d.h"
 #include "model/kit/Point3d.h"
 #include "model/members/RbBasic.h"
@@ -19,8 +20,7 @@ class RbSpandrel : public RbBasic, public TWallEndAccess<RbSpandrel>
 public:
     RbSpandrel();
     // A full copy.
-    RbSpandrel(const RbSpandrel& other);
-    RbSpandrel& operator=(const RbSpandrel&) = delete;
+    RbSpandrel(const RbSpandrel& other) = default;
     ~RbSpandrel() override;
 
     // Persistence: one layout for every version, always four corner points and four corner texts.
@@ -77,14 +77,15 @@ public:
     CPoint2d m_ptEnd;
     CString m_strLabelStory;
     CString m_strSpandrelLabel;
-    CArray<CPoint3d, const CPoint3d&> m_arCornerPoints;
-    CStringArray m_arCornerStories;
+    TCopyableArray<CArray<CPoint3d, const CPoint3d&>> m_arCornerPoints;
+    TCopyableArray<CStringArray> m_arCornerStories;
 
 private:
     enum { kCornerCount = 4 };
 
     void LoadVersion1(CArchive& ar, WORD version);
-    void CopyOwnFields(const RbSpandrel& other);
+    // A full copy, by which Load takes over the spandrel it has read whole.
+    RbSpandrel& operator=(const RbSpandrel&) = default;
     double Axis1Angle() const;
 
     double m_dReserved;           // archived and copied only

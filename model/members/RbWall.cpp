@@ -25,36 +25,15 @@ RbWall::RbWall()
     m_arCorners.SetSize(kCornerCount);
 }
 
-RbWall::RbWall(const RbWall& other) : RbBasic(other)
+RbWall::RbWall(const RbWall& other) : RbWall()
 {
-    CopyOwnFields(other);
+    *this = other;
     m_nConcreteMat = other.GetConcreteMat();
     m_strWarnMsg.Empty();
 }
 
 RbWall::~RbWall()
 {
-}
-
-void RbWall::CopyOwnFields(const RbWall& other)
-{
-    m_ptStart = other.m_ptStart;
-    m_ptEnd = other.m_ptEnd;
-    m_arCorners.Copy(other.m_arCorners);
-    m_ends = other.m_ends;
-    m_ptWall1 = other.m_ptWall1;
-    m_ptWall2 = other.m_ptWall2;
-    m_fAsw = other.m_fAsw;
-    m_fHAsw = other.m_fHAsw;
-    m_fShrZoneLeft = other.m_fShrZoneLeft;
-    m_fShrZoneRt = other.m_fShrZoneRt;
-    m_strClassType = other.m_strClassType;
-    m_strPierName = other.m_strPierName;
-    m_strWarnMsg = other.m_strWarnMsg;
-    m_nConcreteMat = other.m_nConcreteMat;
-    m_strSeisGrade = other.m_strSeisGrade;
-    m_strSectionName = other.m_strSectionName;
-    m_nRelToUp = other.m_nRelToUp;
 }
 
 // ---- Grades ----
@@ -227,6 +206,5 @@ void RbWall::LoadVersion1(CArchive& ar, WORD version)
     ar >> loaded.m_ptWall1.x >> loaded.m_ptWall1.y >> loaded.m_ptWall2.x >> loaded.m_ptWall2.y;
     loaded.m_ends.LoadElevations(ar);
 
-    RbBasic::operator=(loaded);
-    CopyOwnFields(loaded);
+    *this = loaded;
 }

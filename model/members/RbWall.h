@@ -2,6 +2,7 @@
 // (low 16 bits of the size word), end points, local axes, offsets, elevations and the pier's design values.
 #pragma once
 
+#include "model/kit/CopyableArray.h"
 #include "model/kit/Point2d.h"
 #include "model/members/RbBasic.h"
 #include "model/members/WallSpandrelShared.h"
@@ -18,7 +19,6 @@ public:
     RbWall();
     // Copies every field except the warning text, which starts empty.
     RbWall(const RbWall& other);
-    RbWall& operator=(const RbWall&) = delete;
     ~RbWall() override;
 
     // Persistence: one layout for every version. A short archive throws CArchiveException and leaves
@@ -107,12 +107,12 @@ private:
     enum { kCornerCount = 4 };
 
     void LoadVersion1(CArchive& ar, WORD version);
-    // Every field of other but the member base, the warning text included.
-    void CopyOwnFields(const RbWall& other);
+    // A full copy, the warning text included, by which Load takes over the wall it has read whole.
+    RbWall& operator=(const RbWall&) = default;
     double Axis1Angle() const;
     double Thickness() const { return static_cast<double>(GetSize() & 0xFFFF); }
 
-    CArray<CPoint2d, const CPoint2d&> m_arCorners;
+    TCopyableArray<CArray<CPoint2d, const CPoint2d&>> m_arCorners;
     CPoint2d m_ptWall1;
     CPoint2d m_ptWall2;
     float m_fAsw;

@@ -120,7 +120,7 @@ TEST_F(ElementArchive, StoryRoundTripRelinksByName)
     RbOneWallColumn* o = loaded->GetOneWallColumnArray()[0];
     EXPECT_EQ(o->WallItem(0), loaded->GetWallsForReifBriefArray()[1]);
     EXPECT_EQ(o->GetColumn(), loaded->GetColumnArray()[0]);
-    EXPECT_DOUBLE_EQ(o->GetSize()->dLc, 800);
+    EXPECT_DOUBLE_EQ(o->GetSize()->d[OR_LC], 800);
     EXPECT_EQ(o->GetOutline().GetSize(), 8);
     EXPECT_EQ(loaded->GetWallColumnArray()[0]->GetName(), CString("G1"));
     EXPECT_DOUBLE_EQ(loaded->GetShenWallColumnArray()[0]->m_dValues[7], 7.5);
@@ -152,12 +152,12 @@ TEST_F(ElementArchive, NamesThatFindNothingLeaveNullLinks)
     EXPECT_EQ(o->WallItem(0), nullptr);
     EXPECT_EQ(o->GetColumn(), nullptr);
     // The element keeps what it was saved with, and computing without its wall changes nothing.
-    EXPECT_DOUBLE_EQ(o->GetSize()->dLc, 800);
+    EXPECT_DOUBLE_EQ(o->GetSize()->d[OR_LC], 800);
     double as = o->GetAs(), asv = o->GetAsv();
     EXPECT_DOUBLE_EQ(o->CalcAs(), as);
     EXPECT_DOUBLE_EQ(o->CalcAsv(), asv);
     o->RecalcSize();
-    EXPECT_DOUBLE_EQ(o->GetSize()->dLs, 300);
+    EXPECT_DOUBLE_EQ(o->GetSize()->d[OR_LS], 300);
     CPoint2d out[2];
     LONG count = 2;
     o->ReleaseWall(nullptr, 100, out, &count, nullptr);

@@ -160,7 +160,7 @@ TEST_F(ElementBase, CopiesKeepTheirFieldsAndStartUnmodified)
     EXPECT_EQ(copy.GetWall0(), one->GetWall0());
     EXPECT_EQ(copy.GetColumn(), one->GetColumn());
     EXPECT_DOUBLE_EQ(copy.GetAs(), one->GetAs());
-    EXPECT_DOUBLE_EQ(copy.GetSize()->dLc, one->GetSize()->dLc);
+    EXPECT_DOUBLE_EQ(copy.GetSize()->d[OR_LC], one->GetSize()->d[OR_LC]);
     EXPECT_EQ(copy.GetOutline().GetSize(), one->GetOutline().GetSize());
 
     RbRectWallColumn* rect = builder.BuildRectWallColumn(1, element.walls[0], 2, "1F", CPoint2d(0, 0), 1);

@@ -42,12 +42,12 @@ TEST_F(OneElement, ConstrainedElementSizesOutlineAndSteel)
 
     // The column stands across the wall: its low half runs along it.
     const tagWALLCOL_SIZE_OR& size = *element->GetSize();
-    EXPECT_DOUBLE_EQ(size.dWallThick, 200);
-    EXPECT_DOUBLE_EQ(size.dWallLength, 4000);
-    EXPECT_DOUBLE_EQ(size.dColAlong, 500);
-    EXPECT_DOUBLE_EQ(size.dColAcross, 600);
-    EXPECT_DOUBLE_EQ(size.dLs, 300);
-    EXPECT_DOUBLE_EQ(size.dLc, 800);   // an end column (2 × 200 < 600): the column plus 300
+    EXPECT_DOUBLE_EQ(size.d[OR_WALL_THICK], 200);
+    EXPECT_DOUBLE_EQ(size.d[OR_WALL_LENGTH], 4000);
+    EXPECT_DOUBLE_EQ(size.d[OR_COL_ALONG], 500);
+    EXPECT_DOUBLE_EQ(size.d[OR_COL_ACROSS], 600);
+    EXPECT_DOUBLE_EQ(size.d[OR_LS], 300);
+    EXPECT_DOUBLE_EQ(size.d[OR_LC], 800);   // an end column (2 × 200 < 600): the column plus 300
     EXPECT_DOUBLE_EQ(element->GetLs(wall), 300);
     EXPECT_DOUBLE_EQ(element->GetLc(wall), 800);
 
@@ -60,18 +60,18 @@ TEST_F(OneElement, ConstrainedElementSizesOutlineAndSteel)
 TEST_F(OneElement, ColumnAlongTheWallGivesItsHighHalf)
 {
     RbOneWallColumn* element = Build(4000, 1, 0.0);
-    EXPECT_DOUBLE_EQ(element->GetSize()->dColAlong, 600);
-    EXPECT_DOUBLE_EQ(element->GetSize()->dColAcross, 500);
+    EXPECT_DOUBLE_EQ(element->GetSize()->d[OR_COL_ALONG], 600);
+    EXPECT_DOUBLE_EQ(element->GetSize()->d[OR_COL_ACROSS], 500);
     // Within the angle tolerance still parallel.
     RbOneWallColumn* nearly = Build(4000, 1, kPi + 0.001);
-    EXPECT_DOUBLE_EQ(nearly->GetSize()->dColAlong, 600);
+    EXPECT_DOUBLE_EQ(nearly->GetSize()->d[OR_COL_ALONG], 600);
 }
 
 TEST_F(OneElement, ShortWallTrimsLsAndLcToTheOutline)
 {
     RbOneWallColumn* element = Build(400, 1);   // 150 mm of wall beyond the column's face
-    EXPECT_DOUBLE_EQ(element->GetSize()->dLs, 150);
-    EXPECT_DOUBLE_EQ(element->GetSize()->dLc, 150 + 500);
+    EXPECT_DOUBLE_EQ(element->GetSize()->d[OR_LS], 150);
+    EXPECT_DOUBLE_EQ(element->GetSize()->d[OR_LC], 150 + 500);
     EXPECT_NEAR(element->GetOutline()[4].x, 400, 1e-9);
     EXPECT_NEAR(element->GetAs(), 0.012 * (500 * 600 + 150 * 200), 1e-9);
 }
@@ -81,8 +81,8 @@ TEST_F(OneElement, ConstructionalElementIsTheColumnAlone)
     story->SetRov(0.005f);
     RbOneWallColumn* element = Build(4000, 2);
     EXPECT_EQ(element->GetName(), CString("GAZ<1>"));
-    EXPECT_DOUBLE_EQ(element->GetSize()->dLs, 0);
-    EXPECT_DOUBLE_EQ(element->GetSize()->dLc, 0);
+    EXPECT_DOUBLE_EQ(element->GetSize()->d[OR_LS], 0);
+    EXPECT_DOUBLE_EQ(element->GetSize()->d[OR_LC], 0);
     ExpectOutline(element->GetOutline(), {{-250, 300}, {-250, -300}, {250, -300}, {250, 300}});
     // A slender wall outside the reinforce stories: rov of the column's area.
     EXPECT_NEAR(element->GetAs(), 0.005f * 300000.0, 1e-6);
@@ -101,7 +101,7 @@ TEST_F(OneElement, ConstructionalElementIsTheColumnAlone)
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(pts[i] == element->GetOutline()[i]) << i;
     element->RecalcSize();
-    EXPECT_DOUBLE_EQ(element->GetSize()->dLc, 0);
+    EXPECT_DOUBLE_EQ(element->GetSize()->d[OR_LC], 0);
 }
 
 TEST_F(OneElement, ColumnPolygonAndReleaseOfTheStripEnd)
@@ -147,8 +147,8 @@ TEST_F(OneElement, OffsetsMoveTheOutlineAndTheMeasuresAlike)
     ASSERT_NE(element, nullptr);
     EXPECT_NEAR(element->GetOutline()[0].x, -220, 1e-9);
     EXPECT_NEAR(element->GetOutline()[0].y, 260, 1e-9);
-    EXPECT_DOUBLE_EQ(element->GetSize()->dLs, 150);
-    EXPECT_DOUBLE_EQ(element->GetSize()->dLc, 650);
+    EXPECT_DOUBLE_EQ(element->GetSize()->d[OR_LS], 150);
+    EXPECT_DOUBLE_EQ(element->GetSize()->d[OR_LC], 650);
 }
 
 TEST_F(OneElement, UnknownStoryOrMissingColumnBuildsNothing)

@@ -61,7 +61,7 @@ TEST_F(OTElement, ConstrainedElementPicksTheWebAndOrdersTheFlanges)
     EXPECT_EQ(element->GetColumn(), column);
     ASSERT_EQ(story->GetOTWallColumnArray().GetSize(), 1);
 
-    const double* s = element->GetSize()->dValues;
+    const double* s = element->GetSize()->d;
     const double expected[14] = {200, 3000, 300, 900, 200, 3000, 300, 900, 200, 4000, 800, 300, 500, 600};
     for (int i = 0; i < 14; ++i)
         EXPECT_DOUBLE_EQ(s[i], expected[i]) << "size " << i;
@@ -85,8 +85,8 @@ TEST_F(OTElement, WebGivenFirstIsFoundAndAColumnAlongTheWebGivesItsHighHalf)
     EXPECT_EQ(element->WallItem(0), flange0);
     EXPECT_EQ(element->WallItem(1), flange1);
     EXPECT_EQ(element->WallItem(2), web);
-    EXPECT_DOUBLE_EQ(element->GetSize()->dValues[OT_COL_ALONG_WEB], 600);
-    EXPECT_DOUBLE_EQ(element->GetSize()->dValues[OT_COL_ALONG_FLANGES], 500);
+    EXPECT_DOUBLE_EQ(element->GetSize()->d[OT_COL_ALONG_WEB], 600);
+    EXPECT_DOUBLE_EQ(element->GetSize()->d[OT_COL_ALONG_FLANGES], 500);
 }
 
 TEST_F(OTElement, SteelTakesTheStrongestConcreteAndTheWeakestStirrups)
@@ -109,19 +109,19 @@ TEST_F(OTElement, TallBuildingRulesGiveTheLongerTableLength)
     data.SetTallBuilding(1);
     AddWalls(8000);
     RbOTWallColumn* element = Build(1);
-    EXPECT_DOUBLE_EQ(element->GetSize()->dValues[OT_WEB_LC], 0.15 * 8000);
+    EXPECT_DOUBLE_EQ(element->GetSize()->d[OT_WEB_LC], 0.15 * 8000);
     story->GetOTWallColumnArray().RemoveAll();
     delete element;
     data.SetTallBuilding(0);
     element = Build(1);
-    EXPECT_DOUBLE_EQ(element->GetSize()->dValues[OT_WEB_LC], 800);   // no KZ value at intensity 7
+    EXPECT_DOUBLE_EQ(element->GetSize()->d[OT_WEB_LC], 800);   // no KZ value at intensity 7
 }
 
 TEST_F(OTElement, ShortArmsAreTrimmedToTheOutline)
 {
     AddWalls(400, 500);   // 150 mm of web and 200 mm of each flange beyond the column
     RbOTWallColumn* element = Build(1);
-    const double* s = element->GetSize()->dValues;
+    const double* s = element->GetSize()->d;
     EXPECT_DOUBLE_EQ(s[OT_WEB_LS], 150);
     EXPECT_DOUBLE_EQ(s[OT_WEB_LC], 650);   // ls + column, within the wall up to the far face
     EXPECT_DOUBLE_EQ(s[OT_WALL0_LS], 200);
@@ -137,12 +137,12 @@ TEST_F(OTElement, ConstructionalElementKeepsTheSizesItIsGiven)
     AddWalls();
     RbOTWallColumn* element = Build(2);
     EXPECT_EQ(element->GetName(), CString("GAZ<1>"));
-    const double* s = element->GetSize()->dValues;
+    const double* s = element->GetSize()->d;
     for (int i : {OT_WALL0_LS, OT_WALL0_LC, OT_WALL1_LS, OT_WALL1_LC, OT_WEB_LC, OT_WEB_LS})
         EXPECT_DOUBLE_EQ(s[i], 0.0) << i;
     ExpectOutline(element->GetOutline(), {{-250, 300}, {-250, -300}, {250, -300}, {250, 300}});
     tagWALLCOL_SIZE_OT given = *element->GetSize();
-    given.dValues[OT_WEB_LC] = 1234;
+    given.d[OT_WEB_LC] = 1234;
     element->SetSize(&given);
     element->RecalcSize();
     EXPECT_DOUBLE_EQ(s[OT_WEB_LC], 1234);
@@ -240,7 +240,7 @@ TEST_F(OTElement, ArchiveBlockAndStoryRoundTrip)
     EXPECT_EQ(back->GetWall1(), loaded->GetWallReifBriefByName("F2"));
     EXPECT_EQ(back->GetWall2(), loaded->GetWallReifBriefByName("W"));
     EXPECT_EQ(back->GetColumn(), loaded->GetColumnArray()[0]);
-    EXPECT_DOUBLE_EQ(back->GetSize()->dValues[OT_WALL1_LC], 900);
+    EXPECT_DOUBLE_EQ(back->GetSize()->d[OT_WALL1_LC], 900);
     EXPECT_EQ(loaded->GetOTenWallColumnArray()[0]->m_nValue, -9);
     EXPECT_EQ(SavedBytes(*loaded), storyBytes);
 
@@ -252,7 +252,7 @@ TEST_F(OTElement, ArchiveBlockAndStoryRoundTrip)
     EXPECT_EQ(orphan.WallItem(0), nullptr);
     EXPECT_DOUBLE_EQ(orphan.CalcAs(), element->GetAs());
     orphan.RecalcSize();
-    EXPECT_DOUBLE_EQ(orphan.GetSize()->dValues[OT_WEB_LC], 800);
+    EXPECT_DOUBLE_EQ(orphan.GetSize()->d[OT_WEB_LC], 800);
     ByteImage names;
     names.Text("").Text("").Text("").Text("");
     std::vector<BYTE> saved = SavedBytes(orphan);
