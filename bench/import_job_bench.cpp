@@ -1,4 +1,4 @@
-// The whole job of the command-line host on generated exports of 5 stories with a wall core, on
+// The library's whole job (RbModelJob, as the command-line host runs it) on generated exports of 5 stories with a wall core, on
 // plans of 8 x 8, 16 x 16 and 32 x 32 bays: the import, the boundary elements, the merges and the
 // save of the archive (into memory), with no one listening to the progress. Beside it, SQLite alone
 // reading every table of the same export, two ways: the sqlite3 shell running SELECT * on each
@@ -8,9 +8,8 @@
 //   build/bench_import_job_bench            (targets: job within 2x the shell's time at every
 //                                            size; 4x the members costing at most 4.5x the time)
 #include "bench/SqliteFloor.h"
-#include "host/RcmodelApp.h"
-#include "host/WallColumnOutline.h"
 #include "model/structure/RbDataObj.h"
+#include "model/structure/RbModelJob.h"
 #include "model/structure/RbStory.h"
 #include "platform/CArchive.h"
 #include "tools/BuildingPlan.h"
@@ -175,11 +174,10 @@ int CountMembers(RbDataObj& model)
 int RunWholeJob(const std::string& folder)
 {
     RbDataObj model;
-    model.m_pfnOutlineProc = WallColumnOutline;
-    if (model.ReadData(folder.c_str(), kModel, 1) != 1) return -1;
-    BuildImportedModel(model);
+    RbModelJob job(model);
+    if (job.Import(folder.c_str(), kModel) != 1) return -1;
     CArchive ar(CArchive::store);
-    model.Save(ar);
+    job.Save(ar);
     ar.Close();
     benchmark::DoNotOptimize(ar.GetStoredBytes().size());
     return CountMembers(model);
