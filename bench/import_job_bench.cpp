@@ -1,6 +1,6 @@
-// The whole job of the command-line host on generated exports with a wall core, grown along the
-// plan (8 x 8, 16 x 16 and 32 x 32 bays on 5 stories) and along the stories (16 x 16 bays on 20 and
-// 80 stories): the job in this process (the import, the boundary elements, the merges and the save
+// The library's whole job (RbModelJob, as the command-line host runs it) on generated exports with
+// a wall core, grown along the plan (8 x 8, 16 x 16 and 32 x 32 bays on 5 stories) and along the
+// stories (16 x 16 bays on 20 and 80 stories): the job in this process (the import, the boundary elements, the merges and the save
 // of the archive into memory, with no one listening to the progress) and the shipped rcmodel run as
 // a process (saving the archive beside the export). Beside them, SQLite alone reading every table
 // of the same export, two ways: the sqlite3 shell running SELECT * on each table (the floor of the
@@ -11,9 +11,8 @@
 //                                            the job within 1.25x at every size; 4x the members
 //                                            costing at most 4.3x the time along either axis)
 #include "bench/SqliteFloor.h"
-#include "host/RcmodelApp.h"
-#include "host/WallColumnOutline.h"
 #include "model/structure/RbDataObj.h"
+#include "model/structure/RbModelJob.h"
 #include "model/structure/RbStory.h"
 #include "platform/CArchive.h"
 #include "platform/Encoding.h"
@@ -206,11 +205,10 @@ int CountMembers(RbDataObj& model)
 int RunWholeJob(const std::string& folder)
 {
     RbDataObj model;
-    model.m_pfnOutlineProc = WallColumnOutline;
-    if (model.ReadData(folder.c_str(), kModel, 1) != 1) return -1;
-    BuildImportedModel(model);
+    RbModelJob job(model);
+    if (job.Import(folder.c_str(), kModel) != 1) return -1;
     CArchive ar(CArchive::store);
-    model.Save(ar);
+    job.Save(ar);
     ar.Close();
     benchmark::DoNotOptimize(ar.GetStoredBytes().size());
     return CountMembers(model);

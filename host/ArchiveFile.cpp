@@ -2,13 +2,13 @@
 
 #include "import/db/DatabaseSignature.h"
 #include "model/structure/RbDataObj.h"
+#include "model/structure/RbModelJob.h"
 #include "platform/CArchive.h"
 #include "platform/CException.h"
 #include "platform/Encoding.h"
 #include "platform/RegularFile.h"
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -90,13 +90,13 @@ void SyncFolder(const std::string& folder)
 
 }  // namespace
 
-void SaveArchiveFile(const RbDataObj& model, const std::string& path)
+void SaveArchiveFile(RbDataObj& model, const std::string& path)
 {
     std::string target = ReplacedFile(path);
     std::string temporary = CreateTemporaryBeside(target, path);
     try {
         CArchive ar(temporary.c_str(), CArchive::store);
-        model.Save(ar);
+        RbModelJob(model).Save(ar);
         ar.Close();
         if (rename(temporary.c_str(), target.c_str()) != 0) ThrowFileError(path, errno);
     } catch (const CFileException& e) {
@@ -107,17 +107,6 @@ void SaveArchiveFile(const RbDataObj& model, const std::string& path)
         throw;
     }
     SyncFolder(FolderOf(target));
-}
-
-void LoadArchiveFile(RbDataObj& model, const std::string& path, unsigned version)
-{
-    CArchive ar(path.c_str(), CArchive::load);
-    model.Load(ar, static_cast<WORD>(version));
-    int64_t left = ar.GetBytesLeft();
-    if (left > 0) {
-        std::string text = "archive: " + std::to_string(left) + " bytes follow the end of the model";
-        AfxThrowArchiveException(CArchiveException::genericException, text.c_str());
-    }
 }
 
 const char* ForeignDatabaseKind(const std::string& path)

@@ -1,5 +1,6 @@
 // ArchiveFile: the model's archive on disk as the host keeps it: saved so that a failure never
-// leaves a partial archive in place of a good one, and loaded only when the file is one whole model.
+// leaves a partial archive in place of a good one. The archive itself, its version and the
+// whole-file check of a load are the library's (RbModelJob).
 #pragma once
 
 #include <string>
@@ -11,12 +12,7 @@ class RbDataObj;
 // temporary file is removed, path keeps what it held, and the CFileException (naming path) or
 // CArchiveException goes on. An existing file keeps its permission bits; a symbolic link is
 // followed and the file it names is replaced.
-void SaveArchiveFile(const RbDataObj& model, const std::string& path);
-
-// Loads model from path (UTF-8) with the archive version. Throws CFileException when the file cannot
-// be opened or is no regular file, and CArchiveException when it is short or damaged, or when bytes
-// follow the end of the model (the file is then not one model's archive).
-void LoadArchiveFile(RbDataObj& model, const std::string& path, unsigned version);
+void SaveArchiveFile(RbDataObj& model, const std::string& path);
 
 // "an SQLite database" or "an Access database" when the file at path begins like one; null otherwise.
 const char* ForeignDatabaseKind(const std::string& path);

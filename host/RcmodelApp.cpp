@@ -1,17 +1,14 @@
 #include "host/RcmodelApp.h"
 
-#include "grouping/RbMergeSet.h"
 #include "host/ArchiveFile.h"
 #include "host/ModelSummary.h"
 #include "host/TerminalMessageBox.h"
 #include "host/TerminalNotification.h"
-#include "host/WallColumnOutline.h"
 #include "import/ImportState.h"
 #include "import/db/CADODataBase.h"
 #include "import/tables/TableExists.h"
-#include "model/members/RbColumn.h"
 #include "model/structure/RbDataObj.h"
-#include "model/structure/RbStory.h"
+#include "model/structure/RbModelJob.h"
 #include "platform/CArchive.h"
 #include "platform/CException.h"
 #include "platform/Encoding.h"
@@ -106,12 +103,12 @@ int Fail(const HostStreams& streams, const std::string& message, const std::vect
     return 1;
 }
 
-// The library's import of the export; 1 when the model was read.
+// The library's job on the export; 1 when the model was imported and built.
 int ImportExport(RbDataObj& model, const CommandLine& line)
 {
     // The terminal's texts are UTF-8; the library's are GBK.
     CString folder = Utf8ToGbk(line.folder), modelName = Utf8ToGbk(line.model);
-    return model.ReadData(folder.c_str(), modelName.c_str(), 1);
+    return RbModelJob(model).Import(folder.c_str(), modelName.c_str());
 }
 
 const char* const kExportExtensions[] = {".mdb", ".$et"};
@@ -186,7 +183,8 @@ int Import(RbDataObj& model, const CommandLine& line, const HostStreams& streams
 int Load(RbDataObj& model, const std::string& file, const HostStreams& streams)
 {
     try {
-        LoadArchiveFile(model, file, kArchiveVersion);
+        // The library's load reads one whole model: bytes after it are an archive error.
+        RbModelJob(model).LoadFile(file.c_str());
     } catch (const CFileException& e) {
         return Fail(streams, "cannot open the archive " + file + ": " + FileErrorReason(e), {});
     } catch (const CArchiveException& e) {
@@ -218,7 +216,7 @@ int CheckSaveTarget(const CommandLine& line, const HostStreams& streams)
     return 0;
 }
 
-int Save(const RbDataObj& model, const std::string& file, const HostStreams& streams)
+int Save(RbDataObj& model, const std::string& file, const HostStreams& streams)
 {
     try {
         SaveArchiveFile(model, file);
@@ -230,33 +228,6 @@ int Save(const RbDataObj& model, const std::string& file, const HostStreams& str
     return 0;
 }
 
-// The boundary elements and their overlap groups of every story, after an import. A loaded archive
-// keeps the elements it holds and is not built again. Saving it again does not write the bytes that
-// were loaded, though: the axis-node map comes back with each bucket's chain reversed, so the nodes
-// are written in another order; a second load and save gives the first image again.
-void BuildWallColumns(RbDataObj& model)
-{
-    for (int i = 0; i < model.m_arStories.GetSize(); ++i)
-        model.GetWallColSpanData(i, 1);
-}
-
-// The grouping of like members across floors, after an import: every story in one range; members are
-// drawn alike when their spans, supports and support widths agree (merge mode 0), and a merge is split
-// where its members' steel differs by more than a tenth. The settings go into the archive with the
-// model as the host's merge options.
-const double kReinforcementTolerance = 0.1;
-const int kMergeMode = 0;
-
-void BuildMerges(RbDataObj& model)
-{
-    if (model.m_arStories.GetSize() == 0) return;
-    RbMergeSet& merges = model.GetMergeSet();
-    merges.MergeBeams(0, -1, kReinforcementTolerance, kMergeMode);
-    merges.MergeSpandrels(0, -1, kReinforcementTolerance, kMergeMode);
-    merges.MergeColumn(kReinforcementTolerance);
-    model.SetMergeOptions(kReinforcementTolerance, kMergeMode, 0.0, 0.0);
-}
-
 int Run(RbDataObj& model, const CommandLine& line, const HostStreams& streams, TerminalNotification& notification,
         TerminalMessageBox& box)
 {
@@ -265,8 +236,6 @@ int Run(RbDataObj& model, const CommandLine& line, const HostStreams& streams, T
     int status = loading ? Load(model, line.loadFile, streams) : Import(model, line, streams, notification, box);
     notification.Finish();
     if (status != 0) return status;
-    SetColumnIntensities(model);
-    if (!loading) BuildImportedModel(model);
     if (!line.saveFile.empty() && Save(model, line.saveFile, streams) != 0) return 1;
     std::string source = loading ? "archive " + line.loadFile : line.folder + "/" + line.model;
     SummaryReports reports = Reports(notification, box);
@@ -279,24 +248,6 @@ int Run(RbDataObj& model, const CommandLine& line, const HostStreams& streams, T
 
 }  // namespace
 
-void SetColumnIntensities(RbDataObj& model)
-{
-    const int intensity = model.GetOptions()->m_byIntensity;
-    for (int s = 0; s < model.m_arStories.GetSize(); ++s) {
-        RbStory* story = model.m_arStories[s];
-        if (story == nullptr) continue;
-        CMyArray<RbColumn*, RbColumn*>& columns = story->GetColumnArray();
-        for (int i = 0; i < columns.GetSize(); ++i)
-            if (columns[i] != nullptr) columns[i]->SetSeismicIntensity(intensity);
-    }
-}
-
-void BuildImportedModel(RbDataObj& model)
-{
-    BuildWallColumns(model);
-    BuildMerges(model);
-}
-
 int RunRcmodel(const CommandLine& line, const HostStreams& streams, ModelTeardown teardown)
 {
     TerminalNotification notification(streams.err, streams.errTerminal);
@@ -305,7 +256,6 @@ int RunRcmodel(const CommandLine& line, const HostStreams& streams, ModelTeardow
     try {
         std::unique_ptr<RbDataObj> model(new RbDataObj);
         model->setNotification(&notification);
-        model->m_pfnOutlineProc = WallColumnOutline;
         const int status = Run(*model, line, streams, notification, box);
         if (teardown == ModelTeardown::LeaveToExit) modelLeftToExit = model.release();
         return status;

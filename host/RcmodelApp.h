@@ -1,6 +1,6 @@
-// RcmodelApp: the rcmodel command's job once its command line is read: build the data object with
-// the host's notification and message-box handler, import the export (or load an archive), save
-// the archive when asked, and print the summary of the model.
+// RcmodelApp: the rcmodel command once its command line is read: the data object with the host's
+// notification and message-box handler, the library's job on it (RbModelJob: the import and the
+// model built, or an archive loaded), the archive replaced safely when asked, and the summary.
 #pragma once
 
 #include "host/CommandLine.h"
@@ -19,19 +19,6 @@ struct HostStreams
     bool interactive;
     bool errTerminal;
 };
-
-// The archive version that this host writes and reads.
-const unsigned kArchiveVersion = 2;
-
-class RbDataObj;
-
-// What the job builds once a model is imported: the boundary elements of every story with their
-// overlap groups, then the merges of like members across floors with the host's merge options.
-void BuildImportedModel(RbDataObj& model);
-
-// After an import and after a load: every column of every story takes the structure's seismic
-// intensity, which the row density of its stirrups depends on; columns do not archive it.
-void SetColumnIntensities(RbDataObj& model);
 
 // With --strict, what a job ends with when the import reported something doubtful (a report or a
 // box of that class): the archive is saved and the summary printed all the same. Notes and errors

@@ -7,8 +7,6 @@ namespace {
 
 const double kFirstStoryHeight = 4.5;   // m: a taller ground floor, as in most frames
 const double kStoryHeight = 3.3;        // m
-const double kSpanX = 7.2;              // m
-const double kSpanY = 6.6;              // m
 const double kDeadLoad = 8.0;           // kN/m2 per floor: slab, finishes, beams and columns
 const double kLiveLoad = 2.0;           // kN/m2 per floor: offices
 const double kBaseShearRatio = 0.05;    // of the seismic weight (intensity 7)
@@ -52,8 +50,8 @@ void BuildingPlan::PlanStories()
 
 void BuildingPlan::PlanGrid()
 {
-    for (int i = 0; i <= m_size.baysX; ++i) m_gridX.push_back(i * kSpanX);
-    for (int i = 0; i <= m_size.baysY; ++i) m_gridY.push_back(i * kSpanY);
+    for (int i = 0; i <= m_size.baysX; ++i) m_gridX.push_back(i * m_size.spanX);
+    for (int i = 0; i <= m_size.baysY; ++i) m_gridY.push_back(i * m_size.spanY);
 }
 
 // The core stands around the middle bay, its corners on the grid.
@@ -77,7 +75,7 @@ void BuildingPlan::PlanPoints()
 {
     int label = 0;
     // The core's walls carry half of the middle bay between their corners and their midpoints.
-    double coreShare = kSpanX * kSpanY / 8.0;
+    double coreShare = m_size.spanX * m_size.spanY / 8.0;
     for (size_t iy = 0; iy < m_gridY.size(); ++iy)
         for (size_t ix = 0; ix < m_gridX.size(); ++ix) {
             bool wall = InCore(ix, iy);

@@ -13,6 +13,8 @@ struct BuildingSize
     int baysX = 3;
     int baysY = 3;
     bool core = false;
+    double spanX = 7.2;   // m, the bays along x
+    double spanY = 6.6;   // m, the bays along y
 };
 
 struct PlanStory

@@ -1,6 +1,6 @@
 // rcmodel-genexport: writes a parametric building as an ETABS export (OUT/MODEL.mdb as SQLite and
 // OUT/MODEL.$et), for trying and testing the import without ETABS.
-//   rcmodel-genexport --stories N --bays X Y [--core] OUT MODEL
+//   rcmodel-genexport --stories N --bays X Y [--core] [--spans SX SY] OUT MODEL
 #include "tools/BuildingPlan.h"
 #include "tools/EtabsExport.h"
 
@@ -16,11 +16,15 @@ namespace {
 
 // The largest plan: the benchmark of the import runs on 32 x 32 bays.
 const int kMaxBays = 32;
+// Bays in m: from a wall core's shortest panel to a long-span floor.
+const double kMinSpan = 0.6;
+const double kMaxSpan = 20.0;
 
 const char* const kUsage =
-    "usage: rcmodel-genexport --stories N --bays X Y [--core] OUT MODEL\n"
+    "usage: rcmodel-genexport --stories N --bays X Y [--core] [--spans SX SY] OUT MODEL\n"
     "  writes OUT/MODEL.mdb and OUT/MODEL.$et: N stories (1-100) on X by Y bays (1-32 each),\n"
-    "  with --core a wall core around the middle bay\n";
+    "  with --core a wall core around the middle bay; the bays are SX by SY m (0.6-20 each,\n"
+    "  7.2 by 6.6 when not given): short bays make the core's boundary elements overlap\n";
 
 // A whole number in [low, high], or false.
 bool ReadCount(const char* text, int low, int high, int& value)
@@ -31,6 +35,18 @@ bool ReadCount(const char* text, int low, int high, int& value)
     long number = std::strtol(text, &end, 10);
     if (errno != 0 || *end != '\0' || number < low || number > high) return false;
     value = static_cast<int>(number);
+    return true;
+}
+
+// A length in m in [low, high], or false.
+bool ReadLength(const char* text, double low, double high, double& value)
+{
+    if (!text || !*text) return false;
+    char* end = nullptr;
+    errno = 0;
+    double number = std::strtod(text, &end);
+    if (errno != 0 || *end != '\0' || !(number >= low && number <= high)) return false;
+    value = number;
     return true;
 }
 
@@ -45,7 +61,7 @@ int UsageError(const std::string& message)
 int main(int argc, char** argv)
 {
     BuildingSize size;
-    bool haveStories = false, haveBays = false;
+    bool haveStories = false, haveBays = false, haveSpans = false;
     std::vector<std::string> positionals;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -62,6 +78,12 @@ int main(int argc, char** argv)
                 return UsageError("--bays takes two whole numbers from 1 to 32");
             i += 2;
             haveBays = true;
+        } else if (arg == "--spans") {
+            if (haveSpans || i + 2 >= argc || !ReadLength(argv[i + 1], kMinSpan, kMaxSpan, size.spanX) ||
+                !ReadLength(argv[i + 2], kMinSpan, kMaxSpan, size.spanY))
+                return UsageError("--spans takes two lengths in m from 0.6 to 20");
+            i += 2;
+            haveSpans = true;
         } else if (arg == "--core") {
             size.core = true;
         } else if (arg.size() > 1 && arg[0] == '-') {

@@ -9,6 +9,7 @@
 #include "platform/CArchive.h"
 #include "wallcolumns/WallColumnCodeRules.h"
 #include "wallcolumns/WallColumnGeometry.h"
+#include "wallcolumns/WallColumnOutline.h"
 #include "wallcolumns/WallColumnSeisGrade.h"
 
 #include <algorithm>
@@ -168,10 +169,9 @@ CWallColOutline& RbWallColumn::RecalVertext()
     m_arOutline.RemoveAll();
     tagWALLCOL_OFFSETS block;
     FillWallOffsetBlock(this, &block);
-    // A model read by a host that draws no outlines has elements without one.
-    RbDataObj* data = dynamic_cast<RbDataObj*>(GetStructure());
-    if (data != nullptr && data->m_pfnOutlineProc != nullptr)
-        data->m_pfnOutlineProc(this, &m_arOutline, &block);
+    // An element outside a data object has no outline.
+    if (WALLCOL_OUTLINE_PROC draw = OutlineProcedureOf(dynamic_cast<RbDataObj*>(GetStructure())))
+        draw(this, &m_arOutline, &block);
     return m_arOutline;
 }
 

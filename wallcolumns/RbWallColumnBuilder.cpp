@@ -15,6 +15,7 @@
 #include "wallcolumns/RbRectWallColumn.h"
 #include "wallcolumns/RbTWallColumn.h"
 #include "wallcolumns/RbWallColumn.h"
+#include "wallcolumns/WallColumnOutline.h"
 
 namespace {
 
@@ -275,7 +276,7 @@ void RbWallColumnBuilder::DrawOutline(RbWallColumn* element)
 {
     tagWALLCOL_OFFSETS block;
     FillWallOffsetBlock(element, &block);
-    WALLCOL_OUTLINE_PROC draw = m_pOwner != nullptr ? m_pOwner->m_pfnOutlineProc : nullptr;
+    WALLCOL_OUTLINE_PROC draw = OutlineProcedureOf(m_pOwner);
     if (draw != nullptr)
         draw(element, &element->GetOutLineVetext(), &block);
 }

@@ -7,10 +7,6 @@
 
 #include <cstdio>
 
-// The library's texts are GBK, and so must be a program's literals that it hands the library or
-// compares with the library's: the package compiles its users with the GBK execution character set.
-static_assert(sizeof("层") == 3, "literals must be GBK: compile with -fexec-charset=GBK");
-
 int main(int argc, char** argv)
 {
     if (argc != 3) {

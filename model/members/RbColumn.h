@@ -83,7 +83,9 @@ public:
     void SetAxialFactor(double factor) { SetV(4, factor); }
     double GetAsForCircle() const { return m_dAsForCircle; }
     void SetAsForCircle(double as) { m_dAsForCircle = as; }
+    // The intensity counts only for a row density not yet worked out (GetRowDens keeps its first).
     void SetSeismicIntensity(int intensity) { m_nSeismicIntensity = intensity; }
+    int GetSeismicIntensity() const { return m_nSeismicIntensity; }
     void __SetSecID(CString id) { m_strSecID = id; }
     void SetWarnMsg(CString text) { m_strWarnMsg = text; }
     CString GetWarnMsg() const { return m_strWarnMsg; }

@@ -23,8 +23,8 @@ class RbWall;
 class RbWallColumn;
 struct tagWALLCOL_OFFSETS;
 
-// The host's outline procedure: fills the outline of a boundary element (the array is emptied by the
-// caller) from the element and the offsets of its walls. Its result is not used.
+// An outline procedure: fills the outline of a boundary element (the array is emptied by the caller)
+// from the element and the offsets of its walls. Its result is not used.
 typedef void (*WALLCOL_OUTLINE_PROC)(RbWallColumn* element, CArray<CPoint2d, const CPoint2d&>* outline,
                                      tagWALLCOL_OFFSETS* offsets);
 
@@ -39,10 +39,12 @@ public:
 
     // Persistence. Save writes the structure block, then the folder, model name, merge options,
     // tolerances, overlapped distance, merge tolerance and reserved word, then the merge set. Load
-    // empties the object and reads that block with the host's version (2 for what Save wrote); on a
-    // short or damaged archive it throws CArchiveException and leaves the object empty and usable
+    // empties the object and reads that block with the archive version (kArchiveVersion for what
+    // Save wrote); columns then take the structure's seismic intensity (they do not archive it). On
+    // a short or damaged archive it throws CArchiveException and leaves the object empty and usable
     // (options at their defaults, no folder or model name; the merge options and the merge
-    // tolerance as they were before the load).
+    // tolerance as they were before the load). It reads no further than the model: RbModelJob::Load
+    // also refuses bytes after it.
     void Save(CArchive& ar) const override;
     void Load(CArchive& ar, WORD version) override;
 
@@ -52,6 +54,8 @@ public:
 
     // The import (RbDataObjReadData.cpp): empties the object, then with mode 1 imports
     // <folder>/<modelName>.mdb and ".$et" (GBK texts); 1 on success, else 0 with what was read kept.
+    // Every column read takes the structure's seismic intensity. The boundary elements and the
+    // merges are not built: RbModelJob::Import does the whole job.
     int ReadData(const char* folder, const char* modelName, unsigned int mode);
 
     // Export and host settings
@@ -93,7 +97,8 @@ public:
     void SortWalls(CMyArray<RbWall*, RbWall*>& walls) {}
     static int compareWallOnPos(const void* a, const void* b) { return 0; }
 
-    // The host's outline procedure; the boundary-element code calls it without a test.
+    // The outline procedure of the boundary elements, for a drawing program that draws them its own
+    // way; null (the default) draws with the library's reference, wallcolumns/WallColumnOutline.
     WALLCOL_OUTLINE_PROC m_pfnOutlineProc;
 
 protected:

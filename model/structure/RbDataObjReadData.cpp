@@ -38,8 +38,10 @@ int RbDataObj::ReadData(const char* folder, const char* modelName, unsigned int 
 
     Notify(m_pNotification, "ReadDataFromEtabs2");
     const int result = importer.ReadModel(folder, modelName);
-    if (result == 0)
+    if (result == 0) {
+        SetColumnIntensities();
         return 0;
+    }
 
     const int storyCount = m_arStories.GetSize();
     for (int i = 0; i < storyCount; ++i)
@@ -68,6 +70,7 @@ int RbDataObj::ReadData(const char* folder, const char* modelName, unsigned int 
     importer.ResetImporter();
     SetOk(result);
     NormalizeConstruct();
+    SetColumnIntensities();
     Notify(m_pNotification, "导入数据完成.\n");
     ModelState().byImportDone = 1;
     return result;

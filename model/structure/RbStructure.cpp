@@ -1,6 +1,7 @@
 #include "model/structure/RbStructure.h"
 
 #include "model/kit/OwnedPointerArchive.h"
+#include "model/members/RbColumn.h"
 #include "platform/CArchive.h"
 
 #include <algorithm>
@@ -166,6 +167,19 @@ void RbStructure::Save(CArchive& ar) const
 void RbStructure::Load(CArchive& ar, WORD version)
 {
     LoadVersion1(ar, version);
+    SetColumnIntensities();
+}
+
+void RbStructure::SetColumnIntensities()
+{
+    const int intensity = m_pOptions->m_byIntensity;
+    for (int s = 0; s < m_arStories.GetSize(); ++s) {
+        RbStory* story = m_arStories[s];
+        if (story == nullptr) continue;
+        CMyArray<RbColumn*, RbColumn*>& columns = story->GetColumnArray();
+        for (int i = 0; i < columns.GetSize(); ++i)
+            if (columns[i] != nullptr) columns[i]->SetSeismicIntensity(intensity);
+    }
 }
 
 void RbStructure::LoadVersion1(CArchive& ar, WORD version)

@@ -67,6 +67,9 @@ public:
     void AdjustAxesNet() {}
     // Every story's beam spans linked and merged into beam groups (RbDataObjReadData.cpp).
     void NormalizeConstruct();
+    // Every column takes the intensity of the options, which the row density of its stirrups
+    // depends on; columns do not archive it, so an import and a load end with this.
+    void SetColumnIntensities();
 
     // Stories
     // The floor elevation of story i in mm: the base for 0, the top of the building for the story

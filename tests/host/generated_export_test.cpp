@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -116,6 +117,21 @@ TEST_F(GeneratedExport, WithoutTheCoreOnlyTheGridPointsCarryMembers)
         << text;
 }
 
+// Short bays put the core's walls, and every point, closer together.
+TEST_F(GeneratedExport, TheSpansGiveTheGrid)
+{
+    Generate("--stories 1 --bays 2 1 --spans 1.2 0.9");
+    CPointCoordinatesSet points(&m_db);
+    ASSERT_TRUE(points.Open());
+    float maxX = 0.0f, maxY = 0.0f;
+    for (points.MoveFirst(); !points.IsEOF(); points.MoveNext()) {
+        maxX = std::max(maxX, points.X);
+        maxY = std::max(maxY, points.Y);
+    }
+    EXPECT_FLOAT_EQ(maxX, 2.4f);
+    EXPECT_FLOAT_EQ(maxY, 0.9f);
+}
+
 // The benchmark of the import runs on plans of 32 x 32 bays, the widest the generator writes.
 TEST_F(GeneratedExport, PlansRunToThirtyTwoBays)
 {
@@ -141,6 +157,12 @@ TEST(GeneratedExportCommandLine, BadCommandLinesAreRefusedWithStatusTwo)
         "--stories 6 --bays 33 3" + out,
         "--stories 6 --bays 3 33" + out,
         "--stories 6 --bays 3 3 --wings" + out,
+        "--stories 6 --bays 3 3 --spans 1.2" + out,
+        "--stories 6 --bays 3 3 --spans 0.5 1.2" + out,
+        "--stories 6 --bays 3 3 --spans 1.2 20.5" + out,
+        "--stories 6 --bays 3 3 --spans 1.2m 1.2" + out,
+        "--stories 6 --bays 3 3 --spans nan 1.2" + out,
+        "--stories 6 --bays 3 3 --spans 1.2 1.2 --spans 1.2 1.2" + out,
         "--stories 6 --bays 3 3 " + folder.Path() + "out",
         "--stories 6 --bays 3 3 " + folder.Path() + "out a/b",
     };

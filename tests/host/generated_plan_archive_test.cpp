@@ -12,8 +12,8 @@
 //   $R/build/rcmodel plan M --save $R/tests/host/data/generated_2_stories_6x5_core.rcm; cd $R
 // The tall plan's figures are then the ones its test prints as differing.
 #include "grouping/RbMergeSet.h"
-#include "host/ArchiveFile.h"
 #include "model/structure/RbDataObj.h"
+#include "model/structure/RbModelJob.h"
 #include "tests/host/HostRun.h"
 #include "tests/support/ArchiveBytes.h"
 #include "tests/support/TempFolder.h"
@@ -94,7 +94,7 @@ void SavePlan(const std::string& generatorArguments, SavedPlan& plan)
     ASSERT_EQ(run.status, 0) << run.err;
     plan.bytes = ReadFileBytes("plan.rcm");
     plan.model.reset(new RbDataObj);
-    LoadArchiveFile(*plan.model, "plan.rcm", kArchiveVersion);
+    RbModelJob(*plan.model).LoadFile("plan.rcm");
 }
 
 TEST(GeneratedPlanArchive, TheImportSavesTheArchiveSavedBefore)

@@ -45,7 +45,9 @@ protected:
             AddStory(storyAbove, L(3600), L(7200));
         AddStory("1F", L(3600), L(3600));
         AddStory("BASE", 0.0, 0.0);
-        fx.Table("Material Properties").Row({{"Material", "C30"}, {"DesignType", "Concrete"}, {"ConcFc", 30.0 * mm * mm}});
+        fx.Table("Material Properties")
+            .Row({{"Material", "C30"}, {"DesignType", "Concrete"}, {"ConcFc", 30.0 * mm * mm},
+                  {"RebarFy", 335.0 * mm * mm}, {"RebarFys", 235.0 * mm * mm}});
         fx.Table("Frame Section Properties")
             .Row({{"SectionName", "C600"}, {"Material", "C30"}, {"Shape", "Rectangular"}, {"Depth", L(600)},
                   {"WidthTop", L(600)}, {"ConcCol", "Yes"}, {"ConcBeam", "No"}})
@@ -472,6 +474,28 @@ TEST_F(SpandrelGrades, AnExportWithoutADatabaseGivesZeroAndSaysWhichFileIsMissin
     EXPECT_EQ(importer.ReadDesignResults(empty.Folder().c_str(), "MODEL"), 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.Find("MODEL.mdb"), -1) << boxes[0].text.c_str();
+}
+
+// Columns do not archive their seismic intensity, and the import reads it after the columns: the
+// import ends by giving every column the structure's, so a short grade II column of intensity 9
+// has the higher floor of its stirrup ratio (0.015, not 0.012) without any step of a host.
+TEST_F(DesignResultsImport, EveryColumnHasTheIntensityOfTheStructureWhenTheImportEnds)
+{
+    WriteFrame();
+    fx.Table("Concrete Column Properties").Column("SectionName", "TEXT").Row({{"SectionName", "C600"}, {"LatReinf", "Ties"}});
+    fx.Table(kOverwrites).Row({{"Story", "1F"}, {"Line", "C1"}, {"LineType", "Column"}, {"SDGrade", "Grade II"}});
+    // Every column short (shear spans 2.0), at the axial ratio 0.3.
+    for (const char* column : {"C1", "C2", "C3", "C4", "C5"})
+        fx.Table(kColumnTable)
+            .Row({{"Story", "1F"}, {"ColLine", column}, {"StnLoc", 0.0}, {"CornerRebarAs", 10.0},
+                  {"WarnMsg", "No Message"}, {"ErrMsg", "No Message"}, {"SecID", "C600"}, {"Status", "No Message"},
+                  {"N/fc*A", 0.3}, {"LambdaMajor", 2.0}, {"LambdaMinor", 2.0}});
+    fx.Table("RS Function Chinese 2002").Row({{"SI", "9"}});
+    Import();
+    ASSERT_EQ(data.GetOptions()->m_byIntensity, 9);
+    for (int i = 0; i < data.m_arStories[0]->GetColumnArray().GetSize(); ++i)
+        EXPECT_EQ(data.m_arStories[0]->GetColumnArray()[i]->GetSeismicIntensity(), 9) << i;
+    EXPECT_DOUBLE_EQ(Column("C1")->GetRowDens(), 0.015);
 }
 
 }  // namespace

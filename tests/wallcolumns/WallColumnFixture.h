@@ -3,7 +3,7 @@
 // reinforcement brief and of columns placed on the building's axis nodes.
 #pragma once
 
-#include "host/WallColumnOutline.h"
+#include "wallcolumns/WallColumnOutline.h"
 #include "model/members/RbColumn.h"
 #include "model/members/RbWall.h"
 #include "model/structure/CSectionRecord.h"
@@ -34,7 +34,8 @@ class WallColumnTest : public ::testing::Test
 protected:
     WallColumnTest()
     {
-        data.m_pfnOutlineProc = WallColumnOutline;
+        // No outline procedure: the elements draw with the library's reference, as in a program
+        // that sets none.
         data.SetStructType(2);
         data.GetOptions()->m_byIntensity = 8;
         story = AddStory("1F");

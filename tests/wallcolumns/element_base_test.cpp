@@ -96,8 +96,15 @@ TEST_F(ElementBase, EveryReadOfTheOutlineDrawsItAnew)
     EXPECT_DOUBLE_EQ(g_recorded.block.dOffsets[6], 0.0);
 }
 
-TEST_F(ElementBase, NoProcedureOrNoDataObjectLeavesTheOutlineEmpty)
+// Without a procedure of the data object's the library's reference draws, which has no drawing for
+// the base element; without a data object nothing draws.
+TEST_F(ElementBase, NoProcedureDrawsTheReferenceAndNoDataObjectLeavesTheOutlineEmpty)
 {
+    data.m_pfnOutlineProc = nullptr;
+    EXPECT_EQ(OutlineProcedureOf(&data), &WallColumnOutline);
+    EXPECT_EQ(OutlineProcedureOf(nullptr), nullptr);
+    data.m_pfnOutlineProc = RecordingOutline;
+    EXPECT_EQ(OutlineProcedureOf(&data), &RecordingOutline);
     data.m_pfnOutlineProc = nullptr;
     element.GetOutline().Add(CPoint2d(5, 5));
     EXPECT_EQ(element.RecalVertext().GetSize(), 0);

@@ -1,13 +1,19 @@
-// The host's outline procedure of the boundary elements: the reference drawing of every shape the
-// library makes, counter-clockwise, with the vertices numbered as each shape reads them. The host
-// stores it in its data object (m_pfnOutlineProc); the tests draw with it too.
+// The library's outline procedure of the boundary elements: the reference drawing of every shape the
+// library makes, counter-clockwise, with the vertices numbered as each shape reads them. The
+// elements draw with it when their data object names no procedure (m_pfnOutlineProc null); a
+// drawing program that sets its own draws its way.
 #pragma once
 
 #include "model/kit/Point2d.h"
+#include "model/structure/RbDataObj.h"
 #include "platform/CArray.h"
 
 class RbWallColumn;
 struct tagWALLCOL_OFFSETS;
+
+// The procedure the elements of data draw with: its own when it names one, else WallColumnOutline;
+// null without a data object.
+WALLCOL_OUTLINE_PROC OutlineProcedureOf(const RbDataObj* data);
 
 // Replaces *outline with the element's outline, moved by the first wall's start offsets (doubles 0
 // and 1 of the block; a null block moves nothing). A shape the procedure has no drawing for, or an

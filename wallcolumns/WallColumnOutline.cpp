@@ -1,6 +1,7 @@
-#include "host/WallColumnOutline.h"
+#include "wallcolumns/WallColumnOutline.h"
 
 #include "model/members/RbWall.h"
+#include "model/structure/RbDataObj.h"
 #include "wallcolumns/RbLWallColumn.h"
 #include "wallcolumns/RbOLWallColumn.h"
 #include "wallcolumns/RbOTWallColumn.h"
@@ -254,4 +255,11 @@ void WallColumnOutline(RbWallColumn* element, CArray<CPoint2d, const CPoint2d&>*
     CPoint2d shift(offsets->dOffsets[0], offsets->dOffsets[1]);
     for (int i = 0; i < outline->GetSize(); ++i)
         (*outline)[i] += shift;
+}
+
+WALLCOL_OUTLINE_PROC OutlineProcedureOf(const RbDataObj* data)
+{
+    if (data == nullptr)
+        return nullptr;
+    return data->m_pfnOutlineProc != nullptr ? data->m_pfnOutlineProc : WallColumnOutline;
 }

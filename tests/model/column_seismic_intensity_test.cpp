@@ -1,11 +1,11 @@
-// The host gives every column the structure's seismic intensity after an import and after a load,
-// since columns do not archive it: a short column of intensity 9 then has the higher floor of its
-// stirrup ratio (0.015 instead of 0.012).
-#include "host/RcmodelApp.h"
+// Every column has the structure's seismic intensity after a load and after an import, since
+// columns do not archive it: a short column of intensity 9 then has the higher floor of its stirrup
+// ratio (0.015 instead of 0.012), with the library alone and no step of a host.
 #include "model/kit/COptions.h"
 #include "model/members/RbColumn.h"
 #include "model/structure/CSectionRecord.h"
 #include "model/structure/RbDataObj.h"
+#include "model/structure/RbModelJob.h"
 #include "model/structure/RbStory.h"
 #include "platform/CArchive.h"
 #include "tests/support/TempFolder.h"
@@ -48,28 +48,27 @@ std::unique_ptr<RbDataObj> ShortColumnModel()
 
 RbColumn* OnlyColumn(RbDataObj& model) { return model.m_arStories[0]->GetColumnArray()[0]; }
 
-TEST(ColumnSeismicIntensity, TheHostGivesColumnsTheIntensityOfTheStructureAfterAnImportAndALoad)
+TEST(ColumnSeismicIntensity, ALoadedColumnHasTheIntensityOfTheStructure)
 {
-    std::unique_ptr<RbDataObj> imported = ShortColumnModel();
-    SetColumnIntensities(*imported);
-    EXPECT_DOUBLE_EQ(OnlyColumn(*imported)->GetRowDens(), 0.015);
-
     TempFolder folder;
     const std::string archive = folder.Path() + "m.rcm";
     {
-        CArchive ar(archive.c_str(), CArchive::store);
-        ShortColumnModel()->Save(ar);
-        ar.Close();
+        std::unique_ptr<RbDataObj> saved = ShortColumnModel();
+        RbModelJob(*saved).SaveFile(archive.c_str());
     }
-    for (bool set : {false, true}) {
-        SCOPED_TRACE(set);
+    // Through the data object's own load and through the job's.
+    for (bool job : {false, true}) {
+        SCOPED_TRACE(job);
         RbDataObj loaded;
-        CArchive ar(archive.c_str(), CArchive::load);
-        loaded.Load(ar, kArchiveVersion);
+        if (job) {
+            RbModelJob(loaded).LoadFile(archive.c_str());
+        } else {
+            CArchive ar(archive.c_str(), CArchive::load);
+            loaded.Load(ar, kArchiveVersion);
+        }
         ASSERT_EQ(loaded.GetOptions()->m_byIntensity, 9);
-        if (set) SetColumnIntensities(loaded);
-        // Without the host's step the loaded column has no intensity and keeps the lower floor.
-        EXPECT_DOUBLE_EQ(OnlyColumn(loaded)->GetRowDens(), set ? 0.015 : 0.012);
+        EXPECT_EQ(OnlyColumn(loaded)->GetSeismicIntensity(), 9);
+        EXPECT_DOUBLE_EQ(OnlyColumn(loaded)->GetRowDens(), 0.015);
     }
 }
 
