@@ -57,11 +57,17 @@ std::string FileErrorReason(const CFileException& e)
     return e.GetReason().IsEmpty() ? ExceptionText(e) : GbkToUtf8(e.GetReason().c_str());
 }
 
-// What the notification and the boxes reported, in that order.
+// Why an import failed: the errors and the doubtful reports, each with the table it speaks of, and
+// the boxes of those classes, in that order. Notes (an optional table the export lacks, say) are no
+// reason for a failure and would only hide the one that is.
 std::vector<std::string> Problems(const TerminalNotification& notification, const TerminalMessageBox& box)
 {
-    std::vector<std::string> problems = notification.GetReportTexts();
-    problems.insert(problems.end(), box.GetShownTexts().begin(), box.GetShownTexts().end());
+    std::vector<std::string> problems;
+    for (const TerminalNotification::Report& report : notification.GetReports())
+        if (report.kind != ReportClass::Note)
+            problems.push_back(report.table.empty() ? report.text : report.table + ": " + report.text);
+    for (const TerminalMessageBox::ShownBox& shown : box.GetShownBoxes())
+        if (!shown.question && shown.kind != ReportClass::Note) problems.push_back(shown.text);
     return problems;
 }
 

@@ -105,13 +105,6 @@ TerminalNotification::BoxClass TerminalNotification::TakeBoxClass()
     return taken;
 }
 
-std::vector<std::string> TerminalNotification::GetReportTexts() const
-{
-    std::vector<std::string> texts;
-    for (const Report& report : m_reports) texts.push_back(report.text);
-    return texts;
-}
-
 void TerminalNotification::Finish()
 {
     if (!m_barOpen) return;

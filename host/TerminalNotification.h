@@ -44,8 +44,6 @@ public:
         std::string table;
     };
     const std::vector<Report>& GetReports() const { return m_reports; }
-    // The report texts alone, in order.
-    std::vector<std::string> GetReportTexts() const;
 
     // The class of a message box as the library gave it just before showing it.
     struct BoxClass

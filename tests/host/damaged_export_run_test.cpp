@@ -62,6 +62,9 @@ TEST_P(DamagedExportRun, EndsWithStatusOneNamingTheTableAndItsCauseAndKeepsTheAr
     EXPECT_NE(run.err.find("  table [" + std::string(GetParam()) + "] cannot be read whole: database disk image is malformed\n"),
               std::string::npos)
         << run.err;
+    // The reasons are the failure's: an optional table the export lacks is a note, not one of them.
+    const std::string reasons = run.err.substr(run.err.find("rcmodel: nothing was imported from "));
+    EXPECT_EQ(reasons.find(u8"该表不存在或为空"), std::string::npos) << reasons;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(ReadFileBytes(m_archive), kPreviousArchive);
 }
