@@ -34,6 +34,7 @@ CEtabsImporter::CEtabsImporter(RbDataObj* owner)
 
 CEtabsImporter::~CEtabsImporter()
 {
+    m_pExport.reset();
     DeleteLoadCases();
     DeleteUnplacedSpandrelPieces();
 }
@@ -65,6 +66,7 @@ void CEtabsImporter::ResetImporter()
     m_designLists.RemoveAll();
     m_wLengthCode = 1;
     m_nGradeSwitch = 0;
+    m_pExport.reset();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -50,14 +50,16 @@ private:
 void SetAccessReadTimeLimit(double baseSeconds, double secondsPerMegabyte);
 void ResetAccessReadTimeLimit();
 
-// An SQLite file holding the same tables, attached to the target connection. A table declared as
-// its copy would be is read in place; any other is copied. The file is held with a shared lock
-// while it is attached, and every page read stays in the connection's cache, so that a table
-// keeps the rows it had when it was first read, as a copy would.
+// An SQLite file holding the same tables, attached to the target connection as a copy of the
+// whole file taken in one read transaction when it is opened, so that every table comes from one
+// version of it however late it is read. A table declared as its copy would be is read in place;
+// any other is copied. The file is opened read-only and, in WAL mode with no log beside it,
+// immutable, so that nothing is written beside it.
 class CSqliteTableSource : public CADOTableSource
 {
 public:
-    // Attaches the file to target (which must outlive this object). Throws CADOException.
+    // Attaches the file to target (which must outlive this object). Throws CADOException: a hot
+    // journal and a writer holding the lock past the wait are told as such.
     CSqliteTableSource(const std::string& path, sqlite3* target);
     ~CSqliteTableSource() override;
 
@@ -66,12 +68,18 @@ public:
     bool ReadInPlace(const std::string& name, sqlite3* target) override;
 
 private:
-    void HoldPagesAndLock();
+    void TakeSnapshot();
 
     sqlite3* m_target;
     std::vector<std::string> m_names;
     bool m_hasStatistics = false;  // the planner's statistics would treat a table read in place apart
 };
+
+// How long an SQLite export whose writer holds its lock is waited for before it is refused
+// (3 s; shorter for tests).
+const double kDefaultSqliteLockWaitSeconds = 3.0;
+void SetSqliteLockWait(double seconds);
+void ResetSqliteLockWait();
 
 // Exactly one prepared statement, which the caller finalises: text after it is refused, since a
 // statement may hold names and values from a file. Throws CADOException.

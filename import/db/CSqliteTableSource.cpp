@@ -9,7 +9,10 @@
 
 #include <strings.h>
 
+#include <sys/stat.h>
+
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -38,8 +41,9 @@ struct Statement
 void PrepareOne(sqlite3* db, const std::string& sql, Statement& statement) { statement.p = SqlPrepareOne(db, sql); }
 
 // The file as a read-only URI ("file:" + the path with every byte outside a plain name escaped),
-// so that nothing the connection runs can change the export.
-std::string ReadOnlyUri(const std::string& path)
+// so that nothing the connection runs can change the export. Immutable when no connection can be
+// writing it: SQLite then takes no lock and opens nothing beside the file.
+std::string ReadOnlyUri(const std::string& path, bool immutable)
 {
     std::string uri = path.compare(0, 1, "/") == 0 ? "file://" : "file:";
     for (unsigned char c : path) {
@@ -51,7 +55,45 @@ std::string ReadOnlyUri(const std::string& path)
             uri += escaped;
         }
     }
-    return uri + "?mode=ro";
+    return uri + (immutable ? "?mode=ro&immutable=1" : "?mode=ro");
+}
+
+// A WAL-mode file (both format versions 2 in its header) with no write-ahead log beside it: the
+// last connection to close a WAL database folds the log into the file and removes it, so none
+// has the file open and the file alone holds every commit. Read as it is, it needs no -shm or
+// -wal, which a read-only reader would otherwise create and leave behind, or be refused in a
+// read-only folder. A WAL file whose log is still there is read through SQLite's own protocol.
+bool IsClosedWalFile(const std::string& path)
+{
+    unsigned char header[20] = {};
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    const size_t got = std::fread(header, 1, sizeof(header), file);
+    std::fclose(file);
+    if (got != sizeof(header) || header[18] != 2 || header[19] != 2) return false;
+    struct stat st;
+    return stat((path + "-wal").c_str(), &st) != 0 && errno == ENOENT;
+}
+
+double& LockWaitSeconds()
+{
+    static double seconds = kDefaultSqliteLockWaitSeconds;
+    return seconds;
+}
+
+// What keeps the export from being read, in the words its user needs: a journal that only a
+// writer could roll back, or a writer that held its lock past the wait.
+CADOException ExportOpenError(sqlite3* db)
+{
+    const int code = sqlite3_extended_errcode(db);
+    if (code == SQLITE_READONLY_ROLLBACK)
+        return CADOException(CADOException::errCannotOpen, "an interrupted write left a journal beside the export");
+    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) {
+        char text[160];
+        std::snprintf(text, sizeof(text), "the export is locked by a program writing it (waited %g s)", LockWaitSeconds());
+        return CADOException(CADOException::errCannotOpen, text);
+    }
+    return SqlError(db);
 }
 
 struct SourceColumn
@@ -214,13 +256,20 @@ void SqlRun(sqlite3* db, const std::string& sql)
 
 CSqliteTableSource::CSqliteTableSource(const std::string& path, sqlite3* target) : m_target(target)
 {
+    // Attaching reads the file's schema, which meets a hot journal or a writer's lock first.
+    sqlite3_busy_timeout(target, static_cast<int>(LockWaitSeconds() * 1000));
     {
         Statement attach;
         PrepareOne(target, std::string("ATTACH DATABASE ?1 AS ") + kSchema, attach);
-        sqlite3_bind_text(attach.p, 1, ReadOnlyUri(path).c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(attach.p) != SQLITE_DONE) throw SqlError(target);
+        sqlite3_bind_text(attach.p, 1, ReadOnlyUri(path, IsClosedWalFile(path)).c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(attach.p) != SQLITE_DONE) {
+            CADOException error = ExportOpenError(target);
+            sqlite3_busy_timeout(target, 0);
+            throw error;
+        }
     }
     try {
+        TakeSnapshot();
         Statement list;
         PrepareOne(target, std::string("SELECT name FROM ") + kSchema + ".sqlite_master WHERE type = 'table'", list);
         int rc;
@@ -228,28 +277,32 @@ CSqliteTableSource::CSqliteTableSource(const std::string& path, sqlite3* target)
         if (rc != SQLITE_DONE) throw SqlError(target);
         for (const std::string& name : m_names)
             if (strncasecmp(name.c_str(), "sqlite_stat", 11) == 0) m_hasStatistics = true;
-        HoldPagesAndLock();
     } catch (...) {
+        sqlite3_busy_timeout(target, 0);
         sqlite3_exec(target, (std::string("DETACH DATABASE ") + kSchema).c_str(), nullptr, nullptr, nullptr);
         throw;
     }
 }
 
-// Tables read in place are read again by every statement that names them: the cache holds every
-// page of the file, and the shared lock, taken at the first read and held until the file is
-// detached, keeps the cached pages valid without a check of the file before each statement.
-// Pages once read are never read again, so a table keeps the rows it had when first read.
-void CSqliteTableSource::HoldPagesAndLock()
+// The whole file is copied in one read transaction and the copy takes the file's place: every
+// table of the import, read early or late, in place or copied, comes from one version of the
+// export, and the file is neither locked nor open once the copy is taken. A writer holding the
+// file's lock is waited for a little before the export is refused.
+void CSqliteTableSource::TakeSnapshot()
 {
-    SqlRun(m_target, std::string("PRAGMA ") + kSchema + ".locking_mode = EXCLUSIVE");
-    long long count = 0;
-    {
-        Statement pages;
-        PrepareOne(m_target, std::string("PRAGMA ") + kSchema + ".page_count", pages);
-        if (sqlite3_step(pages.p) != SQLITE_ROW) throw SqlError(m_target);
-        count = sqlite3_column_int64(pages.p, 0);
-    }
-    SqlRun(m_target, std::string("PRAGMA ") + kSchema + ".cache_size = " + std::to_string(count + 64));
+    // The first read meets a hot journal or a writer's lock; its error says which.
+    if (sqlite3_exec(m_target, (std::string("SELECT count(*) FROM ") + kSchema + ".sqlite_master").c_str(), nullptr,
+                     nullptr, nullptr) != SQLITE_OK)
+        throw ExportOpenError(m_target);
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(m_target, kSchema, &size, 0);
+    if (!bytes) throw ExportOpenError(m_target);
+    sqlite3_busy_timeout(m_target, 0);
+    // A copy in memory has no log to write ahead to: marked as a rollback-journal file, it reads
+    // the same pages.
+    if (size >= 20 && bytes[18] == 2 && bytes[19] == 2) bytes[18] = bytes[19] = 1;
+    const unsigned flags = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY;
+    if (sqlite3_deserialize(m_target, kSchema, bytes, size, size, flags) != SQLITE_OK) throw SqlError(m_target);
 }
 
 CSqliteTableSource::~CSqliteTableSource()
@@ -278,3 +331,7 @@ bool CSqliteTableSource::ReadInPlace(const std::string& name, sqlite3* target)
     ReadThrough(target, name);
     return true;
 }
+
+void SetSqliteLockWait(double seconds) { LockWaitSeconds() = seconds; }
+
+void ResetSqliteLockWait() { LockWaitSeconds() = kDefaultSqliteLockWaitSeconds; }
