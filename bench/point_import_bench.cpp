@@ -1,0 +1,136 @@
+// The import of an export of many points and the beams between them (the points' look-up from
+// label to node, filled once per row and asked twice per beam): 1e4, 3e4, 1e5 and 1e6 points on
+// two stories, every other pair of points joined by a beam. The summary gives each size's time
+// and how it grows.
+//   build/bench_point_import_bench          (targets: 1e5 points within 15x the time of 1e4;
+//                                            1e6 points import)
+#include "import/tables/ExportDatabase.h"
+#include "model/structure/RbDataObj.h"
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace {
+
+const double kGrowthTarget = 15.0;  // 10x the points
+
+// The folder of an export of this many points, written once; removed when the program ends.
+class PointExports
+{
+public:
+    ~PointExports()
+    {
+        std::error_code ignored;
+        if (!m_root.empty()) std::filesystem::remove_all(m_root, ignored);
+    }
+
+    std::string Folder(int points)
+    {
+        auto found = m_folders.find(points);
+        if (found != m_folders.end()) return found->second;
+        if (m_root.empty()) {
+            char pattern[] = "/tmp/rcmodel-point-bench-XXXXXX";
+            if (!mkdtemp(pattern)) return std::string();
+            m_root = pattern;
+        }
+        const std::string folder = m_root + "/p" + std::to_string(points);
+        std::filesystem::create_directories(folder);
+        ExportDatabase db;
+        db.Table("Control Parameters").Row({{"ProgramName", "ETABS"}, {"Version", "9.7.4"}, {"CurrUnits", "N-MM"}, {"MergeTol", 1.0}});
+        db.Table("Story Data").Row({{"Story", "1F"}, {"Height", 3000.0}, {"Elevation", 3000.0}, {"SimilarTo", "None"}});
+        db.Table("Story Data").Row({{"Story", "BASE"}, {"Height", 0.0}, {"Elevation", 0.0}, {"SimilarTo", "None"}});
+        db.Table("Material Properties");
+        db.Table("Frame Section Properties");
+        db.Table("Static Load Cases").Row({{"Case", "DL"}, {"Type", "DEAD"}});
+        db.Table("Load Combinations").Row({{"Combo", "COMB1"}, {"Case", "DL"}, {"CaseType", "Static"}});
+        db.Table("Support Reactions").Row({{"Story", "BASE"}, {"Point", "1"}, {"Load", "COMB1"}, {"FZ", 10.0}});
+        db.Table("Support Reactions").Row({{"Story", "BASE"}, {"Point", "1"}, {"Load", "DL"}, {"FZ", 8.0}});
+        ExportTable& table = db.Table("Point Coordinates");
+        ExportTable& beams = db.Table("Beam Connectivity Data");
+        const int side = 1000;
+        for (int i = 1; i <= points; ++i) {
+            table.Row({{"Point", std::to_string(i)}, {"X", 1000.0 * (i % side)}, {"Y", 1000.0 * (i / side)}});
+            if (i % 2 == 0)
+                beams.Row({{"Beam", "B" + std::to_string(i / 2)}, {"IEndPt", std::to_string(i - 1)}, {"JEndPt", std::to_string(i)}});
+        }
+        db.WriteSqlite(folder + "/M.mdb");
+        std::ofstream(folder + "/M.$et") << "";
+        return m_folders[points] = folder;
+    }
+
+private:
+    std::string m_root;
+    std::map<int, std::string> m_folders;
+};
+
+PointExports& TheExports()
+{
+    static PointExports exports;
+    return exports;
+}
+
+std::map<int, double>& Fastest()
+{
+    static std::map<int, double> seconds;
+    return seconds;
+}
+
+void BM_ImportPoints(benchmark::State& state)
+{
+    const int points = static_cast<int>(state.range(0));
+    const std::string folder = TheExports().Folder(points);
+    if (folder.empty()) {
+        state.SkipWithError("the export could not be written");
+        return;
+    }
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        RbDataObj data;
+        const int result = data.ReadData(folder.c_str(), "M", 1);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (result != 1) {
+            state.SkipWithError("the import failed");
+            return;
+        }
+        state.SetIterationTime(seconds);
+        double& fastest = Fastest()[points];
+        if (fastest == 0.0 || seconds < fastest) fastest = seconds;
+    }
+}
+
+void PrintSummary()
+{
+    const std::map<int, double>& seconds = Fastest();
+    std::printf("\nImport of points and beams (fastest of the runs):\n");
+    for (const auto& size : seconds) std::printf("  %8d points  %10.1f ms\n", size.first, size.second * 1000.0);
+    auto small = seconds.find(10000), large = seconds.find(100000);
+    if (small != seconds.end() && large != seconds.end()) {
+        const double growth = large->second / small->second;
+        std::printf("1e5 points take x%.2f the time of 1e4 (target at most x%.1f)%s\n", growth, kGrowthTarget,
+                    growth <= kGrowthTarget ? "" : "  MISSED");
+    }
+    if (seconds.count(1000000)) std::printf("1e6 points import\n");
+}
+
+}  // namespace
+
+BENCHMARK(BM_ImportPoints)->Arg(10000)->Arg(30000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportPoints)->Arg(100000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportPoints)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PrintSummary();
+    return 0;
+}
