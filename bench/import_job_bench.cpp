@@ -7,6 +7,7 @@
 // multiple of both and how the time grows with the members.
 //   build/bench_import_job_bench            (targets: job within 2x the shell's time at every
 //                                            size; 4x the members costing at most 4.5x the time)
+#include "bench/ExportFolders.h"
 #include "bench/SqliteFloor.h"
 #include "host/RcmodelApp.h"
 #include "host/WallColumnOutline.h"
@@ -38,55 +39,17 @@ const char kModel[] = "M";
 const double kFloorTarget = 2.0;
 const double kGrowthTarget = 4.5;
 
-// The generated exports, one folder per plan, removed when the program ends.
-class Exports
+// The generated exports, one folder per plan.
+std::string ExportFolder(int bays)
 {
-public:
-    ~Exports()
-    {
-        std::error_code ignored;
-        if (!m_root.empty()) std::filesystem::remove_all(m_root, ignored);
-    }
-
-    // The folder of the export of bays x bays; empty when it could not be written.
-    std::string Folder(int bays)
-    {
-        auto found = m_folders.find(bays);
-        if (found != m_folders.end()) return found->second;
-        std::string folder;
-        if (MakeRoot()) {
-            folder = m_root + "/g" + std::to_string(bays);
-            BuildingSize size;
-            size.stories = kStories;
-            size.baysX = size.baysY = bays;
-            size.core = true;
-            try {
-                WriteEtabsExport(BuildingPlan(size), folder, kModel);
-            } catch (const std::exception&) {
-                folder.clear();
-            }
-        }
-        return m_folders[bays] = folder;
-    }
-
-private:
-    bool MakeRoot()
-    {
-        if (!m_root.empty()) return true;
-        char pattern[] = "/tmp/rcmodel-import-bench-XXXXXX";
-        if (!mkdtemp(pattern)) return false;
-        m_root = pattern;
-        return true;
-    }
-
-    std::string m_root;
-    std::map<int, std::string> m_folders;
-};
-
-Exports& TheExports()
-{
-    static Exports exports;
-    return exports;
+    static ExportFolders folders("/tmp/rcmodel-import-bench");
+    return folders.Folder(bays, [bays](const std::string& folder) {
+        BuildingSize size;
+        size.stories = kStories;
+        size.baysX = size.baysY = bays;
+        size.core = true;
+        WriteEtabsExport(BuildingPlan(size), folder, kModel);
+    });
 }
 
 double SecondsSince(std::chrono::steady_clock::time_point start)
@@ -202,7 +165,7 @@ std::map<int, Measured>& Results()
 void BM_WholeJobAgainstSqliteFloor(benchmark::State& state)
 {
     const int bays = static_cast<int>(state.range(0));
-    const std::string folder = TheExports().Folder(bays);
+    const std::string folder = ExportFolder(bays);
     if (folder.empty()) return state.SkipWithError("the export could not be generated");
     const std::string database = folder + "/" + kModel + ".mdb";
     Measured measured;

@@ -4,15 +4,13 @@
 // and how it grows.
 //   build/bench_point_import_bench          (targets: 1e5 points within 15x the time of 1e4;
 //                                            1e6 points import)
+#include "bench/ExportFolders.h"
 #include "import/tables/ExportDatabase.h"
 #include "model/structure/RbDataObj.h"
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -21,59 +19,35 @@ namespace {
 
 const double kGrowthTarget = 15.0;  // 10x the points
 
-// The folder of an export of this many points, written once; removed when the program ends.
-class PointExports
+// An export of this many points on two stories, every other pair joined by a beam.
+void WritePointExport(int points, const std::string& folder)
 {
-public:
-    ~PointExports()
-    {
-        std::error_code ignored;
-        if (!m_root.empty()) std::filesystem::remove_all(m_root, ignored);
+    ExportDatabase db;
+    db.Table("Control Parameters").Row({{"ProgramName", "ETABS"}, {"Version", "9.7.4"}, {"CurrUnits", "N-MM"}, {"MergeTol", 1.0}});
+    db.Table("Story Data").Row({{"Story", "1F"}, {"Height", 3000.0}, {"Elevation", 3000.0}, {"SimilarTo", "None"}});
+    db.Table("Story Data").Row({{"Story", "BASE"}, {"Height", 0.0}, {"Elevation", 0.0}, {"SimilarTo", "None"}});
+    db.Table("Material Properties");
+    db.Table("Frame Section Properties");
+    db.Table("Static Load Cases").Row({{"Case", "DL"}, {"Type", "DEAD"}});
+    db.Table("Load Combinations").Row({{"Combo", "COMB1"}, {"Case", "DL"}, {"CaseType", "Static"}});
+    db.Table("Support Reactions").Row({{"Story", "BASE"}, {"Point", "1"}, {"Load", "COMB1"}, {"FZ", 10.0}});
+    db.Table("Support Reactions").Row({{"Story", "BASE"}, {"Point", "1"}, {"Load", "DL"}, {"FZ", 8.0}});
+    ExportTable& table = db.Table("Point Coordinates");
+    ExportTable& beams = db.Table("Beam Connectivity Data");
+    const int side = 1000;
+    for (int i = 1; i <= points; ++i) {
+        table.Row({{"Point", std::to_string(i)}, {"X", 1000.0 * (i % side)}, {"Y", 1000.0 * (i / side)}});
+        if (i % 2 == 0)
+            beams.Row({{"Beam", "B" + std::to_string(i / 2)}, {"IEndPt", std::to_string(i - 1)}, {"JEndPt", std::to_string(i)}});
     }
+    db.WriteSqlite(folder + "/M.mdb");
+    std::ofstream(folder + "/M.$et") << "";
+}
 
-    std::string Folder(int points)
-    {
-        auto found = m_folders.find(points);
-        if (found != m_folders.end()) return found->second;
-        if (m_root.empty()) {
-            char pattern[] = "/tmp/rcmodel-point-bench-XXXXXX";
-            if (!mkdtemp(pattern)) return std::string();
-            m_root = pattern;
-        }
-        const std::string folder = m_root + "/p" + std::to_string(points);
-        std::filesystem::create_directories(folder);
-        ExportDatabase db;
-        db.Table("Control Parameters").Row({{"ProgramName", "ETABS"}, {"Version", "9.7.4"}, {"CurrUnits", "N-MM"}, {"MergeTol", 1.0}});
-        db.Table("Story Data").Row({{"Story", "1F"}, {"Height", 3000.0}, {"Elevation", 3000.0}, {"SimilarTo", "None"}});
-        db.Table("Story Data").Row({{"Story", "BASE"}, {"Height", 0.0}, {"Elevation", 0.0}, {"SimilarTo", "None"}});
-        db.Table("Material Properties");
-        db.Table("Frame Section Properties");
-        db.Table("Static Load Cases").Row({{"Case", "DL"}, {"Type", "DEAD"}});
-        db.Table("Load Combinations").Row({{"Combo", "COMB1"}, {"Case", "DL"}, {"CaseType", "Static"}});
-        db.Table("Support Reactions").Row({{"Story", "BASE"}, {"Point", "1"}, {"Load", "COMB1"}, {"FZ", 10.0}});
-        db.Table("Support Reactions").Row({{"Story", "BASE"}, {"Point", "1"}, {"Load", "DL"}, {"FZ", 8.0}});
-        ExportTable& table = db.Table("Point Coordinates");
-        ExportTable& beams = db.Table("Beam Connectivity Data");
-        const int side = 1000;
-        for (int i = 1; i <= points; ++i) {
-            table.Row({{"Point", std::to_string(i)}, {"X", 1000.0 * (i % side)}, {"Y", 1000.0 * (i / side)}});
-            if (i % 2 == 0)
-                beams.Row({{"Beam", "B" + std::to_string(i / 2)}, {"IEndPt", std::to_string(i - 1)}, {"JEndPt", std::to_string(i)}});
-        }
-        db.WriteSqlite(folder + "/M.mdb");
-        std::ofstream(folder + "/M.$et") << "";
-        return m_folders[points] = folder;
-    }
-
-private:
-    std::string m_root;
-    std::map<int, std::string> m_folders;
-};
-
-PointExports& TheExports()
+std::string ExportFolder(int points)
 {
-    static PointExports exports;
-    return exports;
+    static ExportFolders folders("/tmp/rcmodel-point-bench");
+    return folders.Folder(points, [points](const std::string& folder) { WritePointExport(points, folder); });
 }
 
 std::map<int, double>& Fastest()
@@ -85,7 +59,7 @@ std::map<int, double>& Fastest()
 void BM_ImportPoints(benchmark::State& state)
 {
     const int points = static_cast<int>(state.range(0));
-    const std::string folder = TheExports().Folder(points);
+    const std::string folder = ExportFolder(points);
     if (folder.empty()) {
         state.SkipWithError("the export could not be written");
         return;
