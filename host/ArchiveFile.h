@@ -13,6 +13,11 @@ class RbDataObj;
 // followed and the file it names is replaced.
 void SaveArchiveFile(const RbDataObj& model, const std::string& path);
 
+// Makes SIGINT and SIGTERM remove the temporary file of a save under way before they end the
+// program as they would have; a signal the program was started ignoring stays ignored. The handler
+// only unlinks a path recorded before the signal and raises the signal again.
+void RemoveSaveTemporaryOnStopSignals();
+
 // Loads model from path (UTF-8) with the archive version. Throws CFileException when the file cannot
 // be opened or is no regular file, and CArchiveException when it is short or damaged, or when bytes
 // follow the end of the model (the file is then not one model's archive).
