@@ -8,10 +8,30 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// A text cell that a table source would not load: longer than kLongestText characters, it is
+// held as null, so that no field of the model is given it and no reader keeps it whole.
+struct CRefusedText
+{
+    std::string table;   // as the file spells it (UTF-8)
+    std::string column;  // likewise
+    long row = 0;        // 1 for the table's first row
+};
+
+// The most characters a text the layer loads may have: the longest texts of an export are the
+// design messages, which Access keeps in memo fields of at most 65,535 characters.
+const long kLongestText = 65535;
+
 class CADOTableSource
 {
 public:
     virtual ~CADOTableSource() {}
+    // The cells refused since the last call, in the order met; the list is emptied.
+    std::vector<CRefusedText> TakeRefusedTexts()
+    {
+        std::vector<CRefusedText> taken;
+        taken.swap(m_refusedTexts);
+        return taken;
+    }
     // The file's user tables, in UTF-8, as the file spells them.
     virtual const std::vector<std::string>& GetTableNames() const = 0;
     // Creates the table in the main schema of target under the same name and fills it.
@@ -23,6 +43,9 @@ public:
     // true: statements then read it where it lies, found by its name outside the main schema.
     // False when it must be copied. Precondition as for CopyTable.
     virtual bool ReadInPlace(const std::string& /*name*/, sqlite3* /*target*/) { return false; }
+
+protected:
+    std::vector<CRefusedText> m_refusedTexts;
 };
 
 // An Access file (Jet 3, Jet 4, ACE) read with libmdb, in a child process for the table list and
@@ -67,10 +90,15 @@ public:
     void CopyTable(const std::string& name, sqlite3* target) override;
     bool ReadInPlace(const std::string& name, sqlite3* target) override;
 
+    // Called by the copy's SQL for every text cell: the cell, or null for one that is too long.
+    void CountRefusedText() { ++m_refusedInStatement; }
+
 private:
     void TakeSnapshot();
+    void RecordRefusedTexts(const std::string& name);
 
     sqlite3* m_target;
+    long m_refusedInStatement = 0;
     std::vector<std::string> m_names;
     bool m_hasStatistics = false;  // the planner's statistics would treat a table read in place apart
 };

@@ -140,9 +140,50 @@ std::string ColumnList(const std::vector<SourceColumn>& columns)
     return list;
 }
 
+const char kTextLimitFunction[] = "rc_text_within_limit";
+
+// The number of characters of UTF-8 text: its bytes that do not continue a character.
+long Utf8Characters(const unsigned char* text, int bytes)
+{
+    long characters = 0;
+    for (int i = 0; i < bytes; ++i)
+        if ((text[i] & 0xC0) != 0x80) ++characters;
+    return characters;
+}
+
+bool IsTooLongText(sqlite3_value* value)
+{
+    if (sqlite3_value_type(value) != SQLITE_TEXT) return false;
+    const int bytes = sqlite3_value_bytes(value);
+    // Fewer bytes than the limit's characters are fewer characters; only a long value is counted.
+    return bytes > kLongestText && Utf8Characters(sqlite3_value_text(value), bytes) > kLongestText;
+}
+
+// The copy's SQL function: the cell as it is, or null (counted) for text that is too long.
+void TextWithinLimit(sqlite3_context* context, int, sqlite3_value** values)
+{
+    if (IsTooLongText(values[0])) {
+        static_cast<CSqliteTableSource*>(sqlite3_user_data(context))->CountRefusedText();
+        sqlite3_result_null(context);
+        return;
+    }
+    sqlite3_result_value(context, values[0]);
+}
+
+// The columns as the copy reads them: text through the length limit.
+std::string LimitedColumnList(const std::vector<SourceColumn>& columns)
+{
+    std::string list;
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const std::string column = SqlIdentifier(columns[c].name);
+        list += (c ? ", " : "") + (IsTextKind(columns[c].kind) ? std::string(kTextLimitFunction) + "(" + column + ")" : column);
+    }
+    return list;
+}
+
 std::string SelectRowsSql(const std::string& name, const std::vector<SourceColumn>& columns)
 {
-    return "SELECT " + ColumnList(columns) + " FROM " + kSchema + "." + SqlIdentifier(name);
+    return "SELECT " + LimitedColumnList(columns) + " FROM " + kSchema + "." + SqlIdentifier(name);
 }
 
 std::string CopyRowsSql(const std::string& name, const std::vector<SourceColumn>& columns)
@@ -214,7 +255,8 @@ bool ReadsAsItsCopy(sqlite3* db, const std::string& table)
 }
 
 // Reads every value of every row once, as the copy's SELECT does, so that a damaged table fails
-// when a statement first names it, as a copy would, and never in the middle of a later read.
+// when a statement first names it, as a copy would, and never in the middle of a later read. Text
+// too long to load is counted as the copy counts it.
 void ReadThrough(sqlite3* db, const std::string& table)
 {
     Statement rows;
@@ -256,6 +298,10 @@ void SqlRun(sqlite3* db, const std::string& sql)
 
 CSqliteTableSource::CSqliteTableSource(const std::string& path, sqlite3* target) : m_target(target)
 {
+    // Only the layer's own statements may call it: never a view or a default of the file.
+    if (sqlite3_create_function_v2(target, kTextLimitFunction, 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, this,
+                                   TextWithinLimit, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw SqlError(target);
     // Attaching reads the file's schema, which meets a hot journal or a writer's lock first.
     sqlite3_busy_timeout(target, static_cast<int>(LockWaitSeconds() * 1000));
     {
@@ -315,6 +361,7 @@ void CSqliteTableSource::CopyTable(const std::string& name, sqlite3* target)
     const std::vector<SourceColumn> columns = ColumnsOf(target, name);
     if (columns.empty()) throw CADOException(CADOException::errDecode, Utf8ToGbk("no columns in table " + name));
     SqlRun(target, "SAVEPOINT load_table");
+    m_refusedInStatement = 0;
     try {
         SqlRun(target, CreateTableSql(name, columns));
         SqlRun(target, CopyRowsSql(name, columns));
@@ -323,13 +370,31 @@ void CSqliteTableSource::CopyTable(const std::string& name, sqlite3* target)
         sqlite3_exec(target, "ROLLBACK TO load_table; RELEASE load_table", nullptr, nullptr, nullptr);
         throw;
     }
+    if (m_refusedInStatement > 0) RecordRefusedTexts(name);
 }
 
 bool CSqliteTableSource::ReadInPlace(const std::string& name, sqlite3* target)
 {
     if (m_hasStatistics || !ReadsAsItsCopy(target, name)) return false;
+    m_refusedInStatement = 0;
     ReadThrough(target, name);
-    return true;
+    // A text too long to load would be read whole by every statement: the copy holds it as null.
+    return m_refusedInStatement == 0;
+}
+
+// Which cells the copy refused, found by reading the table again: only a table that has them.
+void CSqliteTableSource::RecordRefusedTexts(const std::string& name)
+{
+    const std::vector<SourceColumn> columns = ColumnsOf(m_target, name);
+    Statement rows;
+    PrepareOne(m_target, "SELECT " + ColumnList(columns) + " FROM " + kSchema + "." + SqlIdentifier(name), rows);
+    long row = 0;
+    while (sqlite3_step(rows.p) == SQLITE_ROW) {
+        ++row;
+        for (size_t c = 0; c < columns.size(); ++c)
+            if (IsTextKind(columns[c].kind) && IsTooLongText(sqlite3_column_value(rows.p, static_cast<int>(c))))
+                m_refusedTexts.push_back(CRefusedText{name, columns[c].name, row});
+    }
 }
 
 void SetSqliteLockWait(double seconds) { LockWaitSeconds() = seconds; }
