@@ -77,7 +77,8 @@ void ResetAccessReadTimeLimit();
 // whole file taken in one read transaction when it is opened, so that every table comes from one
 // version of it however late it is read. A table declared as its copy would be is read in place;
 // any other is copied. The file is opened read-only and, in WAL mode with no log beside it,
-// immutable, so that nothing is written beside it.
+// immutable, so that nothing is written beside it; a writer that comes while that copy is taken
+// (its log appears or the file changes) makes the copy be taken again under SQLite's locks.
 class CSqliteTableSource : public CADOTableSource
 {
 public:
@@ -94,6 +95,9 @@ public:
     void CountRefusedText() { ++m_refusedInStatement; }
 
 private:
+    // Attaches the file read-only (immutable when no connection has it open). Throws CADOException.
+    void Attach(const std::string& path, bool immutable);
+    void Detach();
     void TakeSnapshot();
     void RecordRefusedTexts(const std::string& name);
 

@@ -75,6 +75,28 @@ bool IsClosedWalFile(const std::string& path)
     return stat((path + "-wal").c_str(), &st) != 0 && errno == ENOENT;
 }
 
+// What tells that a file was written: its size, its times of change and its inode.
+struct FileStamp
+{
+    long long size = -1, mtimeNs = 0, ctimeNs = 0, inode = 0;
+    bool operator==(const FileStamp& o) const
+    {
+        return size == o.size && mtimeNs == o.mtimeNs && ctimeNs == o.ctimeNs && inode == o.inode;
+    }
+};
+
+FileStamp StampOf(const std::string& path)
+{
+    FileStamp stamp;
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return stamp;
+    stamp.size = static_cast<long long>(st.st_size);
+    stamp.mtimeNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    stamp.ctimeNs = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
+    stamp.inode = static_cast<long long>(st.st_ino);
+    return stamp;
+}
+
 double& LockWaitSeconds()
 {
     static double seconds = kDefaultSqliteLockWaitSeconds;
@@ -302,20 +324,18 @@ CSqliteTableSource::CSqliteTableSource(const std::string& path, sqlite3* target)
     if (sqlite3_create_function_v2(target, kTextLimitFunction, 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, this,
                                    TextWithinLimit, nullptr, nullptr, nullptr) != SQLITE_OK)
         throw SqlError(target);
-    // Attaching reads the file's schema, which meets a hot journal or a writer's lock first.
-    sqlite3_busy_timeout(target, static_cast<int>(LockWaitSeconds() * 1000));
-    {
-        Statement attach;
-        PrepareOne(target, std::string("ATTACH DATABASE ?1 AS ") + kSchema, attach);
-        sqlite3_bind_text(attach.p, 1, ReadOnlyUri(path, IsClosedWalFile(path)).c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(attach.p) != SQLITE_DONE) {
-            CADOException error = ExportOpenError(target);
-            sqlite3_busy_timeout(target, 0);
-            throw error;
-        }
-    }
+    const FileStamp before = StampOf(path);
+    const bool immutable = IsClosedWalFile(path);
+    Attach(path, immutable);
     try {
         TakeSnapshot();
+        // Read immutable, the file is not locked: a writer that came while the copy was taken has
+        // left its log or changed the file, and the copy is taken again through SQLite's protocol.
+        if (immutable && !(IsClosedWalFile(path) && StampOf(path) == before)) {
+            Detach();
+            Attach(path, false);
+            TakeSnapshot();
+        }
         Statement list;
         PrepareOne(target, std::string("SELECT name FROM ") + kSchema + ".sqlite_master WHERE type = 'table'", list);
         int rc;
@@ -324,10 +344,29 @@ CSqliteTableSource::CSqliteTableSource(const std::string& path, sqlite3* target)
         for (const std::string& name : m_names)
             if (strncasecmp(name.c_str(), "sqlite_stat", 11) == 0) m_hasStatistics = true;
     } catch (...) {
-        sqlite3_busy_timeout(target, 0);
-        sqlite3_exec(target, (std::string("DETACH DATABASE ") + kSchema).c_str(), nullptr, nullptr, nullptr);
+        Detach();
         throw;
     }
+}
+
+void CSqliteTableSource::Attach(const std::string& path, bool immutable)
+{
+    // Attaching reads the file's schema, which meets a hot journal or a writer's lock first.
+    sqlite3_busy_timeout(m_target, static_cast<int>(LockWaitSeconds() * 1000));
+    Statement attach;
+    PrepareOne(m_target, std::string("ATTACH DATABASE ?1 AS ") + kSchema, attach);
+    sqlite3_bind_text(attach.p, 1, ReadOnlyUri(path, immutable).c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(attach.p) != SQLITE_DONE) {
+        CADOException error = ExportOpenError(m_target);
+        sqlite3_busy_timeout(m_target, 0);
+        throw error;
+    }
+}
+
+void CSqliteTableSource::Detach()
+{
+    sqlite3_busy_timeout(m_target, 0);
+    sqlite3_exec(m_target, (std::string("DETACH DATABASE ") + kSchema).c_str(), nullptr, nullptr, nullptr);
 }
 
 // The whole file is copied in one read transaction and the copy takes the file's place: every
@@ -351,10 +390,7 @@ void CSqliteTableSource::TakeSnapshot()
     if (sqlite3_deserialize(m_target, kSchema, bytes, size, size, flags) != SQLITE_OK) throw SqlError(m_target);
 }
 
-CSqliteTableSource::~CSqliteTableSource()
-{
-    sqlite3_exec(m_target, (std::string("DETACH DATABASE ") + kSchema).c_str(), nullptr, nullptr, nullptr);
-}
+CSqliteTableSource::~CSqliteTableSource() { Detach(); }
 
 void CSqliteTableSource::CopyTable(const std::string& name, sqlite3* target)
 {
