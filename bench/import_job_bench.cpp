@@ -1,15 +1,16 @@
 // The library's whole job (RbModelJob, as the command-line host runs it) on generated exports with
 // a wall core, grown along the plan (8 x 8, 16 x 16 and 32 x 32 bays on 5 stories) and along the
-// stories (16 x 16 bays on 20 and 80 stories): the job in this process (the import, the boundary elements, the merges and the save
-// of the archive into memory, with no one listening to the progress) and the shipped rcmodel run as
-// a process (saving the archive beside the export). Beside them, SQLite alone reading every table
-// of the same export, two ways: the sqlite3 shell running SELECT * on each table (the floor of the
-// targets) and, stricter, a bare C loop touching every value. Each iteration times all four; the
-// summary takes the fastest of each, gives the job's and the program's times as multiples of both
-// and how the times grow with the members along each axis.
+// stories (16 x 16 bays on 20 and 80 stories): the job in this process (the import, the boundary
+// elements, the merges and the save of the archive into memory, with no one listening to the
+// progress) and the shipped rcmodel run as a process (saving the archive beside the export). Beside
+// them, SQLite alone reading every table of the same export, two ways: the sqlite3 shell running
+// SELECT * on each table (the floor of the targets) and, stricter, a bare C loop touching every
+// value. Each iteration times all four; the summary takes the fastest of each, gives the job's and
+// the program's times as multiples of both and how the times grow with the members along each axis.
 //   build/bench_import_job_bench            (targets: the program within 1.5x the shell's time and
 //                                            the job within 1.25x at every size; 4x the members
 //                                            costing at most 4.3x the time along either axis)
+#include "bench/ExportFolders.h"
 #include "bench/SqliteFloor.h"
 #include "model/structure/RbDataObj.h"
 #include "model/structure/RbModelJob.h"
@@ -49,55 +50,18 @@ const int kStoryBays = 16;
 // A generated export: bays x bays with a core, on stories.
 typedef std::pair<int, int> Plan;   // (bays, stories)
 
-// The generated exports, one folder per plan, removed when the program ends.
-class Exports
+// The folder of the generated export of the plan, written once and removed when the program ends;
+// empty when it could not be written.
+std::string ExportFolder(const Plan& plan)
 {
-public:
-    ~Exports()
-    {
-        std::error_code ignored;
-        if (!m_root.empty()) std::filesystem::remove_all(m_root, ignored);
-    }
-
-    // The folder of the export of the plan; empty when it could not be written.
-    std::string Folder(const Plan& plan)
-    {
-        auto found = m_folders.find(plan);
-        if (found != m_folders.end()) return found->second;
-        std::string folder;
-        if (MakeRoot()) {
-            folder = m_root + "/g" + std::to_string(plan.first) + "x" + std::to_string(plan.second);
-            BuildingSize size;
-            size.stories = plan.second;
-            size.baysX = size.baysY = plan.first;
-            size.core = true;
-            try {
-                WriteEtabsExport(BuildingPlan(size), folder, kModel);
-            } catch (const std::exception&) {
-                folder.clear();
-            }
-        }
-        return m_folders[plan] = folder;
-    }
-
-private:
-    bool MakeRoot()
-    {
-        if (!m_root.empty()) return true;
-        char pattern[] = "/tmp/rcmodel-import-bench-XXXXXX";
-        if (!mkdtemp(pattern)) return false;
-        m_root = pattern;
-        return true;
-    }
-
-    std::string m_root;
-    std::map<Plan, std::string> m_folders;
-};
-
-Exports& TheExports()
-{
-    static Exports exports;
-    return exports;
+    static ExportFolders folders("/tmp/rcmodel-import-bench");
+    return folders.Folder(plan.first * 1000 + plan.second, [plan](const std::string& folder) {
+        BuildingSize size;
+        size.stories = plan.second;
+        size.baysX = size.baysY = plan.first;
+        size.core = true;
+        WriteEtabsExport(BuildingPlan(size), folder, kModel);
+    });
 }
 
 double SecondsSince(std::chrono::steady_clock::time_point start)
@@ -239,7 +203,7 @@ void KeepFastest(double seconds, double& fastest)
 void BM_WholeJobAgainstSqliteFloor(benchmark::State& state)
 {
     const Plan plan(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    const std::string folder = TheExports().Folder(plan);
+    const std::string folder = ExportFolder(plan);
     if (folder.empty()) return state.SkipWithError("the export could not be generated");
     const std::string database = folder + "/" + kModel + ".mdb";
     Measured measured;

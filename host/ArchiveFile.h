@@ -14,6 +14,11 @@ class RbDataObj;
 // followed and the file it names is replaced.
 void SaveArchiveFile(RbDataObj& model, const std::string& path);
 
+// Makes SIGINT and SIGTERM remove the temporary file of a save under way before they end the
+// program as they would have; a signal the program was started ignoring stays ignored. The handler
+// only unlinks a path recorded before the signal and raises the signal again.
+void RemoveSaveTemporaryOnStopSignals();
+
 // "an SQLite database" or "an Access database" when the file at path begins like one; null otherwise.
 const char* ForeignDatabaseKind(const std::string& path);
 

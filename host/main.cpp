@@ -1,5 +1,6 @@
 // rcmodel: imports an ETABS export (or loads a saved archive), saves the archive when asked and
 // prints a summary of the model. See host/CommandLine.h for the command line.
+#include "host/ArchiveFile.h"
 #include "host/CommandLine.h"
 #include "host/RcmodelApp.h"
 
@@ -27,6 +28,8 @@ int main(int argc, char** argv)
     // With the signal ignored, a file-size limit fails the write that meets it: the save reports
     // it and removes its temporary file, where the signal would end the program half-way.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Stopped by the user or the system, a --save leaves no temporary file beside its target.
+    RemoveSaveTemporaryOnStopSignals();
     CommandLine line;
     std::string error;
     switch (ParseCommandLine(argc, argv, line, error)) {

@@ -17,6 +17,7 @@
 #include "model/members/RbWall.h"
 #include "model/structure/CNotification.h"
 #include "model/structure/CSectionRecord.h"
+#include "platform/Encoding.h"
 #include "platform/Runtime.h"
 
 #include <algorithm>
@@ -34,6 +35,7 @@ CEtabsImporter::CEtabsImporter(RbDataObj* owner)
 
 CEtabsImporter::~CEtabsImporter()
 {
+    m_pExport.reset();
     DeleteLoadCases();
     DeleteUnplacedSpandrelPieces();
 }
@@ -65,6 +67,7 @@ void CEtabsImporter::ResetImporter()
     m_designLists.RemoveAll();
     m_wLengthCode = 1;
     m_nGradeSwitch = 0;
+    m_pExport.reset();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -174,6 +177,13 @@ void CEtabsImporter::ReportFieldReadFailures(const CADODataBase& db)
         else
             text.Format("警告：表%s的字段“%s”的存储类型为%s，不能按单精度数读取，其值未能读取！", failure.table.c_str(),
                         failure.column.c_str(), failure.storedType.IsEmpty() ? "表达式" : failure.storedType.c_str());
+        if (m_reportedFieldFailures.insert(text.c_str()).second)
+            Report(ReportClass::Doubtful, text);
+    }
+    for (const CRefusedText& refused : db.GetConnection()->GetRefusedTexts()) {
+        CString text;
+        text.Format("警告：表[%s]第%ld行的字段“%s”中的文本多于%ld个字符，长于模型的任何字段所能存放的，未予读取！",
+                    Utf8ToGbk(refused.table).c_str(), refused.row, Utf8ToGbk(refused.column).c_str(), kLongestText);
         if (m_reportedFieldFailures.insert(text.c_str()).second)
             Report(ReportClass::Doubtful, text);
     }

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -52,11 +53,14 @@ public:
 
     // Readers
     // The model tables of <folder>/<modelName>.mdb into the owner: 1 when every step ran, 0 when the
-    // import stopped (it has said why, except after the user's own Yes); what was read stays.
+    // import stopped (it has said why, except after the user's own Yes); what was read stays. After
+    // a 1 the database stays open for ReadDesignResults (until it runs, ResetImporter or the end).
     int ReadModel(const char* folder, const char* modelName);
     // The design results of <folder>/<modelName>.mdb into the members: 1 when every step ran, 0 when
     // the database did not open or a step raised an error (shown as ReadModel shows it), which ends
-    // the import.
+    // the import. The database that ReadModel opened for the same file serves, so that the model
+    // and its design results come from one opening (one version of an SQLite export); it is
+    // closed here. Without one, the file is opened.
     int ReadDesignResults(const char* folder, const char* modelName);
     // The ground story of <folder>/<modelName>.$et into the options: 0 when the file does not open
     // or cannot be read, else 1; no message. The import ignores the result.
@@ -138,6 +142,8 @@ private:
     // them) or any other failure is shown in the database-error box; a user exception has been
     // told already; running out of memory gets the framework's report. The import then ends.
     int RunReadSteps(CADODataBase& db, const std::function<int()>& steps);
+    // The connection text of <folder>/<modelName>.mdb, as both readers open it.
+    static CString ExportConnectionText(const char* folder, const char* modelName);
     // The frame of ReadModel, inside its exception frame.
     int ReadModelSteps(CADODataBase& db, const char* folder, const char* modelName);
     // Step 1: program, version, units and merge tolerance; 0 refuses the export.
@@ -218,6 +224,7 @@ private:
     float m_fCentimetreFactor;   // set with the length unit; read by nothing
     CStringArray m_arMaterialNames;
     CNotification* m_pNotification;
+    std::unique_ptr<CADODataBase> m_pExport;  // opened by ReadModel, kept for ReadDesignResults
     // Working lists of one model import: the load cases (owned, freed when ReadModel ends) and the
     // point and end-node look-ups of the frame steps.
     CArray<tagLoadCaseData*, tagLoadCaseData*> m_arLoadCases;

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -322,13 +323,16 @@ int CEtabsImporter::ReadDesignResults(const char* folder, const char* modelName)
 {
     CImportBoxSinkScope boxes(m_pNotification);
     BeginProgress(7);
-    CADODataBase db;
-    const CString path = JoinModelPath(folder ? folder : "", CString(modelName ? modelName : "") + ".mdb");
-    CString connect;
-    connect.Format("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%s", path.c_str());
+    const CString connect = ExportConnectionText(folder, modelName);
+    // The opening that served the model serves its design results: a writer that committed since
+    // cannot give them from another version of the file.
+    std::unique_ptr<CADODataBase> held(std::move(m_pExport));
+    if (!held || !held->IsOpen() || held->GetConnectionString() != connect)
+        held.reset(new CADODataBase);
+    CADODataBase& db = *held;
     return RunReadSteps(db, [&] {
         // The model was read from this database: one that no longer opens is a failure like any other.
-        if (!db.Open(connect, "", ""))
+        if (!db.IsOpen() && !db.Open(connect, "", ""))
             return 0;
         ReadDesignResultSteps(db);
         return 1;

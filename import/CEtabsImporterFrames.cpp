@@ -195,14 +195,14 @@ void PlaceBeam(CFrameRowContext& rows, const RbBeamSpan& source, RbStory* story,
 
 int CFrameImportLists::NodeOfPoint(const CString& label) const
 {
-    CString text;
-    return pointNodeTexts.Lookup(label, text) ? RcAtoi(text) : 0;
+    auto found = points.find(Key(label));
+    return found == points.end() ? 0 : found->second.nNode;
 }
 
 int CFrameImportLists::FirstPointRecord(const CString& label) const
 {
-    auto found = firstPointRecord.find(Key(label));
-    return found == firstPointRecord.end() ? -1 : found->second;
+    auto found = points.find(Key(label));
+    return found == points.end() ? -1 : found->second.nRecord;
 }
 
 float CFrameImportLists::DZBelowOfPoint(const CString& label) const
@@ -219,6 +219,8 @@ void ReadPoints(const CModelImportContext& context, CFrameImportLists& lists)
     const CString table = rs.GetDefaultSQL();
     context.ShowTableText(table);
     if (!rs.Open()) AfxThrowUserException();
+    const long rows = rs.GetRecordCount();
+    if (rows > 0) lists.points.reserve(static_cast<size_t>(rows));
     int highest = 0, row = 0;
     // A label given again would make a second node that no member reaches, and move the label's
     // node to it; the members are placed on the first.
@@ -236,11 +238,10 @@ void ReadPoints(const CModelImportContext& context, CFrameImportLists& lists)
         record.m_dY = rs.Y;
         record.m_dDZBelow = rs.DZBelow;
         int index = structure.m_arPointCoordinates.Add(record);
-        lists.firstPointRecord.emplace(Key(rs.Point), index);
         CString text = DigitsOfLabel(rs.Point);
         int id = NewNodeId(structure.m_mapAxisNode, text, highest);
         if (id > highest) highest = id;
-        lists.pointNodeTexts.SetAt(rs.Point, text);
+        lists.points.emplace(Key(rs.Point), CFrameImportLists::tagPointEntry{index, id});
         structure.m_mapAxisNode.SetAt(id, CPoint2d(context.Length(rs.X), context.Length(rs.Y)));
     }
     repeated.Report();

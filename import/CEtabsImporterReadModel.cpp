@@ -65,8 +65,11 @@ int CEtabsImporter::ReadModel(const char* folder, const char* modelName)
     Notify("Read Data From Etabs2");
     BeginProgress(9);
     Notify("读取模型信息...\n");
-    CADODataBase db;
+    m_pExport.reset(new CADODataBase);
+    CADODataBase& db = *m_pExport;
     const int result = RunReadSteps(db, [&] { return ReadModelSteps(db, folder ? folder : "", modelName ? modelName : ""); });
+    if (result == 0)
+        m_pExport.reset();
     DeleteLoadCases();
     return result;
 }
@@ -94,12 +97,17 @@ int CEtabsImporter::RunReadSteps(CADODataBase& db, const std::function<int()>& s
     return 0;
 }
 
-int CEtabsImporter::ReadModelSteps(CADODataBase& db, const char* folder, const char* modelName)
+CString CEtabsImporter::ExportConnectionText(const char* folder, const char* modelName)
 {
-    CString path = JoinModelPath(folder, CString(modelName) + ".mdb");
+    const CString path = JoinModelPath(folder ? folder : "", CString(modelName ? modelName : "") + ".mdb");
     CString connect;
     connect.Format("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%s", path.c_str());
-    if (!db.Open(connect, "", ""))
+    return connect;
+}
+
+int CEtabsImporter::ReadModelSteps(CADODataBase& db, const char* folder, const char* modelName)
+{
+    if (!db.Open(ExportConnectionText(folder, modelName), "", ""))
         return 0;
     if (!CheckRequiredTables(&db))
         return 0;
@@ -113,7 +121,7 @@ int CEtabsImporter::ReadModelSteps(CADODataBase& db, const char* folder, const c
         !ReadLateTables(db))
         return 0;
     WarnAboutEmptyModel(StepContext(db));
-    db.Close();
+    // Kept open: the design results are read from this same opening.
     EndProgress();
     return 1;
 }

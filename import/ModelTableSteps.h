@@ -11,7 +11,6 @@
 #include "import/tagWallConnectivityData.h"
 #include "model/kit/CMyArray.h"
 #include "platform/CArray.h"
-#include "platform/CMapStringToString.h"
 #include "platform/CStringArray.h"
 
 #include <unordered_map>
@@ -48,7 +47,6 @@ void ReadShellSections(const CModelImportContext& context,
 // The point and end-node look-ups that the frame steps share (working data of one model import).
 struct CFrameImportLists
 {
-    CFrameImportLists() : pointNodeTexts(10) {}
     // The node id of a point label; 0 (no node) for a label that no point bears.
     int NodeOfPoint(const CString& label) const;
     // DZBelow of the first point record of that label, in database units; 0 when there is none.
@@ -63,8 +61,14 @@ struct CFrameImportLists
         int nEndNode = 0;
     };
 
-    CMapStringToString pointNodeTexts;            // point label -> node id text
-    std::unordered_map<std::string, int> firstPointRecord;   // point label -> first record index
+    struct tagPointEntry
+    {
+        int nRecord;  // the label's first record, an index into m_arPointCoordinates
+        int nNode;    // its node id
+    };
+    // Point label (exact bytes) -> its entry: one look-up per label serves both, the table sized
+    // from the point rows so that it is filled without rehashing.
+    std::unordered_map<std::string, tagPointEntry> points;
     CArray<tagBeamEndNodes, const tagBeamEndNodes&> beamEndNodes;
     std::unordered_map<std::string, int> firstBeamEndNodes;  // beam name -> first entry
     const RbStructure* pStructure = nullptr;

@@ -46,9 +46,11 @@ void CSkippedRows::NoMember(const CString& story, const char* kind, const CStrin
 bool CSkippedRows::Repeated(std::initializer_list<tagRowKeyPart> key, bool noCase)
 {
     std::string rowKey;
+    for (const tagRowKeyPart& part : key) rowKey += (noCase ? KeyNoCase(part.value) : KeyOf(part.value)) + '\x01';
+    // Every row of a table is asked: the warning's texts are made only for a repeat.
+    if (m_rowKeys.insert(rowKey).second) return false;
     CString columns, first;
     for (const tagRowKeyPart& part : key) {
-        rowKey += (noCase ? KeyNoCase(part.value) : KeyOf(part.value)) + '\x01';
         if (!columns.IsEmpty()) {
             columns += "、";
             first += "、";
@@ -56,7 +58,6 @@ bool CSkippedRows::Repeated(std::initializer_list<tagRowKeyPart> key, bool noCas
         columns += part.column;
         first += CString(part.column) + "“" + part.value + "”";
     }
-    if (m_rowKeys.insert(rowKey).second) return false;
     // One warning for every repeat of these columns: a table that repeats whole says so once.
     Count("R\x01" + KeyOf(columns), "的" + columns + "与前面的行重复（首个为" + first + "），已跳过这些行，保留第一行。",
           false, false);

@@ -65,6 +65,10 @@ public:
     void GetNextAssoc(POSITION& rNextPosition, KEY& rKey, VALUE& rValue) const;
 
 protected:
+    // Inserts key, which the caller knows to be absent (a map with an index of its own), where
+    // operator[] would put it, without walking its bucket's chain.
+    VALUE& InsertAbsent(ARG_KEY key) { return Insert(key, BucketOf(key)); }
+
     struct CAssoc
     {
         CAssoc* pNext;
@@ -80,6 +84,7 @@ protected:
 private:
     UINT BucketOf(ARG_KEY key) const { return HashKey(key) % m_nHashTableSize; }
     CAssoc* Find(ARG_KEY key, UINT bucket) const;
+    VALUE& Insert(ARG_KEY key, UINT bucket);
     CAssoc* FirstFrom(UINT bucket) const;
     void FreeAll();
 };
@@ -126,6 +131,12 @@ VALUE& CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>::operator[](ARG_KEY key)
     UINT bucket = BucketOf(key);
     if (CAssoc* found = Find(key, bucket))
         return found->value;
+    return Insert(key, bucket);
+}
+
+template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
+VALUE& CMap<KEY, ARG_KEY, VALUE, ARG_VALUE>::Insert(ARG_KEY key, UINT bucket)
+{
     if (m_pHashTable == nullptr)
         m_pHashTable = new CAssoc*[m_nHashTableSize]();
     // Key and value are value-initialised (a number starts at 0), then the key is set.

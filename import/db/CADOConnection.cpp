@@ -31,10 +31,25 @@ CADOStore& CADOConnection::Store()
     return *m_store;
 }
 
-void CADOConnection::Execute(const CString& sql)
+sqlite3_stmt* CADOConnection::Prepare(const std::string& sql)
 {
     CADOStore& store = Store();
-    StatementGuard guard{store.Prepare(GbkToUtf8(sql.c_str(), sql.GetLength()))};
+    // Taken before a failure of the statement can lose them: the tables were loaded either way.
+    struct Keep
+    {
+        CADOStore& store;
+        std::vector<CRefusedText>& kept;
+        ~Keep()
+        {
+            for (CRefusedText& refused : store.TakeRefusedTexts()) kept.push_back(std::move(refused));
+        }
+    } keep{store, m_refusedTexts};
+    return store.Prepare(sql);
+}
+
+void CADOConnection::Execute(const CString& sql)
+{
+    StatementGuard guard{Prepare(GbkToUtf8(sql.c_str(), sql.GetLength()))};
     int rc;
     while ((rc = sqlite3_step(guard.statement)) == SQLITE_ROW) {
     }
@@ -47,7 +62,7 @@ bool CADOConnection::HasTable(const CString& name) { return Store().HasTable(Gbk
 std::unique_ptr<CADORowSource> CADOConnection::Query(const CString& sql)
 {
     std::string text = GbkToUtf8(sql.c_str(), sql.GetLength());
-    sqlite3_stmt* statement = Store().Prepare(text);
+    sqlite3_stmt* statement = Prepare(text);
     std::unique_ptr<CADOStatementRows> rows(new CADOStatementRows(m_store, statement, text));
     rows->HasRow(0);  // runs the statement now, so that its failures surface at the open
     return std::unique_ptr<CADORowSource>(rows.release());

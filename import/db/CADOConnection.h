@@ -2,6 +2,7 @@
 // open while it has a store (the in-memory database of one file or one SQL text).
 #pragma once
 
+#include "import/db/CADOTableSource.h"
 #include "platform/CString.h"
 
 #include <memory>
@@ -10,6 +11,7 @@
 
 class CADOStore;
 class CADORowSource;
+struct sqlite3_stmt;
 
 // A field that a row class could not read into its member, which kept the value it had.
 struct CFieldReadFailure
@@ -50,11 +52,18 @@ public:
     // kept across Close and a new open until the connection object goes.
     void RecordFieldReadFailure(const CFieldReadFailure& failure);
     const std::vector<CFieldReadFailure>& GetFieldReadFailures() const { return m_fieldReadFailures; }
+    // The text cells too long to load (held as null) in the tables the statements named, in the
+    // order met; kept as the failures are.
+    const std::vector<CRefusedText>& GetRefusedTexts() const { return m_refusedTexts; }
 
 protected:
     CADOStore& Store();
 
 private:
+    // The statement (UTF-8) prepared on the store, its tables loaded; their refused texts kept.
+    sqlite3_stmt* Prepare(const std::string& sql);
+
+    std::vector<CRefusedText> m_refusedTexts;
     std::shared_ptr<CADOStore> m_store;
     std::vector<CFieldReadFailure> m_fieldReadFailures;
 };

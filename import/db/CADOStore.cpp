@@ -234,6 +234,11 @@ sqlite3_stmt* CADOStore::Prepare(const std::string& sql)
     return SqlPrepareOne(m_db, sql);
 }
 
+std::vector<CRefusedText> CADOStore::TakeRefusedTexts()
+{
+    return m_source ? m_source->TakeRefusedTexts() : std::vector<CRefusedText>();
+}
+
 CADOTableCacheScope::CADOTableCacheScope() { ++Cache().scopes; }
 
 CADOTableCacheScope::~CADOTableCacheScope()

@@ -7,7 +7,9 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
+struct CRefusedText;
 struct sqlite3;
 struct sqlite3_stmt;
 class CADOTableSource;
@@ -38,6 +40,8 @@ public:
     // True for a store opened from an SQLite file, whose writer may give any floating-point
     // column as REAL, FLOAT, DOUBLE, NUMERIC or DECIMAL; false for Access files and SQL text.
     bool IsFloatWidthUnstated() const { return m_floatWidthUnstated; }
+    // The text cells refused by the loads since the last call (CADOTableSource::TakeRefusedTexts).
+    std::vector<CRefusedText> TakeRefusedTexts();
 
 private:
     CADOStore();

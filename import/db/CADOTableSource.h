@@ -8,10 +8,30 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// A text cell that a table source would not load: longer than kLongestText characters, it is
+// held as null, so that no field of the model is given it and no reader keeps it whole.
+struct CRefusedText
+{
+    std::string table;   // as the file spells it (UTF-8)
+    std::string column;  // likewise
+    long row = 0;        // 1 for the table's first row
+};
+
+// The most characters a text the layer loads may have: the longest texts of an export are the
+// design messages, which Access keeps in memo fields of at most 65,535 characters.
+const long kLongestText = 65535;
+
 class CADOTableSource
 {
 public:
     virtual ~CADOTableSource() {}
+    // The cells refused since the last call, in the order met; the list is emptied.
+    std::vector<CRefusedText> TakeRefusedTexts()
+    {
+        std::vector<CRefusedText> taken;
+        taken.swap(m_refusedTexts);
+        return taken;
+    }
     // The file's user tables, in UTF-8, as the file spells them.
     virtual const std::vector<std::string>& GetTableNames() const = 0;
     // Creates the table in the main schema of target under the same name and fills it.
@@ -23,6 +43,9 @@ public:
     // true: statements then read it where it lies, found by its name outside the main schema.
     // False when it must be copied. Precondition as for CopyTable.
     virtual bool ReadInPlace(const std::string& /*name*/, sqlite3* /*target*/) { return false; }
+
+protected:
+    std::vector<CRefusedText> m_refusedTexts;
 };
 
 // An Access file (Jet 3, Jet 4, ACE) read with libmdb, in a child process for the table list and
@@ -50,14 +73,17 @@ private:
 void SetAccessReadTimeLimit(double baseSeconds, double secondsPerMegabyte);
 void ResetAccessReadTimeLimit();
 
-// An SQLite file holding the same tables, attached to the target connection. A table declared as
-// its copy would be is read in place; any other is copied. The file is held with a shared lock
-// while it is attached, and every page read stays in the connection's cache, so that a table
-// keeps the rows it had when it was first read, as a copy would.
+// An SQLite file holding the same tables, attached to the target connection as a copy of the
+// whole file taken in one read transaction when it is opened, so that every table comes from one
+// version of it however late it is read. A table declared as its copy would be is read in place;
+// any other is copied. The file is opened read-only and, in WAL mode with no log beside it,
+// immutable, so that nothing is written beside it; a writer that comes while that copy is taken
+// (its log appears or the file changes) makes the copy be taken again under SQLite's locks.
 class CSqliteTableSource : public CADOTableSource
 {
 public:
-    // Attaches the file to target (which must outlive this object). Throws CADOException.
+    // Attaches the file to target (which must outlive this object). Throws CADOException: a hot
+    // journal and a writer holding the lock past the wait are told as such.
     CSqliteTableSource(const std::string& path, sqlite3* target);
     ~CSqliteTableSource() override;
 
@@ -65,13 +91,27 @@ public:
     void CopyTable(const std::string& name, sqlite3* target) override;
     bool ReadInPlace(const std::string& name, sqlite3* target) override;
 
+    // Called by the copy's SQL for every text cell: the cell, or null for one that is too long.
+    void CountRefusedText() { ++m_refusedInStatement; }
+
 private:
-    void HoldPagesAndLock();
+    // Attaches the file read-only (immutable when no connection has it open). Throws CADOException.
+    void Attach(const std::string& path, bool immutable);
+    void Detach();
+    void TakeSnapshot();
+    void RecordRefusedTexts(const std::string& name);
 
     sqlite3* m_target;
+    long m_refusedInStatement = 0;
     std::vector<std::string> m_names;
     bool m_hasStatistics = false;  // the planner's statistics would treat a table read in place apart
 };
+
+// How long an SQLite export whose writer holds its lock is waited for before it is refused
+// (3 s; shorter for tests).
+const double kDefaultSqliteLockWaitSeconds = 3.0;
+void SetSqliteLockWait(double seconds);
+void ResetSqliteLockWait();
 
 // Exactly one prepared statement, which the caller finalises: text after it is refused, since a
 // statement may hold names and values from a file. Throws CADOException.

@@ -9,7 +9,10 @@
 
 #include <strings.h>
 
+#include <sys/stat.h>
+
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -38,8 +41,9 @@ struct Statement
 void PrepareOne(sqlite3* db, const std::string& sql, Statement& statement) { statement.p = SqlPrepareOne(db, sql); }
 
 // The file as a read-only URI ("file:" + the path with every byte outside a plain name escaped),
-// so that nothing the connection runs can change the export.
-std::string ReadOnlyUri(const std::string& path)
+// so that nothing the connection runs can change the export. Immutable when no connection can be
+// writing it: SQLite then takes no lock and opens nothing beside the file.
+std::string ReadOnlyUri(const std::string& path, bool immutable)
 {
     std::string uri = path.compare(0, 1, "/") == 0 ? "file://" : "file:";
     for (unsigned char c : path) {
@@ -51,7 +55,67 @@ std::string ReadOnlyUri(const std::string& path)
             uri += escaped;
         }
     }
-    return uri + "?mode=ro";
+    return uri + (immutable ? "?mode=ro&immutable=1" : "?mode=ro");
+}
+
+// A WAL-mode file (both format versions 2 in its header) with no write-ahead log beside it: the
+// last connection to close a WAL database folds the log into the file and removes it, so none
+// has the file open and the file alone holds every commit. Read as it is, it needs no -shm or
+// -wal, which a read-only reader would otherwise create and leave behind, or be refused in a
+// read-only folder. A WAL file whose log is still there is read through SQLite's own protocol.
+bool IsClosedWalFile(const std::string& path)
+{
+    unsigned char header[20] = {};
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    const size_t got = std::fread(header, 1, sizeof(header), file);
+    std::fclose(file);
+    if (got != sizeof(header) || header[18] != 2 || header[19] != 2) return false;
+    struct stat st;
+    return stat((path + "-wal").c_str(), &st) != 0 && errno == ENOENT;
+}
+
+// What tells that a file was written: its size, its times of change and its inode.
+struct FileStamp
+{
+    long long size = -1, mtimeNs = 0, ctimeNs = 0, inode = 0;
+    bool operator==(const FileStamp& o) const
+    {
+        return size == o.size && mtimeNs == o.mtimeNs && ctimeNs == o.ctimeNs && inode == o.inode;
+    }
+};
+
+FileStamp StampOf(const std::string& path)
+{
+    FileStamp stamp;
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return stamp;
+    stamp.size = static_cast<long long>(st.st_size);
+    stamp.mtimeNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    stamp.ctimeNs = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
+    stamp.inode = static_cast<long long>(st.st_ino);
+    return stamp;
+}
+
+double& LockWaitSeconds()
+{
+    static double seconds = kDefaultSqliteLockWaitSeconds;
+    return seconds;
+}
+
+// What keeps the export from being read, in the words its user needs: a journal that only a
+// writer could roll back, or a writer that held its lock past the wait.
+CADOException ExportOpenError(sqlite3* db)
+{
+    const int code = sqlite3_extended_errcode(db);
+    if (code == SQLITE_READONLY_ROLLBACK)
+        return CADOException(CADOException::errCannotOpen, "an interrupted write left a journal beside the export");
+    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) {
+        char text[160];
+        std::snprintf(text, sizeof(text), "the export is locked by a program writing it (waited %g s)", LockWaitSeconds());
+        return CADOException(CADOException::errCannotOpen, text);
+    }
+    return SqlError(db);
 }
 
 struct SourceColumn
@@ -98,9 +162,50 @@ std::string ColumnList(const std::vector<SourceColumn>& columns)
     return list;
 }
 
+const char kTextLimitFunction[] = "rc_text_within_limit";
+
+// The number of characters of UTF-8 text: its bytes that do not continue a character.
+long Utf8Characters(const unsigned char* text, int bytes)
+{
+    long characters = 0;
+    for (int i = 0; i < bytes; ++i)
+        if ((text[i] & 0xC0) != 0x80) ++characters;
+    return characters;
+}
+
+bool IsTooLongText(sqlite3_value* value)
+{
+    if (sqlite3_value_type(value) != SQLITE_TEXT) return false;
+    const int bytes = sqlite3_value_bytes(value);
+    // Fewer bytes than the limit's characters are fewer characters; only a long value is counted.
+    return bytes > kLongestText && Utf8Characters(sqlite3_value_text(value), bytes) > kLongestText;
+}
+
+// The copy's SQL function: the cell as it is, or null (counted) for text that is too long.
+void TextWithinLimit(sqlite3_context* context, int, sqlite3_value** values)
+{
+    if (IsTooLongText(values[0])) {
+        static_cast<CSqliteTableSource*>(sqlite3_user_data(context))->CountRefusedText();
+        sqlite3_result_null(context);
+        return;
+    }
+    sqlite3_result_value(context, values[0]);
+}
+
+// The columns as the copy reads them: text through the length limit.
+std::string LimitedColumnList(const std::vector<SourceColumn>& columns)
+{
+    std::string list;
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const std::string column = SqlIdentifier(columns[c].name);
+        list += (c ? ", " : "") + (IsTextKind(columns[c].kind) ? std::string(kTextLimitFunction) + "(" + column + ")" : column);
+    }
+    return list;
+}
+
 std::string SelectRowsSql(const std::string& name, const std::vector<SourceColumn>& columns)
 {
-    return "SELECT " + ColumnList(columns) + " FROM " + kSchema + "." + SqlIdentifier(name);
+    return "SELECT " + LimitedColumnList(columns) + " FROM " + kSchema + "." + SqlIdentifier(name);
 }
 
 std::string CopyRowsSql(const std::string& name, const std::vector<SourceColumn>& columns)
@@ -172,7 +277,8 @@ bool ReadsAsItsCopy(sqlite3* db, const std::string& table)
 }
 
 // Reads every value of every row once, as the copy's SELECT does, so that a damaged table fails
-// when a statement first names it, as a copy would, and never in the middle of a later read.
+// when a statement first names it, as a copy would, and never in the middle of a later read. Text
+// too long to load is counted as the copy counts it.
 void ReadThrough(sqlite3* db, const std::string& table)
 {
     Statement rows;
@@ -214,13 +320,22 @@ void SqlRun(sqlite3* db, const std::string& sql)
 
 CSqliteTableSource::CSqliteTableSource(const std::string& path, sqlite3* target) : m_target(target)
 {
-    {
-        Statement attach;
-        PrepareOne(target, std::string("ATTACH DATABASE ?1 AS ") + kSchema, attach);
-        sqlite3_bind_text(attach.p, 1, ReadOnlyUri(path).c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(attach.p) != SQLITE_DONE) throw SqlError(target);
-    }
+    // Only the layer's own statements may call it: never a view or a default of the file.
+    if (sqlite3_create_function_v2(target, kTextLimitFunction, 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, this,
+                                   TextWithinLimit, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw SqlError(target);
+    const FileStamp before = StampOf(path);
+    const bool immutable = IsClosedWalFile(path);
+    Attach(path, immutable);
     try {
+        TakeSnapshot();
+        // Read immutable, the file is not locked: a writer that came while the copy was taken has
+        // left its log or changed the file, and the copy is taken again through SQLite's protocol.
+        if (immutable && !(IsClosedWalFile(path) && StampOf(path) == before)) {
+            Detach();
+            Attach(path, false);
+            TakeSnapshot();
+        }
         Statement list;
         PrepareOne(target, std::string("SELECT name FROM ") + kSchema + ".sqlite_master WHERE type = 'table'", list);
         int rc;
@@ -228,40 +343,61 @@ CSqliteTableSource::CSqliteTableSource(const std::string& path, sqlite3* target)
         if (rc != SQLITE_DONE) throw SqlError(target);
         for (const std::string& name : m_names)
             if (strncasecmp(name.c_str(), "sqlite_stat", 11) == 0) m_hasStatistics = true;
-        HoldPagesAndLock();
     } catch (...) {
-        sqlite3_exec(target, (std::string("DETACH DATABASE ") + kSchema).c_str(), nullptr, nullptr, nullptr);
+        Detach();
         throw;
     }
 }
 
-// Tables read in place are read again by every statement that names them: the cache holds every
-// page of the file, and the shared lock, taken at the first read and held until the file is
-// detached, keeps the cached pages valid without a check of the file before each statement.
-// Pages once read are never read again, so a table keeps the rows it had when first read.
-void CSqliteTableSource::HoldPagesAndLock()
+void CSqliteTableSource::Attach(const std::string& path, bool immutable)
 {
-    SqlRun(m_target, std::string("PRAGMA ") + kSchema + ".locking_mode = EXCLUSIVE");
-    long long count = 0;
-    {
-        Statement pages;
-        PrepareOne(m_target, std::string("PRAGMA ") + kSchema + ".page_count", pages);
-        if (sqlite3_step(pages.p) != SQLITE_ROW) throw SqlError(m_target);
-        count = sqlite3_column_int64(pages.p, 0);
+    // Attaching reads the file's schema, which meets a hot journal or a writer's lock first.
+    sqlite3_busy_timeout(m_target, static_cast<int>(LockWaitSeconds() * 1000));
+    Statement attach;
+    PrepareOne(m_target, std::string("ATTACH DATABASE ?1 AS ") + kSchema, attach);
+    sqlite3_bind_text(attach.p, 1, ReadOnlyUri(path, immutable).c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(attach.p) != SQLITE_DONE) {
+        CADOException error = ExportOpenError(m_target);
+        sqlite3_busy_timeout(m_target, 0);
+        throw error;
     }
-    SqlRun(m_target, std::string("PRAGMA ") + kSchema + ".cache_size = " + std::to_string(count + 64));
 }
 
-CSqliteTableSource::~CSqliteTableSource()
+void CSqliteTableSource::Detach()
 {
+    sqlite3_busy_timeout(m_target, 0);
     sqlite3_exec(m_target, (std::string("DETACH DATABASE ") + kSchema).c_str(), nullptr, nullptr, nullptr);
 }
+
+// The whole file is copied in one read transaction and the copy takes the file's place: every
+// table of the import, read early or late, in place or copied, comes from one version of the
+// export, and the file is neither locked nor open once the copy is taken. A writer holding the
+// file's lock is waited for a little before the export is refused.
+void CSqliteTableSource::TakeSnapshot()
+{
+    // The first read meets a hot journal or a writer's lock; its error says which.
+    if (sqlite3_exec(m_target, (std::string("SELECT count(*) FROM ") + kSchema + ".sqlite_master").c_str(), nullptr,
+                     nullptr, nullptr) != SQLITE_OK)
+        throw ExportOpenError(m_target);
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(m_target, kSchema, &size, 0);
+    if (!bytes) throw ExportOpenError(m_target);
+    sqlite3_busy_timeout(m_target, 0);
+    // A copy in memory has no log to write ahead to: marked as a rollback-journal file, it reads
+    // the same pages.
+    if (size >= 20 && bytes[18] == 2 && bytes[19] == 2) bytes[18] = bytes[19] = 1;
+    const unsigned flags = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY;
+    if (sqlite3_deserialize(m_target, kSchema, bytes, size, size, flags) != SQLITE_OK) throw SqlError(m_target);
+}
+
+CSqliteTableSource::~CSqliteTableSource() { Detach(); }
 
 void CSqliteTableSource::CopyTable(const std::string& name, sqlite3* target)
 {
     const std::vector<SourceColumn> columns = ColumnsOf(target, name);
     if (columns.empty()) throw CADOException(CADOException::errDecode, Utf8ToGbk("no columns in table " + name));
     SqlRun(target, "SAVEPOINT load_table");
+    m_refusedInStatement = 0;
     try {
         SqlRun(target, CreateTableSql(name, columns));
         SqlRun(target, CopyRowsSql(name, columns));
@@ -270,11 +406,33 @@ void CSqliteTableSource::CopyTable(const std::string& name, sqlite3* target)
         sqlite3_exec(target, "ROLLBACK TO load_table; RELEASE load_table", nullptr, nullptr, nullptr);
         throw;
     }
+    if (m_refusedInStatement > 0) RecordRefusedTexts(name);
 }
 
 bool CSqliteTableSource::ReadInPlace(const std::string& name, sqlite3* target)
 {
     if (m_hasStatistics || !ReadsAsItsCopy(target, name)) return false;
+    m_refusedInStatement = 0;
     ReadThrough(target, name);
-    return true;
+    // A text too long to load would be read whole by every statement: the copy holds it as null.
+    return m_refusedInStatement == 0;
 }
+
+// Which cells the copy refused, found by reading the table again: only a table that has them.
+void CSqliteTableSource::RecordRefusedTexts(const std::string& name)
+{
+    const std::vector<SourceColumn> columns = ColumnsOf(m_target, name);
+    Statement rows;
+    PrepareOne(m_target, "SELECT " + ColumnList(columns) + " FROM " + kSchema + "." + SqlIdentifier(name), rows);
+    long row = 0;
+    while (sqlite3_step(rows.p) == SQLITE_ROW) {
+        ++row;
+        for (size_t c = 0; c < columns.size(); ++c)
+            if (IsTextKind(columns[c].kind) && IsTooLongText(sqlite3_column_value(rows.p, static_cast<int>(c))))
+                m_refusedTexts.push_back(CRefusedText{name, columns[c].name, row});
+    }
+}
+
+void SetSqliteLockWait(double seconds) { LockWaitSeconds() = seconds; }
+
+void ResetSqliteLockWait() { LockWaitSeconds() = kDefaultSqliteLockWaitSeconds; }

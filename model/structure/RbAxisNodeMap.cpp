@@ -66,7 +66,8 @@ CPoint2d& RbAxisNodeMap::Store(int id)
 {
     auto found = m_index.find(id);
     if (found != m_index.end()) return *found->second;
-    CPoint2d& slot = CMap::operator[](id);
+    // The index knows the id is new: the bucket's chain, a seventeenth of the nodes, is not walked.
+    CPoint2d& slot = CMap::InsertAbsent(id);
     m_index.emplace(id, &slot);
     return slot;
 }

@@ -10,6 +10,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <cstdio>
 #include <dirent.h>
 #include <fstream>
 #include <functional>
@@ -102,6 +104,65 @@ TEST(ArchiveSaveReplace, ASaveCutShortKeepsTheOldArchiveAndLeavesNoTemporaryFile
             << way.what << ": " << ReadFileBytes(err);
         EXPECT_EQ(ReadFileBytes(target), before) << way.what << ": the old archive is kept whole";
         EXPECT_EQ(FolderEntries(folder.Path()), entries) << way.what << ": the temporary file is removed";
+    }
+}
+
+// The name of a temporary file of a save in the folder, or "".
+std::string TemporaryIn(const std::string& folder)
+{
+    for (const std::string& name : FolderEntries(folder))
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0) return name;
+    return std::string();
+}
+
+// The program loading source and saving it to target, stopped (SIGSTOP) at the first moment its
+// temporary file is seen; its pid, or -1 when it finished first (its status then in *status).
+pid_t StartSaveAndCatchItsTemporary(const std::string& source, const std::string& target, const std::string& folder,
+                                    int* status)
+{
+    const std::string program = std::string(RC_BINARY_DIR) + "/rcmodel";
+    pid_t child = fork();
+    if (child == 0) {
+        freopen("/dev/null", "w", stdout);
+        freopen("/dev/null", "w", stderr);
+        execl(program.c_str(), program.c_str(), "--load", source.c_str(), "--save", target.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    for (;;) {
+        if (!TemporaryIn(folder).empty()) {
+            kill(child, SIGSTOP);
+            if (!TemporaryIn(folder).empty()) return child;
+            kill(child, SIGCONT);
+        }
+        if (waitpid(child, status, WNOHANG) == child) return -1;
+    }
+}
+
+// Stopped by SIGTERM or SIGINT while it writes the temporary file, the program removes it and
+// ends by that signal; the old archive stays.
+TEST(ArchiveSaveReplace, AStopSignalDuringASaveRemovesTheTemporaryFileAndEndsByTheSignal)
+{
+    TempFolder folder;
+    std::string source = folder.Path() + "big.rcm", target = folder.Path() + "old.rcm";
+    SaveStories(source, 20000);
+    SaveStories(target, 1);
+    const std::string before = ReadFileBytes(target);
+    for (int signo : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(signo));
+        pid_t child = -1;
+        int status = 0;
+        for (int attempt = 0; attempt < 20 && child < 0; ++attempt)
+            child = StartSaveAndCatchItsTemporary(source, target, folder.Path(), &status);
+        if (child < 0) {
+            ADD_FAILURE() << "every save finished before its temporary file was seen";
+            continue;
+        }
+        kill(child, signo);
+        kill(child, SIGCONT);
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signo) << "status " << status;
+        EXPECT_EQ(TemporaryIn(folder.Path()), "");
+        EXPECT_EQ(ReadFileBytes(target), before);
     }
 }
 

@@ -1,0 +1,95 @@
+// A text cell longer than any field of the model holds is not loaded: the table reads with the cell
+// null, and the import warns of it, naming the table, the row and the column.
+#include "import/db/CADOConnection.h"
+#include "import/db/CADODataBase.h"
+#include "import/db/CADOStore.h"
+#include "import/tables/CStoryDataSet.h"
+#include "tests/import/ImportTestFixture.h"
+#include "tests/support/RecordingNotification.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string Repeated(const std::string& piece, long times)
+{
+    std::string text;
+    for (long i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+class OverLongText : public ImportTest
+{
+protected:
+    void SetUp() override
+    {
+        ImportTest::SetUp();
+        ResetADOTableCache();
+    }
+    void TearDown() override
+    {
+        ResetADOTableCache();
+        ImportTest::TearDown();
+    }
+};
+
+// Up to the limit in characters (whatever their bytes) a text loads; one more is refused, whether
+// the table is read in place or copied.
+TEST_F(OverLongText, ATextOfMoreCharactersThanTheLimitIsRefusedAndTheRestOfTheRowReads)
+{
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        bool refused;
+    } cases[] = {
+        {"the limit in ASCII", Repeated("a", kLongestText), false},
+        {"the limit in two-byte characters", Repeated("中", kLongestText), false},
+        {"one character more", Repeated("a", kLongestText + 1), true},
+    };
+    for (bool copied : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (copied ? ", copied" : ", in place"));
+            ResetADOTableCache();
+            ExportFixture export_;
+            if (copied) export_.Table("Story Data").Column("SimilarTo", "VARCHAR(64)");
+            export_.Table("Story Data").Row({{"Story", "1F"}, {"Elevation", 3000.0}, {"SimilarTo", c.text}});
+            export_.Table("Story Data").Row({{"Story", "2F"}, {"Elevation", 6000.0}, {"SimilarTo", "1F"}});
+            export_.Write();
+            CADODataBase db;
+            ASSERT_TRUE(db.Open(export_.ConnectionText()));
+            CStoryDataSet set(&db);
+            ASSERT_TRUE(set.Open());
+            EXPECT_EQ(set.Story, "1F");
+            EXPECT_EQ(set.Elevation, 3000.0f);
+            EXPECT_EQ(set.SimilarTo.GetLength() > 0, !c.refused);
+            set.MoveNext();
+            EXPECT_EQ(set.SimilarTo, "1F");
+            const std::vector<CRefusedText>& refused = db.GetConnection()->GetRefusedTexts();
+            ASSERT_EQ(refused.size(), c.refused ? 1u : 0u);
+            if (c.refused) {
+                EXPECT_EQ(refused[0].table, "Story Data");
+                EXPECT_EQ(refused[0].column, "SimilarTo");
+                EXPECT_EQ(refused[0].row, 1);
+            }
+        }
+    }
+}
+
+TEST_F(OverLongText, TheImportWarnsOfTheCellNamingTheTableTheRowAndTheColumn)
+{
+    ExportWithoutStories();
+    AddStory("2F", 3000.0, 6000.0, "None");
+    AddStory("1F", 3000.0, 3000.0, Repeated("x", kLongestText + 10).c_str());
+    AddStory("BASE", 0.0, 0.0);
+    RecordingNotification sink;
+    RbDataObj data;
+    EXPECT_EQ(ReadExport(data, &sink), 1);
+    const std::string warning = "警告：表[Story Data]第2行的字段“SimilarTo”中的文本多于65535个字符，长于模型的任何字段所能存放的，未予读取！";
+    ASSERT_NE(sink.ClassOf(warning), nullptr) << "reports: " << sink.Texts().size();
+    EXPECT_EQ(*sink.ClassOf(warning), ReportClass::Doubtful);
+}
+
+}  // namespace
