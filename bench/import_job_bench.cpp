@@ -8,6 +8,7 @@
 //   build/bench_import_job_bench            (targets: job within 2x the shell's time at every
 //                                            size; 4x the members costing at most 4.5x the time)
 #include "bench/SqliteFloor.h"
+#include "bench/SummaryMain.h"
 #include "host/RcmodelApp.h"
 #include "host/WallColumnOutline.h"
 #include "model/structure/RbDataObj.h"
@@ -275,12 +276,4 @@ BENCHMARK(BM_WholeJobAgainstSqliteFloor)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    PrintSummary();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksThenSummary(argc, argv, PrintSummary); }

@@ -51,6 +51,11 @@ bool WriteAll(int fd, const char* data, size_t size)
     while (size > 0) {
         ssize_t n = send(fd, data, size, MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EAGAIN) {  // the parent's end does not block
+            pollfd p{fd, POLLOUT, 0};
+            poll(&p, 1, 100);
+            continue;
+        }
         if (n <= 0) return false;
         data += n;
         size -= static_cast<size_t>(n);
@@ -86,13 +91,10 @@ std::string SecondsText(double seconds)
 
 // ---- the child's side
 
-// Reads size bytes, each read after ready() agrees; false at the other end's close or when
-// ready() refuses.
-template <typename Ready>
-bool ReadExactly(int fd, char* data, size_t size, Ready ready)
+// Blocking reads of the parent's requests; false when the parent has gone.
+bool ReadExactly(int fd, char* data, size_t size)
 {
     while (size > 0) {
-        if (!ready()) return false;
         ssize_t n = read(fd, data, size);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
@@ -193,10 +195,9 @@ void Answer(int channel, char kind, const std::string& payload)
     };
     for (;;) {
         uint64_t length = 0;
-        auto always = [] { return true; };
-        if (!ReadExactly(channel, reinterpret_cast<char*>(&length), 8, always) || length < 8) break;
+        if (!ReadExactly(channel, reinterpret_cast<char*>(&length), 8) || length < 8) break;
         std::string request(length, '\0');
-        if (!ReadExactly(channel, &request[0], length, always)) break;
+        if (!ReadExactly(channel, &request[0], length)) break;
         double left = 0;
         std::memcpy(&left, request.data(), 8);
         request.erase(0, 8);
@@ -288,6 +289,9 @@ struct ChildProcess::State
     double lastSeconds = 0;  // the child's processor time when last measured
     bool stoppedForBudget = false;
     OutputCapture capture;
+    std::vector<char> inbox = std::vector<char>(1 << 16);
+    size_t inStart = 0, inEnd = 0;  // what the buffer holds still unread
+    unsigned long reads = 0;
 
     double Used()
     {
@@ -378,10 +382,38 @@ struct ChildProcess::State
         }
     }
 
-    // Reads size bytes from the channel; false on the child's end or a spent budget.
+    // Reads size bytes from the channel, through a buffer that takes in several of the child's
+    // messages at once; false on the child's end or a spent budget. The child is held to the
+    // budget whenever it keeps the parent waiting, and every so many reads besides.
     bool Read(char* data, size_t size)
     {
-        return ReadExactly(channel, data, size, [this] { return WaitForChannel() || !(stoppedForBudget = true); });
+        while (size > 0) {
+            if (inStart < inEnd) {
+                const size_t n = std::min(size, inEnd - inStart);
+                std::memcpy(data, inbox.data() + inStart, n);
+                inStart += n;
+                data += n;
+                size -= n;
+                continue;
+            }
+            const bool direct = size >= inbox.size();  // a large payload skips the buffer
+            ssize_t n = read(channel, direct ? data : inbox.data(), direct ? size : inbox.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && errno == EAGAIN) {
+                if (!WaitForChannel()) return !(stoppedForBudget = true);
+                continue;
+            }
+            if (n <= 0) return false;
+            if (++reads % 256 == 0 && budget.limitSeconds <= Used()) return !(stoppedForBudget = true);
+            if (direct) {
+                data += n;
+                size -= static_cast<size_t>(n);
+            } else {
+                inStart = 0;
+                inEnd = static_cast<size_t>(n);
+            }
+        }
+        return true;
     }
 
     void Next(std::string& message, const std::string& what)
@@ -428,6 +460,7 @@ ChildProcess::ChildProcess(const ChildServe& serve, ChildCpuBudget& budget) : m_
         throw Failure(std::string("cannot start a reader: ") + std::strerror(error));
     }
     fcntl(errors[0], F_SETFL, fcntl(errors[0], F_GETFL) | O_NONBLOCK);
+    fcntl(channel[0], F_SETFL, fcntl(channel[0], F_GETFL) | O_NONBLOCK);
     State& s = *m_state;
     s.pid = pid;
     s.channel = channel[0];
