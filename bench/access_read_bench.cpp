@@ -84,8 +84,9 @@ double SecondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The layer's copy of every table of the case; false when a table fails.
-bool CopyThroughTheLayer(const std::vector<AccessFile>& files, bool inProcess)
+// The layer's copy of every table of the case (of none: the files opened and closed only);
+// false when a table fails.
+bool CopyThroughTheLayer(const std::vector<AccessFile>& files, bool inProcess, bool tables = true)
 {
     SetAccessReadInProcess(inProcess);
     bool whole = true;
@@ -94,7 +95,8 @@ bool CopyThroughTheLayer(const std::vector<AccessFile>& files, bool inProcess)
         sqlite3_open(":memory:", &db);
         try {
             CMdbTableSource source(file.path, file.jet3);
-            for (const std::string& table : file.tables) source.CopyTable(table, db);
+            if (tables)
+                for (const std::string& table : file.tables) source.CopyTable(table, db);
         } catch (const CADOException&) {
             whole = false;
         }
@@ -115,6 +117,7 @@ struct Measured
 {
     int files = 0, tables = 0;
     double process = 0, inProcess = 0, floor = 0;  // the fastest of each, in seconds
+    double openProcess = 0, openInProcess = 0;     // the files opened and closed only
 };
 
 std::map<bool, Measured>& Results()
@@ -147,7 +150,15 @@ void BM_AccessReaderProcess(benchmark::State& state)
         start = std::chrono::steady_clock::now();
         if (!ReadWithLibmdb(files)) return state.SkipWithError("libmdb could not read a table");
         const double floor = SecondsSince(start);
+        start = std::chrono::steady_clock::now();
+        CopyThroughTheLayer(files, false, false);
+        const double openProcess = SecondsSince(start);
+        start = std::chrono::steady_clock::now();
+        CopyThroughTheLayer(files, true, false);
+        const double openInProcess = SecondsSince(start);
         state.SetIterationTime(process);
+        Keep(measured.openProcess, openProcess, iteration);
+        Keep(measured.openInProcess, openInProcess, iteration);
         Keep(measured.process, process, iteration);
         Keep(measured.inProcess, inProcess, iteration);
         Keep(measured.floor, floor, iteration);
@@ -177,10 +188,12 @@ void PrintSummary()
         } else {
             PrintRatio("reader process / in process", m.process / m.inProcess, kInProcessTarget);
             PrintRatio("reader process / libmdb alone", m.process / m.floor, kManyTablesFloorTarget);
-            // An import opens one file: what the process adds per file and per table tells what it
-            // adds to an export of many tables.
-            std::printf("    the reader process adds %.2f ms per table over %d files (%d readers started)\n",
-                        (m.process - m.inProcess) * 1000 / m.tables, m.files, m.files);
+            // An import opens one file: what the process adds per file (a reader started and ended)
+            // and per table tells what it adds to one export of many tables.
+            const double perFile = (m.openProcess - m.openInProcess) / m.files;
+            const double perTable = ((m.process - m.inProcess) - (m.openProcess - m.openInProcess)) / m.tables;
+            std::printf("    the reader process adds %.2f ms per file (%d files) and %.3f ms per table\n", perFile * 1000,
+                        m.files, perTable * 1000);
         }
     }
 }

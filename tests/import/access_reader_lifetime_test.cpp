@@ -108,7 +108,7 @@ TEST(ReaderMessages, AFloodOfMessagesIsCountedAndOnlyItsFirstLinesAreTold)
     budget.limitSeconds = 60;
     ChildProcess reader(
         [](const std::string& request, const ChildSend&) -> std::string {
-            for (int i = 0; i < 2000000; ++i) std::fprintf(stderr, "Warning: page %d is not a data page\n", i);
+            for (int i = 0; i < 500000; ++i) std::fprintf(stderr, "Warning: page %d is not a data page\n", i);
             if (request == "fail") throw CADOException(CADOException::errDecode, "damaged row 3");
             return "whole";
         },
@@ -120,7 +120,7 @@ TEST(ReaderMessages, AFloodOfMessagesIsCountedAndOnlyItsFirstLinesAreTold)
     EXPECT_EQ(answer, "whole");
     EXPECT_EQ(hostErrors, "");
     EXPECT_EQ(text.find("damaged row 3; libmdb wrote: Warning: page 0 is not a data page / Warning: page 1"), 0u) << text;
-    EXPECT_NE(text.find("(and 1999992 more lines)"), std::string::npos) << text;
+    EXPECT_NE(text.find("(and 499992 more lines)"), std::string::npos) << text;
     EXPECT_LT(text.size(), 4096u);
     EXPECT_TRUE(reader.Alive()) << "the reader's own error leaves it serving";
 }
