@@ -239,7 +239,12 @@ public:
             const char* end = static_cast<const char*>(std::memchr(data, '\n', size));
             const size_t length = end ? static_cast<size_t>(end - data) : size;
             if (m_lines.size() < static_cast<size_t>(kCapturedLines)) {
-                m_current.append(data, std::min(length, kCapturedLineBytes - std::min(kCapturedLineBytes, m_current.size())));
+                const size_t room = kCapturedLineBytes - std::min(kCapturedLineBytes, m_current.size());
+                // libmdb prints bytes of the file: none of them may steer the terminal the text is shown on.
+                for (size_t i = 0; i < std::min(length, room); ++i) {
+                    const unsigned char c = static_cast<unsigned char>(data[i]);
+                    m_current.push_back(c < 0x20 || c == 0x7f ? '?' : static_cast<char>(c));
+                }
                 if (end) {
                     m_lines.push_back(m_current);
                     m_current.clear();

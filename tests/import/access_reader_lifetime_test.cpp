@@ -101,13 +101,14 @@ INSTANTIATE_TEST_SUITE_P(Signals, HostKilled, ::testing::Values(SIGKILL, SIGTERM
                          [](const ::testing::TestParamInfo<int>& c) { return std::string(c.param == SIGKILL ? "SIGKILL" : "SIGTERM"); });
 
 // What a reader writes to its standard error never reaches the host's: the first lines go into
-// the failure's text, and the others are counted.
+// the failure's text, with no byte that steers a terminal, and the others are counted.
 TEST(ReaderMessages, AFloodOfMessagesIsCountedAndOnlyItsFirstLinesAreTold)
 {
     ChildCpuBudget budget;
     budget.limitSeconds = 60;
     ChildProcess reader(
         [](const std::string& request, const ChildSend&) -> std::string {
+            std::fprintf(stderr, "Warning: \x1b]0;title\x07 in a name\n");  // bytes of the file, which would steer a terminal
             for (int i = 0; i < 500000; ++i) std::fprintf(stderr, "Warning: page %d is not a data page\n", i);
             if (request == "fail") throw CADOException(CADOException::errDecode, "damaged row 3");
             return "whole";
@@ -119,8 +120,9 @@ TEST(ReaderMessages, AFloodOfMessagesIsCountedAndOnlyItsFirstLinesAreTold)
     const std::string hostErrors = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(answer, "whole");
     EXPECT_EQ(hostErrors, "");
-    EXPECT_EQ(text.find("damaged row 3; libmdb wrote: Warning: page 0 is not a data page / Warning: page 1"), 0u) << text;
-    EXPECT_NE(text.find("(and 499992 more lines)"), std::string::npos) << text;
+    EXPECT_EQ(text.find("damaged row 3; libmdb wrote: Warning: ?]0;title? in a name / Warning: page 0 is not a data page / "), 0u)
+        << text;
+    EXPECT_NE(text.find("(and 499993 more lines)"), std::string::npos) << text;
     EXPECT_LT(text.size(), 4096u);
     EXPECT_TRUE(reader.Alive()) << "the reader's own error leaves it serving";
 }
