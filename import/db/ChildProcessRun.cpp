@@ -38,10 +38,6 @@ namespace {
 // first (kind, payload), then one answer or one error.
 const char kPart = 'P', kAnswer = 'A', kError = 'E';
 
-// What a reader may map beyond what its parent had mapped when it was started: libmdb holds a
-// page and a value at a time, so a reader that asks for more is running away on a damaged file.
-const unsigned long long kAddressSpaceAllowance = 2ull << 30;
-
 // The capture of libmdb's standard error: the first lines, each cut short, then a count.
 const int kCapturedLines = 8;
 const size_t kCapturedLineBytes = 200;
@@ -145,6 +141,9 @@ void LimitProcessorTime(double leftSeconds)
 void LimitAddressSpace()
 {
 #ifndef RC_SHADOW_MEMORY
+    // What a reader may map beyond what its parent had mapped when it was started: libmdb holds a
+    // page and a value at a time, so a reader that asks for more is running away on a damaged file.
+    const unsigned long long kAddressSpaceAllowance = 2ull << 30;
     unsigned long long pages = 0;
     if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
         if (std::fscanf(statm, "%llu", &pages) != 1) pages = 0;

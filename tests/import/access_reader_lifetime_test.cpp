@@ -52,53 +52,119 @@ std::string TextOf(const std::function<void()>& run)
     return "no exception";
 }
 
-// The host's readers are re-parented to this process when the host ends, so that the test can
-// tell a reader that ended from one that runs on.
-class HostKilled : public ::testing::TestWithParam<int>
-{
-protected:
-    void SetUp() override { ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0); }
-    void TearDown() override { prctl(PR_SET_CHILD_SUBREAPER, 0); }
-};
-
-TEST_P(HostKilled, TheReaderIsGoneWithinASecond)
+// Starts a host process whose reader spins, as libmdb does on some damaged files, with the
+// given budget; the reader's process id comes back in reader.
+pid_t StartHostOfASpinningReader(double budgetSeconds, pid_t& reader)
 {
     int report[2];
-    ASSERT_EQ(pipe(report), 0);
+    if (pipe(report) != 0) return -1;
     const pid_t host = fork();
-    ASSERT_GE(host, 0);
     if (host == 0) {
-        // A host whose reader spins, as libmdb does on some damaged files.
         close(report[0]);
         ChildCpuBudget budget;
-        budget.limitSeconds = 600;
-        ChildProcess reader([](const std::string&, const ChildSend&) -> std::string { for (volatile unsigned long n = 0;; n = n + 1) {} },
-                            budget);
-        const pid_t id = reader.Id();
+        budget.limitSeconds = budgetSeconds;
+        ChildProcess child([](const std::string&, const ChildSend&) -> std::string { for (volatile unsigned long n = 0;; n = n + 1) {} },
+                           budget);
+        const pid_t id = child.Id();
         if (write(report[1], &id, sizeof(id)) != sizeof(id)) _exit(1);
         try {
-            reader.Ask("", "table T of F.mdb");
+            child.Ask("", "table T of F.mdb");
         } catch (...) {
         }
         _exit(0);
     }
     close(report[1]);
-    pid_t reader = 0;
-    ASSERT_EQ(read(report[0], &reader, sizeof(reader)), static_cast<ssize_t>(sizeof(reader)));
+    if (host > 0 && read(report[0], &reader, sizeof(reader)) != static_cast<ssize_t>(sizeof(reader))) reader = 0;
     close(report[0]);
+    return host;
+}
+
+// The state letter of a process in /proc ('Z' once it has ended but is not yet waited for); 0
+// when it is gone.
+char StateOf(pid_t pid)
+{
+    std::FILE* stat = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+    if (!stat) return 0;
+    char state = 0;
+    if (std::fscanf(stat, "%*d (%*[^)]) %c", &state) != 1) state = 0;
+    std::fclose(stat);
+    return state;
+}
+
+// The host's readers are re-parented to this process when the host ends, so that the test can
+// tell a reader that ended from one that runs on, and wait for it.
+class HostOfAReader : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override { ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0); }
+    void TearDown() override
+    {
+        if (m_reader > 0 && !EndsWithin(m_reader, std::chrono::milliseconds(0))) {
+            kill(m_reader, SIGKILL);
+            EndsWithin(m_reader, std::chrono::seconds(5));
+        }
+        prctl(PR_SET_CHILD_SUBREAPER, 0);
+    }
+    pid_t m_reader = 0;
+};
+
+using HostKilled = HostOfAReader;
+
+TEST_P(HostKilled, TheReaderIsGoneWithinASecond)
+{
+    const pid_t host = StartHostOfASpinningReader(600, m_reader);
+    ASSERT_GT(host, 0);
+    ASSERT_GT(m_reader, 0);
     usleep(100000);  // the reader is spinning
     ASSERT_EQ(kill(host, GetParam()), 0);
     ASSERT_TRUE(EndsWithin(host, std::chrono::seconds(5)));
-    const bool ended = EndsWithin(reader, std::chrono::seconds(1));
-    EXPECT_TRUE(ended) << "the reader runs on without its host";
-    if (!ended) {
-        kill(reader, SIGKILL);
-        EndsWithin(reader, std::chrono::seconds(5));
-    }
+    EXPECT_TRUE(EndsWithin(m_reader, std::chrono::seconds(1))) << "the reader runs on without its host";
+    m_reader = 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, HostKilled, ::testing::Values(SIGKILL, SIGTERM),
                          [](const ::testing::TestParamInfo<int>& c) { return std::string(c.param == SIGKILL ? "SIGKILL" : "SIGTERM"); });
+
+// A host that is stopped cannot stop its reader: the reader holds itself to the budget.
+TEST_F(HostOfAReader, AReaderWhoseHostIsStoppedEndsWhenItHasUsedItsBudget)
+{
+    const pid_t host = StartHostOfASpinningReader(1, m_reader);
+    ASSERT_GT(host, 0);
+    ASSERT_GT(m_reader, 0);
+    ASSERT_EQ(kill(host, SIGSTOP), 0);
+    const auto until = Clock::now() + std::chrono::seconds(20);
+    char state = StateOf(m_reader);
+    while (state != 'Z' && state != 0 && Clock::now() < until) {
+        usleep(20000);
+        state = StateOf(m_reader);
+    }
+    EXPECT_EQ(state, 'Z') << "the reader runs on while its host is stopped";
+    kill(host, SIGKILL);
+    EndsWithin(host, std::chrono::seconds(5));
+}
+
+// A reader that asks for more memory than its parent had and a generous allowance besides is
+// refused it: it is running away on a damaged file. A sanitizer's shadow memory leaves no room
+// for the limit, so there is none in such a build.
+TEST(ReaderLimits, AReaderIsRefusedMemoryFarBeyondItsParents)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "no address space limit under a sanitizer";
+#endif
+    const std::string text = TextOf([] {
+        RunInChildProcess(
+            [](const ChildSend&) {
+                // Never touched, so that without a limit it costs nothing; kept where the compiler
+                // cannot leave the allocation out.
+                static char* volatile block = nullptr;
+                block = new char[8ull << 30];
+                delete[] block;
+                return std::string("allocated");
+            },
+            10, "table T of F.mdb");
+    });
+    EXPECT_EQ(text, "the reader of table T of F.mdb ended with code 0 and no answer");
+}
 
 // What a reader writes to its standard error never reaches the host's: the first lines go into
 // the failure's text, with no byte that steers a terminal, and the others are counted.
