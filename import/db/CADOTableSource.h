@@ -56,14 +56,15 @@ private:
     std::unique_ptr<ChildProcess> m_reader;
 };
 
+// Reads Access files in this process instead of a reader process: only for measuring what the
+// reader process costs, never in an import (a damaged file can then crash or hang the host).
+void SetAccessReadInProcess(bool inProcess);
+
 // The processor time that the readers of an Access file may use together before they are
 // stopped as hung: base seconds plus seconds per megabyte of the file (10 and 2; lower for tests
 // and fuzzing). Processor time, not the time that passes: a busy machine stops no reader.
 void SetAccessReadTimeLimit(double baseSeconds, double secondsPerMegabyte);
 void ResetAccessReadTimeLimit();
-// Reads Access files in this process instead of a reader process: only for measuring what the
-// reader process costs, never in an import (a damaged file can then crash or hang the host).
-void SetAccessReadInProcess(bool inProcess);
 
 // An SQLite file holding the same tables, attached to the target connection. A table declared as
 // its copy would be is read in place; any other is copied. The file is held with a shared lock
