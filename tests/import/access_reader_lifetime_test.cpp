@@ -79,15 +79,17 @@ pid_t StartHostOfASpinningReader(double budgetSeconds, pid_t& reader)
     return host;
 }
 
-// The state letter of a process in /proc ('Z' once it has ended but is not yet waited for); 0
-// when it is gone.
-char StateOf(pid_t pid)
+// The state letter of a process in /proc ('Z' once it has ended but is not yet waited for; 0
+// when it is gone) and the processor time it has used, in clock ticks.
+char StateOf(pid_t pid, long* ticks = nullptr)
 {
     std::FILE* stat = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
     if (!stat) return 0;
     char state = 0;
-    if (std::fscanf(stat, "%*d (%*[^)]) %c", &state) != 1) state = 0;
+    long user = 0, system = 0;
+    if (std::fscanf(stat, "%*d (%*[^)]) %c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %ld %ld", &state, &user, &system) != 3) state = 0;
     std::fclose(stat);
+    if (ticks) *ticks = user + system;
     return state;
 }
 
@@ -110,12 +112,25 @@ protected:
 
 using HostKilled = HostOfAReader;
 
+// Waits until the reader is spinning on the host's request: it has used more processor time
+// than its start takes.
+bool Spinning(pid_t reader)
+{
+    const auto until = Clock::now() + std::chrono::seconds(10);
+    const long startTicks = sysconf(_SC_CLK_TCK) / 10;
+    for (long ticks = 0; StateOf(reader, &ticks) != 0 && ticks < startTicks;) {
+        if (Clock::now() > until) return false;
+        usleep(5000);
+    }
+    return true;
+}
+
 TEST_P(HostKilled, TheReaderIsGoneWithinASecond)
 {
     const pid_t host = StartHostOfASpinningReader(600, m_reader);
     ASSERT_GT(host, 0);
     ASSERT_GT(m_reader, 0);
-    usleep(100000);  // the reader is spinning
+    ASSERT_TRUE(Spinning(m_reader));
     ASSERT_EQ(kill(host, GetParam()), 0);
     ASSERT_TRUE(EndsWithin(host, std::chrono::seconds(5)));
     EXPECT_TRUE(EndsWithin(m_reader, std::chrono::seconds(1))) << "the reader runs on without its host";
@@ -131,6 +146,7 @@ TEST_F(HostOfAReader, AReaderWhoseHostIsStoppedEndsWhenItHasUsedItsBudget)
     const pid_t host = StartHostOfASpinningReader(1, m_reader);
     ASSERT_GT(host, 0);
     ASSERT_GT(m_reader, 0);
+    ASSERT_TRUE(Spinning(m_reader));
     ASSERT_EQ(kill(host, SIGSTOP), 0);
     const auto until = Clock::now() + std::chrono::seconds(20);
     char state = StateOf(m_reader);
