@@ -74,7 +74,7 @@ mkdir -p build-fuzz/corpus build-fuzz/access-corpus
 ACCESS_SEEDS=$(realpath -m "${RC_SHARED_DIR:-../shared}/testdata/access")
 access=
 if [ -d "$ACCESS_SEEDS" ]; then
-  # libmdb reports damage on standard error at length: its output goes to a log, shown on failure.
+  # The fuzzers' own output goes to a log, shown on failure.
   ASAN_OPTIONS=detect_leaks=1 build-fuzz/access_copy_fuzzer -max_total_time=60 -timeout=60 -rss_limit_mb=2048 \
     -max_len=1048576 -print_final_stats=1 -artifact_prefix=build-fuzz/ build-fuzz/access-corpus "$ACCESS_SEEDS" \
     >build-fuzz/access-fuzz.log 2>&1 &

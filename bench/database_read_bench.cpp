@@ -1,6 +1,7 @@
 // Reading every row of "[Frame Assignments Summary]" (200000 rows) through its row class, from
 // opening the database to the last row, beside the floor of each source: libmdb alone decoding
 // the Access table, and a bare SQLite scan of an SQLite export of the same rows.
+#include "bench/LibmdbFloor.h"
 #include "bench/SqliteFloor.h"
 #include "import/db/CADODataBase.h"
 #include "import/db/CTableLayout.h"
@@ -87,22 +88,7 @@ void BM_AccessLibmdbFloor(benchmark::State& state)
     std::string path = AccessFile();
     if (path.empty()) return state.SkipWithError("etabs_synthetic.mdb is not on this machine");
     long rows = 0;
-    for (auto _ : state) {
-        MdbHandle* mdb = mdb_open(path.c_str(), MDB_NOFLAGS);
-        mdb_read_catalog(mdb, MDB_TABLE);
-        MdbTableDef* table = mdb_read_table_by_name(mdb, const_cast<char*>(kTable), MDB_TABLE);
-        mdb_read_columns(table);
-        mdb_rewind_table(table);
-        std::vector<std::vector<char>> values(table->num_cols, std::vector<char>(MDB_BIND_SIZE));
-        std::vector<int> lengths(table->num_cols);
-        for (unsigned c = 0; c < table->num_cols; ++c) mdb_bind_column(table, c + 1, values[c].data(), &lengths[c]);
-        while (mdb_fetch_row(table)) {
-            benchmark::DoNotOptimize(lengths.data());
-            ++rows;
-        }
-        mdb_free_tabledef(table);
-        mdb_close(mdb);
-    }
+    for (auto _ : state) rows += LibmdbReadFile(path, {kTable});
     state.counters["rows_per_s"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsRate);
 }
 

@@ -12,6 +12,7 @@
 //                                            costing at most 4.3x the time along either axis)
 #include "bench/ExportFolders.h"
 #include "bench/SqliteFloor.h"
+#include "bench/SummaryMain.h"
 #include "model/structure/RbDataObj.h"
 #include "model/structure/RbModelJob.h"
 #include "model/structure/RbStory.h"
@@ -321,12 +322,4 @@ BENCHMARK(BM_WholeJobAgainstSqliteFloor)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    PrintSummary();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksThenSummary(argc, argv, PrintSummary); }

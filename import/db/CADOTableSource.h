@@ -2,6 +2,9 @@
 // the connection's in-memory SQLite database, each column declared with its Access type.
 #pragma once
 
+#include "import/db/ChildProcessRun.h"
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,9 +51,10 @@ protected:
     std::vector<CRefusedText> m_refusedTexts;
 };
 
-// An Access file (Jet 3, Jet 4, ACE) read with libmdb, in a child process for the table list and
-// for each table: a crash or a hang of libmdb on a damaged file is then a CADOException. Jet 3
-// text is taken as GBK unless MDB_JET3_CHARSET names another code page.
+// An Access file (Jet 3, Jet 4, ACE) read with libmdb in one reader process, started when the
+// file is opened and serving the table list and every table: a crash or a hang of libmdb on a
+// damaged file is then a CADOException, and a reader that ended is replaced for the next table.
+// Jet 3 text is taken as GBK unless MDB_JET3_CHARSET names another code page.
 class CMdbTableSource : public CADOTableSource
 {
 public:
@@ -62,14 +66,26 @@ public:
 
     const std::vector<std::string>& GetTableNames() const override { return m_names; }
     void CopyTable(const std::string& name, sqlite3* target) override;
+    // The process of the reader now serving the file; 0 when none is (or reading is in process).
+    pid_t ReaderId() const;
 
 private:
+    std::string Ask(const std::string& request, const std::string& what, const ChildSend& receive);
+
     std::string m_path;
     std::vector<std::string> m_names;
+    ChildServe m_serve;
+    ChildCpuBudget m_budget;
+    std::unique_ptr<ChildProcess> m_reader;
 };
 
-// The time a reader process of an Access file may take before it is stopped as hung: base
-// seconds plus seconds per megabyte of the file (10 and 2; lower for tests and fuzzing).
+// Reads Access files in this process instead of a reader process: only for measuring what the
+// reader process costs, never in an import (a damaged file can then crash or hang the host).
+void SetAccessReadInProcess(bool inProcess);
+
+// The processor time that the readers of an Access file may use together before they are
+// stopped as hung: base seconds plus seconds per megabyte of the file (10 and 2; lower for tests
+// and fuzzing). Processor time, not the time that passes: a busy machine stops no reader.
 void SetAccessReadTimeLimit(double baseSeconds, double secondsPerMegabyte);
 void ResetAccessReadTimeLimit();
 

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -389,7 +390,8 @@ std::string InsertSql(const std::string& name, size_t columns)
     return sql + ")";
 }
 
-// The time a reader may take before it is taken for hung, gathered in one place.
+// The processor time the readers of a file may use before they are taken for hung, gathered in
+// one place.
 struct ReadTimeLimit
 {
     double baseSeconds = 10;
@@ -402,7 +404,7 @@ ReadTimeLimit& TimeLimit()
     return limit;
 }
 
-// A reader's work is bounded by the file it reads: a generous time per megabyte of it.
+// The readers' work is bounded by the file they read: a generous time per megabyte of it.
 double TimeLimitFor(const std::string& path)
 {
     struct stat st;
@@ -432,10 +434,8 @@ private:
 };
 
 // Run in a reader process: the user tables' names, each ended by a zero byte.
-std::string ReadTableNames(const std::string& path)
+std::string ReadTableNames(MdbHandle* mdb)
 {
-    OpenedFile file(path);
-    MdbHandle* mdb = file.Handle();
     std::string names;
     for (unsigned i = 0; i < mdb->num_catalog; ++i) {
         MdbCatalogEntry* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
@@ -471,10 +471,8 @@ std::string EncodeColumns(MdbTableDef* table)
 }
 
 // Run in a reader process: sends the table's columns, then its rows.
-std::string ReadTable(const std::string& path, const std::string& name, const ChildSend& send)
+std::string ReadTable(MdbHandle* mdb, const std::string& path, const std::string& name, const ChildSend& send)
 {
-    OpenedFile file(path);
-    MdbHandle* mdb = file.Handle();
     MdbCatalogEntry* entry = mdb_get_catalogentry_by_name(mdb, name.c_str());
     if (!entry) throw LoadError("no table " + name + " in " + path);
     TableGuard guard;
@@ -487,6 +485,29 @@ std::string ReadTable(const std::string& path, const std::string& name, const Ch
     scan.CopyRows(encoder);
     encoder.Flush();
     return std::string();
+}
+
+// The requests a reader serves: the table list, or one table by name.
+const char kNamesRequest = 'N', kTableRequest = 'T';
+
+// What a reader does for each request, with the file opened by libmdb once, at the first
+// request, and kept open for the next ones.
+ChildServe FileReader(const std::string& path)
+{
+    std::shared_ptr<OpenedFile> file;
+    return [path, file](const std::string& request, const ChildSend& send) mutable {
+        if (!file) file = std::make_shared<OpenedFile>(path);
+        if (!request.empty() && request[0] == kTableRequest) return ReadTable(file->Handle(), path, request.substr(1), send);
+        return ReadTableNames(file->Handle());
+    };
+}
+
+// The readers of every file run in this process instead, for measuring what the reader
+// processes cost.
+bool& ReadInProcess()
+{
+    static bool inProcess = false;
+    return inProcess;
 }
 
 // The layer's end of a table copy: creates the table from the reader's first part and inserts
@@ -579,25 +600,39 @@ void SetAccessReadTimeLimit(double baseSeconds, double secondsPerMegabyte)
 
 void ResetAccessReadTimeLimit() { TimeLimit() = ReadTimeLimit(); }
 
-// libmdb runs only in reader processes: a file can make it crash or loop for ever in places
-// that no check from outside can reach (its catalogue read among them).
-CMdbTableSource::CMdbTableSource(const std::string& path, bool jet3) : m_path(path)
+void SetAccessReadInProcess(bool inProcess) { ReadInProcess() = inProcess; }
+
+// libmdb runs only in a reader process: a file can make it crash or loop for ever in places
+// that no check from outside can reach (its catalogue read among them). The reader is started
+// here, when the file is opened: a fork costs more the more the host holds, and the model is
+// not built yet.
+CMdbTableSource::CMdbTableSource(const std::string& path, bool jet3) : m_path(path), m_serve(FileReader(path))
 {
     // ETABS writes Chinese texts in the system code page; libmdb reads the choice when it opens.
     if (jet3) setenv("MDB_JET3_CHARSET", "CP936", 0);
-    m_names = SplitNames(
-        RunInChildProcess([&](const ChildSend&) { return ReadTableNames(path); }, TimeLimitFor(path), "the table list of " + path));
+    m_names = SplitNames(Ask(std::string(1, kNamesRequest), "the table list of " + path, ChildSend()));
 }
 
 CMdbTableSource::~CMdbTableSource() {}
+
+pid_t CMdbTableSource::ReaderId() const { return m_reader ? m_reader->Id() : 0; }
+
+// A reader that has ended (it crashed on a table, or was stopped) leaves the tables after that
+// one to a new reader, under the same budget.
+std::string CMdbTableSource::Ask(const std::string& request, const std::string& what, const ChildSend& receive)
+{
+    if (ReadInProcess()) return m_serve(request, receive ? receive : ChildSend([](const std::string&) {}));
+    m_budget.limitSeconds = TimeLimitFor(m_path);
+    if (!m_reader || !m_reader->Alive()) m_reader.reset(new ChildProcess(m_serve, m_budget));
+    return m_reader->Ask(request, what, receive);
+}
 
 void CMdbTableSource::CopyTable(const std::string& name, sqlite3* target)
 {
     SqlRun(target, "SAVEPOINT load_table");
     try {
         RowInserter inserter(target, name);
-        RunInChildProcess([&](const ChildSend& send) { return ReadTable(m_path, name, send); }, TimeLimitFor(m_path),
-                          "table " + name + " of " + m_path, [&](const std::string& part) { inserter.Receive(part); });
+        Ask(kTableRequest + name, "table " + name + " of " + m_path, [&](const std::string& part) { inserter.Receive(part); });
         SqlRun(target, "RELEASE load_table");
     } catch (...) {
         sqlite3_exec(target, "ROLLBACK TO load_table; RELEASE load_table", nullptr, nullptr, nullptr);

@@ -1,11 +1,12 @@
 // Access files are read by child processes: what the reader answers comes back, and a reader
-// that fails, crashes, quits or hangs ends in CADOException naming what it was reading, never
+// that fails, crashes, quits or spins ends in CADOException naming what it was reading, never
 // in a crash or a hang of the import. A file on which libmdb itself loops for ever shows it.
 #include "import/db/CADODataBase.h"
 #include "import/db/CADOException.h"
 #include "import/db/CADOStore.h"
 #include "import/db/CADOTableSource.h"
 #include "import/db/ChildProcessRun.h"
+#include "tests/support/DamagedFiles.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestData.h"
 
@@ -16,9 +17,7 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -50,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
     Ends, ReaderProcess,
     ::testing::Values(ReaderEnd{"Killed", [](const ChildSend&) { kill(getpid(), SIGKILL); return std::string(); }, "crashed (signal 9)"},
                       ReaderEnd{"Quits", [](const ChildSend&) -> std::string { std::exit(1); }, "ended with code 1"},
-                      ReaderEnd{"Hangs", [](const ChildSend&) -> std::string { for (;;) pause(); }, "took longer than 1 s"}),
+                      ReaderEnd{"Spins", [](const ChildSend&) -> std::string { for (volatile unsigned long n = 0;; n = n + 1) {} },
+                                "more than the 1 s that the readers of the file may use together, and was stopped"}),
     [](const ::testing::TestParamInfo<ReaderEnd>& c) { return std::string(c.param.name); });
 
 TEST(ReaderProcessAnswer, PartsInOrderThenTheAnswerAndTheReadersOwnErrorComeBackWhole)
@@ -90,22 +90,12 @@ TEST(ReaderProcessAnswer, AReceiverThatFailsStopsTheChild)
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
 }
 
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-// libmdb's catalogue read runs for minutes (parsing object properties without end) on this
-// copy of a shared file with 69 bytes put in one place; no check before the read can see it.
+// libmdb's catalogue read runs for minutes (parsing object properties without end) on this file.
 TEST(ReaderProcessHang, ACatalogueThatLibmdbCannotFinishIsStoppedAndReported)
 {
     RC_REQUIRE_ACCESS_FILE(original, "ucanaccess_githubIssue16.accdb");
-    std::string bytes = ReadAll(original);
-    ASSERT_GT(bytes.size(), 500288u);
-    bytes.insert(500288, 69, 'x');
+    const std::string bytes = CatalogueLoopCopy(ReadFileBytes(original));
+    ASSERT_FALSE(bytes.empty());
     TempFolder folder;
     std::string path = folder.Write("hang.accdb", bytes);
 
@@ -122,7 +112,7 @@ TEST(ReaderProcessHang, ACatalogueThatLibmdbCannotFinishIsStoppedAndReported)
     ResetAccessReadTimeLimit();
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
     EXPECT_NE(text.find("the table list of " + path), std::string::npos) << text;
-    EXPECT_NE(text.find("took longer than 2 s"), std::string::npos) << text;
+    EXPECT_NE(text.find("more than the 2 s that the readers of the file may use together"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -89,3 +89,12 @@ void Put16(std::string& bytes, size_t at, unsigned value)
     bytes[at] = static_cast<char>(value & 0xff);
     bytes[at + 1] = static_cast<char>(value >> 8);
 }
+
+std::string CatalogueLoopCopy(const std::string& originalBytes)
+{
+    const size_t at = 500288;
+    if (originalBytes.size() <= at) return std::string();
+    std::string bytes = originalBytes;
+    bytes.insert(at, 69, 'x');
+    return bytes;
+}

@@ -27,6 +27,11 @@ struct AccessTablePlace
 // The place of the table; no data pages when libmdb cannot find it.
 AccessTablePlace LocateAccessTable(const std::string& path, const char* table);
 
+// The bytes of a shared ACE file (ucanaccess_githubIssue16.accdb) with 69 bytes put into its
+// catalogue: libmdb's catalogue read then runs for minutes, writing warnings all the while, and no
+// check before the read can see it. Empty when the original is shorter than expected.
+std::string CatalogueLoopCopy(const std::string& originalBytes);
+
 // Little-endian 16-bit values in a file's bytes.
 unsigned Get16(const std::string& bytes, size_t at);
 void Put16(std::string& bytes, size_t at, unsigned value);
