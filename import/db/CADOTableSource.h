@@ -24,6 +24,17 @@ struct CRefusedText
 // design messages, which Access keeps in memo fields of at most 65,535 characters.
 const long kLongestText = 65535;
 
+// TRUE when UTF-8 text of that many bytes holds more than kLongestText characters (the bytes that
+// do not continue a character); only a long text is counted.
+inline bool IsOverLongText(const unsigned char* text, size_t bytes)
+{
+    if (bytes <= static_cast<size_t>(kLongestText)) return false;
+    long characters = 0;
+    for (size_t i = 0; i < bytes; ++i)
+        if ((text[i] & 0xC0) != 0x80) ++characters;
+    return characters > kLongestText;
+}
+
 class CADOTableSource
 {
 public:

@@ -515,7 +515,11 @@ bool& ReadInProcess()
 class RowInserter
 {
 public:
-    RowInserter(sqlite3* target, const std::string& name) : m_target(target), m_name(name) {}
+    // refused: where a text too long to load is recorded (it is held as null).
+    RowInserter(sqlite3* target, const std::string& name, std::vector<CRefusedText>& refused)
+        : m_target(target), m_name(name), m_refused(refused)
+    {
+    }
     ~RowInserter()
     {
         if (m_insert) sqlite3_finalize(m_insert);
@@ -527,6 +531,7 @@ public:
     {
         if (!m_insert) return CreateTable(part);
         for (size_t at = 0; at < part.size();) {
+            ++m_row;
             for (int c = 1; c <= m_columns; ++c) at = BindValue(part, at, c);
             if (sqlite3_step(m_insert) != SQLITE_DONE) throw SqlError();
             sqlite3_reset(m_insert);
@@ -560,6 +565,7 @@ private:
         if (columns.empty()) throw LoadError("table " + m_name + " has no columns");
         SqlRun(m_target, CreateTableSql(m_name, columns));
         m_columns = static_cast<int>(columns.size());
+        for (const auto& column : columns) m_columnNames.push_back(column.first);
         if (sqlite3_prepare_v2(m_target, InsertSql(m_name, columns.size()).c_str(), -1, &m_insert, nullptr) != SQLITE_OK)
             throw SqlError();
     }
@@ -574,8 +580,14 @@ private:
         case kWireText: {
             const uint32_t length = Take<uint32_t>(part, at);
             if (part.size() - at < length) throw Garbled();
-            // The part outlives the insert of the row: SQLite need not copy the text first.
-            sqlite3_bind_text(m_insert, index, part.data() + at, static_cast<int>(length), SQLITE_STATIC);
+            const char* text = part.data() + at;
+            if (IsOverLongText(reinterpret_cast<const unsigned char*>(text), length)) {
+                sqlite3_bind_null(m_insert, index);
+                m_refused.push_back(CRefusedText{m_name, m_columnNames[index - 1], m_row});
+            } else {
+                // The part outlives the insert of the row: SQLite need not copy the text first.
+                sqlite3_bind_text(m_insert, index, text, static_cast<int>(length), SQLITE_STATIC);
+            }
             at += length;
             break;
         }
@@ -586,8 +598,11 @@ private:
 
     sqlite3* m_target;
     std::string m_name;
+    std::vector<CRefusedText>& m_refused;
     sqlite3_stmt* m_insert = nullptr;
     int m_columns = 0;
+    std::vector<std::string> m_columnNames;
+    long m_row = 0;
 };
 
 }  // namespace
@@ -630,11 +645,14 @@ std::string CMdbTableSource::Ask(const std::string& request, const std::string& 
 void CMdbTableSource::CopyTable(const std::string& name, sqlite3* target)
 {
     SqlRun(target, "SAVEPOINT load_table");
+    const size_t refusedBefore = m_refusedTexts.size();
     try {
-        RowInserter inserter(target, name);
+        RowInserter inserter(target, name, m_refusedTexts);
         Ask(kTableRequest + name, "table " + name + " of " + m_path, [&](const std::string& part) { inserter.Receive(part); });
         SqlRun(target, "RELEASE load_table");
     } catch (...) {
+        // Nothing of the table stays behind, its refused cells included.
+        m_refusedTexts.resize(refusedBefore);
         sqlite3_exec(target, "ROLLBACK TO load_table; RELEASE load_table", nullptr, nullptr, nullptr);
         throw;
     }

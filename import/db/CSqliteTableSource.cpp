@@ -164,21 +164,10 @@ std::string ColumnList(const std::vector<SourceColumn>& columns)
 
 const char kTextLimitFunction[] = "rc_text_within_limit";
 
-// The number of characters of UTF-8 text: its bytes that do not continue a character.
-long Utf8Characters(const unsigned char* text, int bytes)
-{
-    long characters = 0;
-    for (int i = 0; i < bytes; ++i)
-        if ((text[i] & 0xC0) != 0x80) ++characters;
-    return characters;
-}
-
 bool IsTooLongText(sqlite3_value* value)
 {
     if (sqlite3_value_type(value) != SQLITE_TEXT) return false;
-    const int bytes = sqlite3_value_bytes(value);
-    // Fewer bytes than the limit's characters are fewer characters; only a long value is counted.
-    return bytes > kLongestText && Utf8Characters(sqlite3_value_text(value), bytes) > kLongestText;
+    return IsOverLongText(sqlite3_value_text(value), static_cast<size_t>(sqlite3_value_bytes(value)));
 }
 
 // The copy's SQL function: the cell as it is, or null (counted) for text that is too long.
