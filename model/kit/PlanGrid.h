@@ -40,6 +40,8 @@ private:
     static bool Meets(const Box& a, const Box& b);
     static int64_t Key(int64_t cx, int64_t cy);
     void QueryAll(const Box& query, std::vector<int>& out) const;
+    // Whether the cells' answer is the one a test of every item gives (the cache checks).
+    bool AgreesWithAll(const Box& query, const std::vector<int>& answer) const;
 
     double m_cellSize;
     std::vector<Box> m_boxes;

@@ -108,7 +108,8 @@ bool RbAxisNodeMap::AgreesWithMap(int id, const CPoint2d* indexed) const
     CPoint2d stored;
     if (!CMap::Lookup(id, stored)) return indexed == nullptr;
     // Bit for bit: a point read from a damaged archive may hold a NaN.
-    return indexed != nullptr && std::memcmp(&stored, indexed, sizeof(stored)) == 0;
+    return indexed != nullptr && std::memcmp(&stored.x, &indexed->x, sizeof(double)) == 0 &&
+           std::memcmp(&stored.y, &indexed->y, sizeof(double)) == 0;
 }
 
 BOOL RbAxisNodeMap::Lookup(int id, CPoint2d& point) const
