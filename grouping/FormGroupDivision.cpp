@@ -1,6 +1,7 @@
 #include "grouping/FormGroupDivision.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -43,10 +44,17 @@ public:
             m_now = 1;
         }
     }
-    void Mark(int identity) { m_stamps[static_cast<size_t>(identity)] = m_now; }
-    bool Has(int identity) const { return m_stamps[static_cast<size_t>(identity)] == m_now; }
+    // Identities are numbered 0 .. identities - 1 by the caller.
+    void Mark(int identity) { m_stamps[Slot(identity)] = m_now; }
+    bool Has(int identity) const { return m_stamps[Slot(identity)] == m_now; }
 
 private:
+    size_t Slot(int identity) const
+    {
+        assert(identity >= 0 && static_cast<size_t>(identity) < m_stamps.size());
+        return static_cast<size_t>(identity);
+    }
+
     std::vector<unsigned> m_stamps;
     unsigned m_now = 1;
 };

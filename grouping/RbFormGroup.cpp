@@ -10,8 +10,10 @@
 #include "model/members/RbColumn.h"
 #include "model/structure/RbStory.h"
 #include "model/structure/RbStructure.h"
+#include "platform/CacheCheck.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 std::vector<std::unique_ptr<tagGRP>> RbFormGroup::m_arRefs;
@@ -136,6 +138,8 @@ int RbFormGroup::Initialize(RbMerge* merge, int)
         m_refIndex.emplace(RefKey(record->id), m_arRefs.size());
         m_arRefs.push_back(std::move(record));
     }
+    // One record per item of the merge; the index holds each member once, at its first record.
+    assert(static_cast<int>(m_arRefs.size()) == merge->Num() && m_refIndex.size() <= m_arRefs.size());
     m_bInitialized = 1;
     return static_cast<int>(m_arRefs.size());
 }
@@ -189,7 +193,21 @@ tagTAG_ID& RbFormGroup::operator[](int i)
 float* RbFormGroup::GetData(tagTAG_ID id) const
 {
     auto found = m_refIndex.find(RefKey(id));
-    return found != m_refIndex.end() ? m_arRefs[found->second]->pValues.get() : nullptr;
+    float* values = nullptr;
+    if (found != m_refIndex.end()) {
+        assert(found->second < m_arRefs.size());
+        values = m_arRefs[found->second]->pValues.get();
+    }
+    RC_CHECK_CACHE("form group table index", values == SearchData(id));
+    return values;
+}
+
+float* RbFormGroup::SearchData(const tagTAG_ID& id)
+{
+    for (const std::unique_ptr<tagGRP>& record : m_arRefs)
+        if (record->id == id)
+            return record->pValues.get();
+    return nullptr;
 }
 
 // ---- Set operations ----
@@ -338,7 +356,10 @@ int RbFormGroup::DivideByGroup(double tolerance, CArray<RbFormGroup*, RbFormGrou
         member.values = row != nullptr ? row : zeros.data();
         member.identity = identities.emplace(RefKey(m_arMembers[m]), static_cast<int>(identities.size())).first->second;
     }
+    const int before = parts.GetSize();
+    int placed = 0;
     for (const std::vector<int>& places : DivideMembers(members, static_cast<int>(identities.size()), m_nLenOfAs, tolerance)) {
+        placed += static_cast<int>(places.size());
         RbFormGroup* part = new RbFormGroup;
         part->m_bInitialized = m_bInitialized;
         part->m_arMembers.SetSize(static_cast<int>(places.size()));
@@ -346,5 +367,9 @@ int RbFormGroup::DivideByGroup(double tolerance, CArray<RbFormGroup*, RbFormGrou
             part->m_arMembers[static_cast<int>(p)] = m_arMembers[places[p]];
         parts.Add(part);
     }
+    // Every member ends in exactly one part; no more parts than members.
+    assert(placed == Count() && parts.GetSize() - before <= Count());
+    (void)before;
+    (void)placed;
     return parts.GetSize();
 }

@@ -92,14 +92,17 @@ protected:
     // Maximun(i) of every value in turn, each member's record found once.
     std::vector<float> Maxima() const;
 
-    // The process-wide table.
+private:
+    // The process-wide table, changed by Initialize and FreeArray only.
     static std::vector<std::unique_ptr<tagGRP>> m_arRefs;
     // The place in m_arRefs of the first record of each member, kept with it, so that GetData
-    // answers as a search of the table from its start would.
+    // answers as a search of the table from its start would (compared with that search in builds
+    // with the cache checks on).
     static std::unordered_map<uint64_t, size_t> m_refIndex;
     static int m_nLenOfAs;
 
-private:
+    // GetData's search of the table from its start, without the index.
+    static float* SearchData(const tagTAG_ID& id);
     float ValueOf(const tagTAG_ID& id, int i) const;
     // The record's values of each member in turn (null for a member without one).
     std::vector<const float*> Rows() const;

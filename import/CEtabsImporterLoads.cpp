@@ -13,6 +13,7 @@
 #include "model/structure/CPointLoadsData.h"
 #include "model/structure/RbStory.h"
 #include "model/structure/RbStructure.h"
+#include "platform/CacheCheck.h"
 
 #include <string>
 #include <unordered_map>
@@ -54,6 +55,7 @@ public:
             m_lastLine = line;
             m_lastIsBeam = BeamNamesOf(found).count(UpperKey(line)) != 0;
         }
+        RC_CHECK_CACHE("importer beam names of the story", m_lastIsBeam == HasSpanNamed(*found, line));
         return m_lastIsBeam ? found : nullptr;
     }
     // The type of the first load case of that name (byte for byte); empty for an unknown case.
@@ -75,6 +77,15 @@ private:
     {
         text.MakeUpper();
         return Key(text);
+    }
+    // The search that the story's name set stands for.
+    static bool HasSpanNamed(RbStory& story, const CString& line)
+    {
+        const std::string key = UpperKey(line);
+        CMyArray<RbBeamSpan*, RbBeamSpan*>& spans = story.GetBeamSpanArray();
+        for (int i = 0; i < spans.GetSize(); ++i)
+            if (spans[i] && UpperKey(spans[i]->GetName()) == key) return true;
+        return false;
     }
     const std::unordered_set<std::string>& BeamNamesOf(RbStory* story)
     {

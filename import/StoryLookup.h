@@ -1,7 +1,8 @@
 // CStoryLookup: the story that a table row names, found as the model finds it (the first story
 // whose name equals the name without ASCII case, RbStructure::GetStoryIndexByName), for the steps
 // that ask for the story of every row. The tables list their rows story by story, so the last name
-// asked is kept with its answer; the structure's stories must stay as they are while it is in use.
+// asked is kept with its answer; the structure's stories must stay as they are while it is in use
+// (checked in builds with the cache checks on, platform/CacheCheck.h).
 #pragma once
 
 #include "model/structure/RbStructure.h"

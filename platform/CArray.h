@@ -35,13 +35,13 @@ public:
     // Empties the array and frees the buffer; the grow-by setting stays.
     void RemoveAll() { SetSize(0, -1); }
 
-    // Element access: indices are not checked (0 <= i < GetSize()).
-    const TYPE& GetAt(int nIndex) const { return m_pData[nIndex]; }
-    void SetAt(int nIndex, ARG_TYPE newElement) { m_pData[nIndex] = newElement; }
-    TYPE& ElementAt(int nIndex) { return m_pData[nIndex]; }
-    const TYPE& ElementAt(int nIndex) const { return m_pData[nIndex]; }
-    const TYPE& operator[](int nIndex) const { return m_pData[nIndex]; }
-    TYPE& operator[](int nIndex) { return m_pData[nIndex]; }
+    // Element access: 0 <= i < GetSize(), asserted only.
+    const TYPE& GetAt(int nIndex) const { return m_pData[Checked(nIndex)]; }
+    void SetAt(int nIndex, ARG_TYPE newElement) { m_pData[Checked(nIndex)] = newElement; }
+    TYPE& ElementAt(int nIndex) { return m_pData[Checked(nIndex)]; }
+    const TYPE& ElementAt(int nIndex) const { return m_pData[Checked(nIndex)]; }
+    const TYPE& operator[](int nIndex) const { return m_pData[Checked(nIndex)]; }
+    TYPE& operator[](int nIndex) { return m_pData[Checked(nIndex)]; }
     // Contiguous storage: stays valid until the array next grows, shrinks to 0 or is freed.
     const TYPE* GetData() const { return m_pData; }
     TYPE* GetData() { return m_pData; }
@@ -73,6 +73,11 @@ protected:
     int m_nGrowBy = 0;
 
 private:
+    int Checked(int nIndex) const
+    {
+        assert(nIndex >= 0 && nIndex < m_nSize);
+        return nIndex;
+    }
     static TYPE* Allocate(int count)
     {
         return static_cast<TYPE*>(::operator new(static_cast<size_t>(count) * sizeof(TYPE)));

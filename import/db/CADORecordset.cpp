@@ -6,9 +6,11 @@
 #include "import/db/CADOException.h"
 #include "import/db/CADORowSource.h"
 #include "import/db/StatementCell.h"
+#include "platform/CacheCheck.h"
 #include "platform/Encoding.h"
 #include "platform/Runtime.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -73,14 +75,6 @@ inline bool CellNumber(const CADOCell& cell, double& number)
     case CADOCell::Text: return TextNumber(cell, number);
     default: return false;
     }
-}
-
-// FNV-1a over the name's bytes.
-size_t NameHash(const char* name)
-{
-    uint64_t hash = 14695981039346656037ull;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; ++p) hash = (hash ^ *p) * 1099511628211ull;
-    return static_cast<size_t>(hash);
 }
 
 LONG TruncateToLong(double d)
@@ -212,7 +206,6 @@ BOOL CADORecordset::OpenText(const CString& sql)
 {
     if (!m_pConnection) throw CADOException(CADOException::errGeneric, "the row set has no connection");
     m_knownColumns.clear();
-    m_nKnownColumns = 0;
     m_pRowStatement = nullptr;
     m_pRows = m_pConnection->Query(sql);
     m_nNextColumn = 0;
@@ -263,6 +256,7 @@ void CADORecordset::RequireOpen() const
 
 void CADORecordset::SetPosition(long row)
 {
+    assert(m_pRows);
     m_nPosition = row;
     m_bBOF = row < 0;
     m_bEOF = !m_bBOF && !m_pRows->HasRow(row);
@@ -340,49 +334,34 @@ long CADORecordset::GetRecordCount()
 int CADORecordset::FindColumn(const char* name)
 {
     if (!IsOpen()) throw CADOException(CADOException::errGeneric, kClosedText);
-    const size_t hash = NameHash(name);
-    int column;
-    if (const CKnownColumn* known = FindKnownColumn(name, hash)) {
-        column = known->column;
+    auto known = m_knownColumns.find(name);
+    if (known != m_knownColumns.end()) {
+        const int column = known->second;
+        RC_CHECK_CACHE("recordset column names", column == OnlyColumnNamed(name));
         const int columns = m_pRows->GetColumnCount();
         m_nNextColumn = column + 1 < columns ? column + 1 : 0;
-    } else {
-        column = SearchColumn(name);
-        RememberIfUnique(name, hash, column);
+        return column;
     }
+    const int column = SearchColumn(name);
+    if (OnlyColumnNamed(name) == column) m_knownColumns.emplace(name, column);
     return column;
 }
 
-const CADORecordset::CKnownColumn* CADORecordset::FindKnownColumn(const char* name, size_t hash) const
+int CADORecordset::OnlyColumnNamed(const char* name) const
 {
-    if (m_knownColumns.empty()) return nullptr;
-    const size_t mask = m_knownColumns.size() - 1;
-    for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        const CKnownColumn& entry = m_knownColumns[i];
-        if (entry.column < 0) return nullptr;
-        if (entry.hash == hash && std::strcmp(entry.name.c_str(), name) == 0) return &entry;
+    int only = -1;
+    const int columns = m_pRows->GetColumnCount();
+    for (int c = 0; c < columns; ++c) {
+        if (_mbsicmp(m_pRows->GetColumnName(c).c_str(), name) != 0) continue;
+        if (only >= 0) return -1;
+        only = c;
     }
+    return only;
 }
 
-void CADORecordset::RememberIfUnique(const char* name, size_t hash, int column)
+bool CADORecordset::RowStatementHolds() const
 {
-    const int columns = m_pRows->GetColumnCount();
-    for (int c = 0; c < columns; ++c)
-        if (c != column && _mbsicmp(m_pRows->GetColumnName(c).c_str(), name) == 0) return;
-    if (m_knownColumns.empty()) {
-        size_t size = 16;
-        while (size < static_cast<size_t>(columns) * 4) size *= 2;
-        m_knownColumns.resize(size);
-    }
-    // Kept at most half full, so that a search always meets an empty slot; further names search.
-    if (2 * (m_nKnownColumns + 1) > m_knownColumns.size()) return;
-    const size_t mask = m_knownColumns.size() - 1;
-    size_t i = hash & mask;
-    while (m_knownColumns[i].column >= 0) i = (i + 1) & mask;
-    m_knownColumns[i].name = name;
-    m_knownColumns[i].hash = hash;
-    m_knownColumns[i].column = column;
-    ++m_nKnownColumns;
+    return m_pRows && !m_bBOF && !m_bEOF && m_pRows->StatementStandingOn(m_nPosition) == m_pRowStatement;
 }
 
 int CADORecordset::SearchColumn(const char* name)
@@ -403,9 +382,12 @@ int CADORecordset::SearchColumn(const char* name)
 
 inline CADOCell CADORecordset::CurrentCell(int column, CADOFieldKind& kind) const
 {
+    // Columns come from FindColumn of this opening.
+    assert(column >= 0 && static_cast<size_t>(column) < m_columnKinds.size());
     // Reading forward, the statement holds the row: no check of the row and no call through the
     // source per field.
     if (m_pRowStatement) {
+        RC_CHECK_CACHE("recordset row statement", RowStatementHolds());
         kind = m_columnKinds[column];
         return ReadStatementCell(m_pRowStatement, column);
     }

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CADOCommand;
@@ -96,17 +97,10 @@ private:
     void DescribeColumns();
     void TrackRow();
     int SearchColumn(const char* name);
-    // A name that matches exactly one column without case has the same answer wherever the
-    // search starts: such names are answered from a table kept for the opening (emptied at every
-    // open); the others go through the search, which rotates from m_nNextColumn.
-    struct CKnownColumn
-    {
-        std::string name;
-        size_t hash = 0;
-        int column = -1;
-    };
-    const CKnownColumn* FindKnownColumn(const char* name, size_t hash) const;
-    void RememberIfUnique(const char* name, size_t hash, int column);
+    // The column that a name matches without case when it matches exactly one; -1 otherwise.
+    int OnlyColumnNamed(const char* name) const;
+    // Whether the statement kept for the current row is the one the source stands on there.
+    bool RowStatementHolds() const;
 
     std::shared_ptr<CADOConnection> m_pConnection;
     std::unique_ptr<CADORowSource> m_pRows;
@@ -121,8 +115,10 @@ private:
     std::vector<bool> m_takesSingle;           // whether the float reader takes the column
     int m_nNextColumn = 0;  // where the next name lookup starts: readers ask for columns in order
     long m_nOpenSerial = 0;
-    std::vector<CKnownColumn> m_knownColumns;  // open addressing; a power of two in size, or empty
-    size_t m_nKnownColumns = 0;
+    // The names that match exactly one column without case have the same answer wherever the
+    // search starts: they are answered from this table, kept for the opening (emptied at every
+    // open); the others go through the search, which rotates from m_nNextColumn.
+    std::unordered_map<std::string, int> m_knownColumns;
 };
 
 // The text that _gcvt writes for a value with the given number of significant digits

@@ -7,6 +7,7 @@
 #include "model/kit/CQuilArray.h"
 #include "platform/CString.h"
 
+#include <cassert>
 #include <type_traits>
 
 // TYPE is a pointer to a class with GetName() (text) and GetID() (int) for the two searches.
@@ -40,6 +41,7 @@ private:
 template <class TYPE, class ARG_TYPE>
 void CMyArray<TYPE, ARG_TYPE>::DeleteRange(int first, int end)
 {
+    assert(0 <= first && first <= end && end <= this->m_nSize);
     for (int i = first; i < end; ++i) {
         TYPE element = this->m_pData[i];
         this->m_pData[i] = nullptr;

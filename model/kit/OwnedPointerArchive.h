@@ -6,6 +6,8 @@
 #include "platform/CArchive.h"
 #include "platform/CArray.h"
 
+#include <cassert>
+
 // Deletes every element of an owning pointer array and empties it.
 template <class T, class A>
 void DeleteOwnedPointers(CArray<T*, A>& array)
@@ -25,6 +27,7 @@ void TakeOwnedPointers(CArray<T*, A>& target, CArray<T*, B>& source)
         target.Add(element);
     }
     source.RemoveAll();
+    assert(source.GetSize() == 0);
 }
 
 // Reads a 4-byte count and that many blocks (each at least minBytes long) into target, each element
@@ -48,7 +51,9 @@ void LoadOwnedPointers(CArchive& ar, WORD version, CArray<T*, A>& target, int mi
         DeleteOwnedPointers(loaded);
         throw;
     }
+    assert(loaded.GetSize() == count);
     TakeOwnedPointers(target, loaded);
+    assert(target.GetSize() == count);
 }
 
 // The same with each element made by new T.

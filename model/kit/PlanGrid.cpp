@@ -1,5 +1,7 @@
 #include "model/kit/PlanGrid.h"
 
+#include "platform/CacheCheck.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -91,4 +93,12 @@ void PlanGrid::Query(double x1, double y1, double x2, double y2, std::vector<int
         if (Meets(m_boxes[item], query)) out.push_back(item);
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
+    RC_CHECK_CACHE("plan grid cells", AgreesWithAll(query, out));
+}
+
+bool PlanGrid::AgreesWithAll(const Box& query, const std::vector<int>& answer) const
+{
+    std::vector<int> all;
+    QueryAll(query, all);
+    return all == answer;
 }

@@ -3,6 +3,7 @@
 // answers, in ascending order and each once, every item whose box meets the query box.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -11,7 +12,7 @@ class PlanGrid
 {
 public:
     // cellSize in the plan's units (millimetres), above 0.
-    explicit PlanGrid(double cellSize) : m_cellSize(cellSize) {}
+    explicit PlanGrid(double cellSize) : m_cellSize(cellSize) { assert(cellSize > 0.0); }
 
     // Adds the next item, numbered Count() before the call, with its box (min corner first; the
     // corners may come in any order). A box that is not finite meets every query.
@@ -39,6 +40,8 @@ private:
     static bool Meets(const Box& a, const Box& b);
     static int64_t Key(int64_t cx, int64_t cy);
     void QueryAll(const Box& query, std::vector<int>& out) const;
+    // Whether the cells' answer is the one a test of every item gives (the cache checks).
+    bool AgreesWithAll(const Box& query, const std::vector<int>& answer) const;
 
     double m_cellSize;
     std::vector<Box> m_boxes;

@@ -3,9 +3,11 @@
 #include "model/kit/GeUtils.h"
 #include "platform/CArchive.h"
 #include "platform/CRect.h"
+#include "platform/CacheCheck.h"
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -93,20 +95,38 @@ BOOL RbAxisNodeMap::RemoveKey(int id)
     return CMap::RemoveKey(id);
 }
 
-BOOL RbAxisNodeMap::Lookup(int id, CPoint2d& point) const
+const CPoint2d* RbAxisNodeMap::Indexed(int id) const
 {
     auto found = m_index.find(id);
-    if (found == m_index.end()) return FALSE;
-    point = *found->second;
+    const CPoint2d* point = found != m_index.end() ? found->second : nullptr;
+    RC_CHECK_CACHE("axis node id index", AgreesWithMap(id, point));
+    return point;
+}
+
+bool RbAxisNodeMap::AgreesWithMap(int id, const CPoint2d* indexed) const
+{
+    if (m_index.size() != static_cast<size_t>(GetCount())) return false;
+    CPoint2d stored;
+    if (!CMap::Lookup(id, stored)) return indexed == nullptr;
+    // Bit for bit: a point read from a damaged archive may hold a NaN.
+    return indexed != nullptr && std::memcmp(&stored.x, &indexed->x, sizeof(double)) == 0 &&
+           std::memcmp(&stored.y, &indexed->y, sizeof(double)) == 0;
+}
+
+BOOL RbAxisNodeMap::Lookup(int id, CPoint2d& point) const
+{
+    const CPoint2d* found = Indexed(id);
+    if (found == nullptr) return FALSE;
+    point = *found;
     return TRUE;
 }
 
 int RbAxisNodeMap::GetPointOfId(int id, CPoint2d* out) const
 {
-    auto found = m_index.find(id);
-    if (found == m_index.end()) return 0;
-    out->x = found->second->x;
-    out->y = found->second->y;
+    const CPoint2d* found = Indexed(id);
+    if (found == nullptr) return 0;
+    out->x = found->x;
+    out->y = found->y;
     return 1;
 }
 

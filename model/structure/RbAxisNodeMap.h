@@ -59,6 +59,11 @@ public:
 private:
     // The entry's point, where the map keeps it (entries stay in place until they are removed).
     CPoint2d& Store(int id);
+    // The index's answer for id (null when absent), compared with the map's own search in builds
+    // with the cache checks on (platform/CacheCheck.h); a change made through the base map's
+    // operations, which the index does not follow, stops there with the index's name.
+    const CPoint2d* Indexed(int id) const;
+    bool AgreesWithMap(int id, const CPoint2d* indexed) const;
 
     int m_nMaxId;
     std::unordered_map<int, CPoint2d*> m_index;

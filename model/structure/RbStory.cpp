@@ -17,6 +17,7 @@
 #include "model/structure/RbStructure.h"
 #include "model/structure/RbWallBody.h"
 #include "platform/CArchive.h"
+#include "platform/CacheCheck.h"
 #include "platform/CException.h"
 #include "platform/CRect.h"
 #include "wallcolumns/RbLWallColumn.h"
@@ -32,7 +33,9 @@
 #include "wallcolumns/RbXLWallColumn.h"
 #include "wallcolumns/RbXTWallColumn.h"
 
+#include <cassert>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -126,32 +129,45 @@ RbStory::~RbStory()
 }
 
 // ---------------------------------------------------------------------------------------------
-// The index of the column rectangles
+// The indexes of the look-up scopes
+//
+// Each index says where its scope keeps it (Slot), how it is made (Make: null when it cannot be)
+// and the name the cache checks give it.
 
 // The rectangles of the story's columns whose nodes are in the map, in array order, and a grid of
 // them: a point is tested only against the rectangles near it, the first in array order winning.
 struct RbStory::ColumnIndex
 {
+    static constexpr const char* kName = "story column rectangles";
     std::vector<CRect> rects;
     std::vector<int> ids;
     PlanGrid grid{kColumnCellSize};
 
-    ColumnIndex(const CMyArray<RbColumn*, RbColumn*>& columns, const RbAxisNodeMap& map)
+    static std::unique_ptr<ColumnIndex>& Slot(RbStory& story) { return story.m_pColumnIndex; }
+
+    static std::unique_ptr<ColumnIndex> Make(const RbStory& story)
     {
+        if (story.m_pOwner == nullptr)
+            return nullptr;
+        std::unique_ptr<ColumnIndex> index(new ColumnIndex);
+        const CMyArray<RbColumn*, RbColumn*>& columns = story.m_arColumns;
         for (int i = 0; i < columns.GetSize(); ++i) {
             CRect rect;
-            if (columns[i] == nullptr || !ColumnRect(*columns[i], map, rect))
+            if (columns[i] == nullptr || !ColumnRect(*columns[i], story.m_pOwner->m_mapAxisNode, rect))
                 continue;
-            grid.Insert(rect.left, rect.top, rect.right, rect.bottom);
-            rects.push_back(rect);
-            ids.push_back(columns[i]->GetID());
+            index->grid.Insert(rect.left, rect.top, rect.right, rect.bottom);
+            index->rects.push_back(rect);
+            index->ids.push_back(columns[i]->GetID());
         }
+        assert(index->rects.size() == index->ids.size());
+        return index;
     }
 
     int ColumnAt(const CPoint& probe) const
     {
         std::vector<int> near;
         grid.Query(probe.x, probe.y, probe.x, probe.y, near);
+        // The grid answers in insertion order, so the first hit is the first column in array order.
         for (int item : near)
             if (rects[static_cast<size_t>(item)].PtInRect(probe))
                 return ids[static_cast<size_t>(item)];
@@ -159,94 +175,106 @@ struct RbStory::ColumnIndex
     }
 };
 
-RbStory::ColumnIndexScope::ColumnIndexScope(RbStory& story) : m_story(story), m_owner(false)
-{
-    if (story.m_pColumnIndex || story.m_pOwner == nullptr)
-        return;
-    story.m_pColumnIndex.reset(new ColumnIndex(story.m_arColumns, story.m_pOwner->m_mapAxisNode));
-    m_owner = true;
-}
-
-RbStory::ColumnIndexScope::~ColumnIndexScope()
-{
-    if (m_owner)
-        m_story.m_pColumnIndex.reset();
-}
+namespace {
 
 // The place of the first member of each id in a list.
-struct RbStory::MemberIdIndex
+template <class T>
+void FillPlaces(const CMyArray<T*, T*>& list, std::unordered_map<int, int>& places)
 {
-    std::unordered_map<int, int> columns;
-    std::unordered_map<int, int> groups;
+    places.reserve(static_cast<size_t>(list.GetSize()));
+    for (int i = 0; i < list.GetSize(); ++i)
+        if (list[i] != nullptr)
+            places.emplace(list[i]->GetID(), i);   // the first of an id stays
+}
 
-    template <class T>
-    static void Fill(const CMyArray<T*, T*>& list, std::unordered_map<int, int>& places)
-    {
-        places.reserve(static_cast<size_t>(list.GetSize()));
-        for (int i = 0; i < list.GetSize(); ++i)
-            if (list[i] != nullptr)
-                places.emplace(list[i]->GetID(), i);   // the first of an id stays
-    }
+int FindPlace(const std::unordered_map<int, int>& places, int id)
+{
+    auto found = places.find(id);
+    return found != places.end() ? found->second : -1;
+}
 
-    static int Find(const std::unordered_map<int, int>& places, int id)
+}  // namespace
+
+struct RbStory::SpanIdIndex
+{
+    static constexpr const char* kName = "story span ids";
+    std::unordered_map<int, int> spans;
+
+    static std::unique_ptr<SpanIdIndex>& Slot(RbStory& story) { return story.m_pSpanIdIndex; }
+
+    static std::unique_ptr<SpanIdIndex> Make(const RbStory& story)
     {
-        auto found = places.find(id);
-        return found != places.end() ? found->second : -1;
+        std::unique_ptr<SpanIdIndex> index(new SpanIdIndex);
+        FillPlaces(story.m_arBeamSpans, index->spans);
+        return index;
     }
 };
 
-RbStory::SpanIdIndexScope::SpanIdIndexScope(RbStory& story) : m_story(story), m_owner(false)
+struct RbStory::MemberIdIndex
 {
-    if (story.m_pSpanIdIndex)
+    static constexpr const char* kName = "story column and beam-group ids";
+    std::unordered_map<int, int> columns;
+    std::unordered_map<int, int> groups;
+
+    static std::unique_ptr<MemberIdIndex>& Slot(RbStory& story) { return story.m_pMemberIdIndex; }
+
+    static std::unique_ptr<MemberIdIndex> Make(const RbStory& story)
+    {
+        std::unique_ptr<MemberIdIndex> index(new MemberIdIndex);
+        FillPlaces(story.m_arColumns, index->columns);
+        FillPlaces(story.m_arBeamGroups, index->groups);
+        return index;
+    }
+};
+
+template <class Index>
+RbStory::IndexScope<Index>::IndexScope(RbStory& story) : m_story(story), m_owner(false)
+{
+    std::unique_ptr<Index>& slot = Index::Slot(story);
+    if (slot)
         return;
-    std::unique_ptr<std::unordered_map<int, int>> index(new std::unordered_map<int, int>);
-    MemberIdIndex::Fill(story.m_arBeamSpans, *index);
-    story.m_pSpanIdIndex = std::move(index);
-    m_owner = true;
+    slot = Index::Make(story);
+    m_owner = slot != nullptr;
 }
 
-RbStory::SpanIdIndexScope::~SpanIdIndexScope()
+template <class Index>
+RbStory::IndexScope<Index>::~IndexScope()
 {
-    if (m_owner)
-        m_story.m_pSpanIdIndex.reset();
+    if (m_owner) {
+        assert(Index::Slot(m_story) != nullptr);
+        Index::Slot(m_story).reset();
+    }
 }
+
+template class RbStory::IndexScope<RbStory::ColumnIndex>;
+template class RbStory::IndexScope<RbStory::SpanIdIndex>;
+template class RbStory::IndexScope<RbStory::MemberIdIndex>;
 
 int RbStory::FindBeamSpanIndex(int id) const
 {
     if (!m_pSpanIdIndex)
         return m_arBeamSpans.FindIndexByID(id);
-    return MemberIdIndex::Find(*m_pSpanIdIndex, id);
-}
-
-RbStory::MemberIdIndexScope::MemberIdIndexScope(RbStory& story) : m_story(story), m_owner(false)
-{
-    if (story.m_pMemberIdIndex)
-        return;
-    std::unique_ptr<MemberIdIndex> index(new MemberIdIndex);
-    MemberIdIndex::Fill(story.m_arColumns, index->columns);
-    MemberIdIndex::Fill(story.m_arBeamGroups, index->groups);
-    story.m_pMemberIdIndex = std::move(index);
-    m_owner = true;
-}
-
-RbStory::MemberIdIndexScope::~MemberIdIndexScope()
-{
-    if (m_owner)
-        m_story.m_pMemberIdIndex.reset();
+    const int place = FindPlace(m_pSpanIdIndex->spans, id);
+    RC_CHECK_CACHE(SpanIdIndex::kName, place == m_arBeamSpans.FindIndexByID(id));
+    return place;
 }
 
 int RbStory::FindColumnIndex(int id) const
 {
     if (!m_pMemberIdIndex)
         return m_arColumns.FindIndexByID(id);
-    return MemberIdIndex::Find(m_pMemberIdIndex->columns, id);
+    const int place = FindPlace(m_pMemberIdIndex->columns, id);
+    RC_CHECK_CACHE(MemberIdIndex::kName, place == m_arColumns.FindIndexByID(id));
+    return place;
 }
 
 int RbStory::FindBeamGroupIndex(int id) const
 {
     if (!m_pMemberIdIndex)
         return m_arBeamGroups.FindIndexByID(id);
-    return MemberIdIndex::Find(m_pMemberIdIndex->groups, id);
+    const int place = FindPlace(m_pMemberIdIndex->groups, id);
+    RC_CHECK_CACHE(MemberIdIndex::kName, place == m_arBeamGroups.FindIndexByID(id));
+    return place;
 }
 
 void RbStory::clear()
@@ -324,8 +352,16 @@ int RbStory::HasColumn(int nodeId) const
 int RbStory::HasColumn(CPoint2d pt) const
 {
     CPoint probe(TruncCoord(pt.x), TruncCoord(pt.y));
-    if (m_pColumnIndex)
-        return m_pColumnIndex->ColumnAt(probe);
+    if (m_pColumnIndex) {
+        const int id = m_pColumnIndex->ColumnAt(probe);
+        RC_CHECK_CACHE(ColumnIndex::kName, id == SearchColumnAt(probe));
+        return id;
+    }
+    return SearchColumnAt(probe);
+}
+
+int RbStory::SearchColumnAt(const CPoint& probe) const
+{
     if (m_pOwner == nullptr)
         return 0;
     for (int i = 0; i < m_arColumns.GetSize(); ++i) {

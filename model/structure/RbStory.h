@@ -13,10 +13,10 @@
 
 #include <initializer_list>
 #include <memory>
-#include <unordered_map>
 
 class CArchive;
 class CDistributedLoadData;
+class CPoint;
 class CPointLoadsData;
 class RbBasic;
 class RbBeamGroup;
@@ -152,57 +152,45 @@ public:
     // position; the rectangle's lower edges belong to it, its upper edges do not.
     int HasColumn(int nodeId) const;
     int HasColumn(CPoint2d pt) const;
-    // While a scope lives, the column look-ups answer from an index of the column rectangles made
-    // when it began; for passes that change no column, no section record and no node point.
-    // Scopes nest: the outermost one makes the index and drops it.
-    class ColumnIndexScope
-    {
-    public:
-        explicit ColumnIndexScope(RbStory& story);
-        ~ColumnIndexScope();
-        ColumnIndexScope(const ColumnIndexScope&) = delete;
-        ColumnIndexScope& operator=(const ColumnIndexScope&) = delete;
-
-    private:
-        RbStory& m_story;
-        bool m_owner;
-    };
     // The place in the span list of the first span with the id, as the list's own search finds it;
     // -1 when none has it.
     int FindBeamSpanIndex(int id) const;
-    // While a scope lives, FindBeamSpanIndex answers from an index of the span ids made when it
-    // began; for passes that add, remove and renumber no span. Scopes nest like the column scopes.
-    class SpanIdIndexScope
-    {
-    public:
-        explicit SpanIdIndexScope(RbStory& story);
-        ~SpanIdIndexScope();
-        SpanIdIndexScope(const SpanIdIndexScope&) = delete;
-        SpanIdIndexScope& operator=(const SpanIdIndexScope&) = delete;
-
-    private:
-        RbStory& m_story;
-        bool m_owner;
-    };
     // The places in the column list and in the beam-group list of the first column and the first
     // group with the id, as the lists' own searches find them; -1 when none has it.
     int FindColumnIndex(int id) const;
     int FindBeamGroupIndex(int id) const;
-    // While a scope lives, FindColumnIndex and FindBeamGroupIndex answer from an index of the ids
-    // made when it began; for passes that add, remove and renumber no column and no beam group.
-    // Scopes nest like the column scopes.
-    class MemberIdIndexScope
+
+    // While a scope lives, some look-ups answer from an index made when it began, for a pass that
+    // keeps what the index was made of; scopes of one kind nest, the outermost one makes the index
+    // and drops it. In builds with the cache checks on (platform/CacheCheck.h) every answer is
+    // compared with the plain search, and a pass that broke its promise stops with the index's name.
+    //   ColumnIndexScope ("story column rectangles"): HasColumn; for passes that change no column,
+    //     no section record and no node point. A story without an owner makes no index.
+    //   SpanIdIndexScope ("story span ids"): FindBeamSpanIndex; for passes that add, remove and
+    //     renumber no span.
+    //   MemberIdIndexScope ("story column and beam-group ids"): FindColumnIndex and
+    //     FindBeamGroupIndex; for passes that add, remove and renumber no column and no beam group.
+    template <class Index>
+    class IndexScope
     {
     public:
-        explicit MemberIdIndexScope(RbStory& story);
-        ~MemberIdIndexScope();
-        MemberIdIndexScope(const MemberIdIndexScope&) = delete;
-        MemberIdIndexScope& operator=(const MemberIdIndexScope&) = delete;
+        explicit IndexScope(RbStory& story);
+        ~IndexScope();
+        IndexScope(const IndexScope&) = delete;
+        IndexScope& operator=(const IndexScope&) = delete;
 
     private:
         RbStory& m_story;
         bool m_owner;
     };
+private:
+    struct ColumnIndex;
+    struct SpanIdIndex;
+    struct MemberIdIndex;
+public:
+    typedef IndexScope<ColumnIndex> ColumnIndexScope;
+    typedef IndexScope<SpanIdIndex> SpanIdIndexScope;
+    typedef IndexScope<MemberIdIndex> MemberIdIndexScope;
     // id when a column carries it.
     int GetColumnByID(int id) const;
     // 6 when the node lies on the axis of a wall (a spandrel); angle, when not null, gets its direction.
@@ -374,6 +362,8 @@ private:
     // Whether a group of the overlapped array holds the element.
     bool IsGroupMember(const RbWallColumn* col);
     bool PointOfNode(int nodeId, CPoint2d& pt) const;
+    // HasColumn's search of the column list, without the index.
+    int SearchColumnAt(const CPoint& probe) const;
     template <class T, class A>
     int HasLineMember(int nodeId, double* angle, const CArray<T*, A>& members) const;
     RbBasic* FindSpan(const CMyArray<RbBeamSpan*, RbBeamSpan*>& spans, int id) const;
@@ -422,11 +412,10 @@ private:
     CArray<CPoint2d, const CPoint2d&> m_arRemovePoints;
     CArray<CPoint2d, const CPoint2d&> m_arRebuildPoints;
     CArray<CPoint2d, const CPoint2d&> m_arRecalcPoints;
-    struct ColumnIndex;
-    std::unique_ptr<ColumnIndex> m_pColumnIndex;   // while a ColumnIndexScope lives
-    std::unique_ptr<std::unordered_map<int, int>> m_pSpanIdIndex;   // while a SpanIdIndexScope lives
-    struct MemberIdIndex;
-    std::unique_ptr<MemberIdIndex> m_pMemberIdIndex;   // while a MemberIdIndexScope lives
+    // The indexes, each while a scope of its kind lives.
+    std::unique_ptr<ColumnIndex> m_pColumnIndex;
+    std::unique_ptr<SpanIdIndex> m_pSpanIdIndex;
+    std::unique_ptr<MemberIdIndex> m_pMemberIdIndex;
 };
 
 template <class F>

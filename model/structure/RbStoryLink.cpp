@@ -11,8 +11,10 @@
 #include "model/structure/RbAxisNodeMap.h"
 #include "model/structure/RbModelState.h"
 #include "model/structure/RbStructure.h"
+#include "platform/CacheCheck.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
@@ -351,9 +353,10 @@ bool RbStory::HasDeeperBeamAt(const CPoint2d& point, const RbBeamSpan& run, cons
 // finds it; grouping changes no id and no membership of the list.
 struct RbStory::SpanLookup
 {
+    const CMyArray<RbBeamSpan*, RbBeamSpan*>& list;
     std::unordered_map<int, RbBeamSpan*> byId;
 
-    explicit SpanLookup(const CMyArray<RbBeamSpan*, RbBeamSpan*>& spans)
+    explicit SpanLookup(const CMyArray<RbBeamSpan*, RbBeamSpan*>& spans) : list(spans)
     {
         for (int i = 0; i < spans.GetSize(); ++i) {
             if (spans[i] != nullptr)
@@ -361,10 +364,19 @@ struct RbStory::SpanLookup
         }
     }
 
+    // The first span of the list with the id, as when the lookup was made.
     RbBeamSpan* Find(int id) const
     {
         auto found = byId.find(id);
-        return found != byId.end() ? found->second : nullptr;
+        RbBeamSpan* span = found != byId.end() ? found->second : nullptr;
+        RC_CHECK_CACHE("beam grouping span ids", span == FirstInList(id));
+        return span;
+    }
+
+    RbBeamSpan* FirstInList(int id) const
+    {
+        const int place = list.FindIndexByID(id);
+        return place >= 0 ? list[place] : nullptr;
     }
 };
 
@@ -384,6 +396,7 @@ struct RbStory::GroupIndex : SpanEnds
             spans.push_back(lookup.Find(ids.back()));
             Add(spans.back());
         }
+        assert(ids.size() == spans.size());
     }
 };
 

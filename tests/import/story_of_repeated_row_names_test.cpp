@@ -4,6 +4,7 @@
 #include "import/StoryLookup.h"
 #include "model/structure/RbStory.h"
 #include "model/structure/RbStructure.h"
+#include "platform/CacheCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,27 @@ TEST(StoryOfRepeatedRowNames, EveryNameGetsTheAnswerOfTheStructuresLookUp)
             << name;
     }
     EXPECT_EQ(lookup.IndexOf("st"), 3) << "the first story of the name counts";
+}
+
+// In a build with the cache checks on, a story renamed while the lookup is in use stops the next
+// look-up of the kept name, naming the cache.
+TEST(StoryOfRepeatedRowNamesDeathTest, ARenamedStoryStopsTheLookUpOfTheKeptName)
+{
+    if (!RcCacheChecksOn())
+        GTEST_SKIP() << "built without the cache checks";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            RbStructure structure;
+            RbStory* story = new RbStory(&structure);
+            story->SetName("1F");
+            structure.m_arStories.Add(story);
+            CStoryLookup lookup(structure);
+            lookup.IndexOf("1F");
+            story->SetName("2F");
+            lookup.IndexOf("1F");
+        },
+        "stale cache: importer story of the last name");
 }
 
 }  // namespace

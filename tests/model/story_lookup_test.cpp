@@ -6,6 +6,10 @@
 
 #include "model/members/RbBeamElements.h"
 #include "model/members/RbBeamGroup.h"
+#include "platform/CMap.h"
+#include "platform/CacheCheck.h"
+
+#include <string>
 
 namespace {
 
@@ -256,5 +260,60 @@ TEST_F(StoryLookup, NodesBesideAWallWithinTheToleranceAreOnIt)
     for (const auto& c : cases) {
         ModelState().fMergeTol = c.tol;
         EXPECT_EQ(story.HasWall(Node(data, c.x, c.y), nullptr), c.hit) << c.tol << " " << c.x << "," << c.y;
+    }
+}
+
+// In a build with the cache checks on, a pass that breaks the promise of a look-up's cache stops
+// at the first stale answer, naming the cache; without the checks the cache answers as it was made.
+TEST(StaleCacheDeathTest, StopsNamingTheCache)
+{
+    if (!RcCacheChecksOn())
+        GTEST_SKIP() << "built without the cache checks";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case
+    {
+        const char* name;
+        void (*breakPromise)(RbDataObj& data, RbStory& story);
+    };
+    const Case cases[] = {
+        {"story column rectangles",
+         [](RbDataObj& data, RbStory& story) {
+             const int node = Node(data, 0, 0);
+             AddColumn(story, node, node, 500);
+             RbStory::ColumnIndexScope scope(story);
+             data.m_mapAxisNode.SetAt(node, CPoint2d(9000, 9000));   // the column moves
+             story.HasColumn(CPoint2d(9000, 9000));
+         }},
+        {"story span ids",
+         [](RbDataObj& data, RbStory& story) {
+             const int a = Node(data, 0, 0), b = Node(data, 6000, 0);
+             RbBeamSpan* span = NewSpan(story, "B1", 51, a, b);
+             story.GetBeamSpanArray().Add(span);
+             RbStory::SpanIdIndexScope scope(story);
+             span->SetID(52);
+             story.FindBeamSpanIndex(52);
+         }},
+        {"story column and beam-group ids",
+         [](RbDataObj& data, RbStory& story) {
+             RbStory::MemberIdIndexScope scope(story);
+             AddColumn(story, 7, 7, 500);
+             story.FindColumnIndex(7);
+         }},
+        {"axis node id index",
+         [](RbDataObj& data, RbStory& story) {
+             CMap<int, int, CPoint2d, CPoint2d>& map = data.m_mapAxisNode;
+             map[5] = CPoint2d(1.0, 2.0);   // past the index
+             CPoint2d point;
+             data.m_mapAxisNode.GetPointOfId(5, &point);
+         }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DEATH(
+            {
+                RbDataObj data;
+                c.breakPromise(data, *AddStory(data, "1F", 3000));
+            },
+            std::string("stale cache: ") + c.name)
+            << c.name;
     }
 }
