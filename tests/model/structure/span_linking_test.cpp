@@ -1,6 +1,6 @@
 // Spans linked into one span between supports: collinear neighbours joined where nothing holds the
 // beam, kept apart by a column, a wall or a deeper beam; directions turned; reinforcement turned once.
-#include "tests/model/StoryPlanFixture.h"
+#include "tests/model/structure/StoryPlanFixture.h"
 
 #include "model/structure/CSectionRecord.h"
 #include "tests/support/ArchiveBytes.h"

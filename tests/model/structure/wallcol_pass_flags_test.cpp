@@ -1,6 +1,6 @@
 // The boundary-element passes as a story's flag word records them: GetWallColSpanData's sequence of
 // results, the passes made pending again, and the edit lists that accept points only after a build.
-#include "tests/model/ModelFixture.h"
+#include "tests/model/structure/ModelFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Beam groups formed from a story's spans: chains across supports, group order and direction,
 // beam types, span counts and end flags, and the support points rebuilt with the groups.
-#include "tests/model/StoryPlanFixture.h"
+#include "tests/model/structure/StoryPlanFixture.h"
 
 #include "model/kit/COptions.h"
 

@@ -1,6 +1,6 @@
 // Damaged and truncated model archives: every one ends in CArchiveException, leaks nothing (the
 // sanitizer build checks), leaves the data object empty and usable, and a later good load works.
-#include "tests/model/SampleModel.h"
+#include "tests/model/structure/SampleModel.h"
 
 #include "tests/support/ArchiveBytes.h"
 

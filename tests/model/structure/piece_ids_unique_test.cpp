@@ -1,7 +1,7 @@
 // The ids of the pieces of divided spans: a piece keeps the id its span's id gives it unless another
 // member of the story holds that id, and then takes the next free piece id, so that the story's
 // look-up by id answers every piece and no other member.
-#include "tests/model/StoryPlanFixture.h"
+#include "tests/model/structure/StoryPlanFixture.h"
 
 namespace {
 

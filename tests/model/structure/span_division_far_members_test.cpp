@@ -1,7 +1,7 @@
 // A span finds the members that cut it through a grid of their boxes: members standing anywhere
 // along a span many cells long must cut it as they did when every member was tried, and a node
 // made at a crossing that a member already names must be seen by the spans divided after it.
-#include "tests/model/StoryPlanFixture.h"
+#include "tests/model/structure/StoryPlanFixture.h"
 
 using NodePairs = std::vector<std::pair<int, int>>;
 

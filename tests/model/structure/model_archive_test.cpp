@@ -1,7 +1,7 @@
 // The whole model through the archive: a building with members of every kind saves, loads with
 // version 2 and saves again to the same bytes; the data object's own block follows the structure's
 // field by field, and loading replaces what the object held.
-#include "tests/model/SampleModel.h"
+#include "tests/model/structure/SampleModel.h"
 
 #include "tests/support/ArchiveBytes.h"
 #include "tests/support/ByteImage.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "tests/model/BeamSpanFixture.h"
-#include "tests/model/ModelFixture.h"
+#include "tests/model/structure/ModelFixture.h"
 
 #include "model/members/RbBeamElements.h"
 #include "model/structure/CDistributedLoadData.h"

@@ -1,7 +1,7 @@
 // A damaged archive never leaves a half-read owned array behind: a story's member and element arrays,
 // like the structure's stories, are read whole or left empty, and no array keeps a null slot or an
 // element whose block was cut short.
-#include "tests/model/SampleModel.h"
+#include "tests/model/structure/SampleModel.h"
 
 #include "tests/support/ArchiveBytes.h"
 

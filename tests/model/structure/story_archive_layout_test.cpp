@@ -1,6 +1,6 @@
 // A story's archive block: its head fields and the 25 array counts in their order, and the arrays
 // of boundary-element kinds this build cannot make being refused rather than skipped.
-#include "tests/model/ModelFixture.h"
+#include "tests/model/structure/ModelFixture.h"
 
 #include "tests/support/ArchiveBytes.h"
 #include "tests/support/ByteImage.h"

@@ -2,7 +2,7 @@
 // integer rectangle of their section (lower edges in, upper edges out), and nodes on wall, spandrel
 // and beam axes.
 #include "tests/model/BeamSpanFixture.h"
-#include "tests/model/ModelFixture.h"
+#include "tests/model/structure/ModelFixture.h"
 
 #include "model/members/RbBeamElements.h"
 #include "model/members/RbBeamGroup.h"

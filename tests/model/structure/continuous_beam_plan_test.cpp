@@ -1,6 +1,6 @@
 // A small framed floor taken through the whole topology road: spans cut at their supports, linked
 // where nothing holds them and chained into numbered, typed beam groups by the normalisation.
-#include "tests/model/StoryPlanFixture.h"
+#include "tests/model/structure/StoryPlanFixture.h"
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
 // Columns and walls against the story above: a column is continued when a column above holds its
 // upper node (the search resuming at the last match, both arrays left in plan order), a wall when a
 // wall above lies on its line within 1 mm.
-#include "tests/model/ModelFixture.h"
+#include "tests/model/structure/ModelFixture.h"
 
 namespace {
 

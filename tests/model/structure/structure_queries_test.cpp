@@ -1,6 +1,6 @@
 // The building's story queries: floor elevations through the chain of stories below (damaged chains
 // included), look-ups by name ignoring case, the strengthened-region queries, and what Empty keeps.
-#include "tests/model/ModelFixture.h"
+#include "tests/model/structure/ModelFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Beam spans cut at the columns under them and at the beams and walls that land on them or cross
 // them: the pieces, their names and ids, the nodes made at crossings and the cuts merged or ordered.
-#include "tests/model/StoryPlanFixture.h"
+#include "tests/model/structure/StoryPlanFixture.h"
 
 using NodePairs = std::vector<std::pair<int, int>>;
 
