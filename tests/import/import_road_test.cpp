@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <algorithm>
 
 namespace {
@@ -135,7 +137,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BoxCase{BoxCause::RowOnAStoryTheModelLacks, ReportClass::Doubtful,
                               "警告：表[Frame Assignments Summary]中有1行的楼层“9F”在模型中不存在，已跳过这些行。"},
                       BoxCase{BoxCause::UnitsWithoutADash, ReportClass::Error, ""},
-                      BoxCase{BoxCause::NoSupportReactions, ReportClass::Note, ""}));
+                      BoxCase{BoxCause::NoSupportReactions, ReportClass::Note, ""}),
+    [](const ::testing::TestParamInfo<BoxCase>& tested) {
+        switch (tested.param.cause) {
+        case BoxCause::RowOnAStoryTheModelLacks: return std::string("RowOnAStoryTheModelLacks");
+        case BoxCause::UnitsWithoutADash: return std::string("UnitsWithoutADash");
+        case BoxCause::NoSupportReactions: break;
+        }
+        return std::string("NoSupportReactions");
+    });
 
 TEST_F(ImportRoad, WithoutStoriesNeitherStoryRunStarts)
 {

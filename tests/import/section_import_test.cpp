@@ -90,7 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "材料 MAT 混凝土强度不符合中国规范! 取整后按 C32 采用.\n"},
         MaterialCase{"N-MM 360", 1, 1, 30, 360, 235, "Conc", 0, 1, "C30", "材料 MAT 纵筋强度不符合中国规范!\n"},
         MaterialCase{"N-MM 360 stirrup", 1, 1, 30, 335, 360, "Conc", 2, 0, "C30", "材料 MAT 箍筋强度不符合中国规范!\n"},
-        MaterialCase{"N-MM steel", 1, 1, 30, 360, 360, "Steel", 0, 0, "C30", ""}));
+        MaterialCase{"N-MM steel", 1, 1, 30, 360, 360, "Steel", 0, 0, "C30", ""}),
+    [](const ::testing::TestParamInfo<MaterialCase>& tested) {
+        std::string name;
+        for (const char* c = tested.param.units; *c; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
 
 TEST_F(SectionImport, ShapesTakeTheirSizesInMillimetres)
 {

@@ -99,7 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TallCase{"No", 9, 3500.0, "STORY1", 1},     // eight stories, exactly 28 m
                       TallCase{"No", 9, 3600.0, "STORY1", 0},     // eight stories, 28.8 m
                       TallCase{"No", 5, 3000.0, "NOSUCH", 0},     // no ground story to measure from
-                      TallCase{"", 5, 3000.0, nullptr, 0}));      // no roles at all
+                      TallCase{"", 5, 3000.0, nullptr, 0}),       // no roles at all
+    [](const ::testing::TestParamInfo<TallCase>& tested) {
+        const TallCase& c = tested.param;
+        return std::string(*c.answer ? c.answer : "NoAnswer") + "_" + std::to_string(c.stories) + "Stories_" +
+               std::to_string(static_cast<int>(c.height)) + "mm_" + (c.ground ? c.ground : "NoRoles");
+    });
 
 TEST_F(StoryRoles, TheZoneRunsUpInHeightOrderFromTheGroundStory)
 {
