@@ -96,12 +96,12 @@ void RbColumn::GetRelElevation(double* bottom, double* top) const
 
 // ---- Design values ----
 
-float RbColumn::__GetAscNum() const
+float RbColumn::GetAscNum() const
 {
     return LargestRecord(m_arAscRecs);
 }
 
-float RbColumn::__GetAsmNum() const
+float RbColumn::GetAsmNum() const
 {
     return LargestRecord(m_arAsmRecs);
 }
@@ -109,13 +109,13 @@ float RbColumn::__GetAsmNum() const
 float RbColumn::GetAsx() const
 {
     int nx = GetPattern() & 0xFF;
-    return __GetAsmNum() * static_cast<float>(nx - 2) + 2.0f * __GetAscNum();
+    return GetAsmNum() * static_cast<float>(nx - 2) + 2.0f * GetAscNum();
 }
 
 float RbColumn::GetAsy() const
 {
     int ny = (GetPattern() >> 8) & 0xFF;
-    return __GetAsmNum() * static_cast<float>(ny - 2) + 2.0f * __GetAscNum();
+    return GetAsmNum() * static_cast<float>(ny - 2) + 2.0f * GetAscNum();
 }
 
 float RbColumn::GetReinAs() const

@@ -86,6 +86,8 @@ public:
     // The intensity counts only for a row density not yet worked out (GetRowDens keeps its first).
     void SetSeismicIntensity(int intensity) { m_nSeismicIntensity = intensity; }
     int GetSeismicIntensity() const { return m_nSeismicIntensity; }
+    // The three `__` setters keep the interface's spelling, which hosts and the import call; the
+    // names are reserved in C++, so nothing else in the library is named so.
     void __SetSecID(CString id) { m_strSecID = id; }
     void SetWarnMsg(CString text) { m_strWarnMsg = text; }
     CString GetWarnMsg() const { return m_strWarnMsg; }
@@ -111,10 +113,10 @@ private:
     // A full copy, design records and messages included, by which Load takes over the column it has
     // read whole and the copy constructor starts.
     RbColumn& operator=(const RbColumn&) = default;
-    CString __GetSecID() const { return m_strSecID; }
-    float __GetAscNum() const;
-    float __GetAsmNum() const;
-    float GetAsc() const { return __GetAscNum(); }
+    CString GetSecID() const { return m_strSecID; }
+    float GetAscNum() const;
+    float GetAsmNum() const;
+    float GetAsc() const { return GetAscNum(); }
     float GetAsx() const;
     float GetAsy() const;
     // The lateral-reinforcement text of the first section record named like the design section id;

@@ -1,5 +1,6 @@
 #include "model/structure/RbDataObj.h"
 
+#include "grouping/RbMergeSet.h"
 #include "model/kit/GeUtils.h"
 #include "model/members/RbColumn.h"
 #include "model/members/RbWall.h"
@@ -27,7 +28,7 @@ RbDataObj::RbDataObj()
     : m_pfnOutlineProc(nullptr),
       m_dMergeOptions{0.0, 0.0, 0.0, 0.0},
       m_dwReserved(0),
-      m_mergeSet(*this),
+      m_pMergeSet(std::make_unique<RbMergeSet>(*this)),
       m_dTolerance(kDefaultTolerance),
       m_dOverlappedDist(kDefaultOverlappedDist)
 {
@@ -45,7 +46,7 @@ void RbDataObj::Empty()
     m_dTolerance = kDefaultTolerance;
     m_dOverlappedDist = kDefaultOverlappedDist;
     RbStructure::Empty();
-    m_mergeSet.Empty(MERGE_ALL);
+    m_pMergeSet->Empty(MERGE_ALL);
     SetTallBuildingCheckSuccess(1);
 }
 
@@ -242,7 +243,7 @@ void RbDataObj::Save(CArchive& ar) const
     for (double option : m_dMergeOptions)
         ar << option;
     ar << m_dTolerance << m_dOverlappedDist << ModelState().fMergeTol << m_dwReserved;
-    m_mergeSet.Save(ar);
+    m_pMergeSet->Save(ar);
 }
 
 void RbDataObj::Load(CArchive& ar, WORD version)
@@ -275,7 +276,7 @@ void RbDataObj::LoadVersion1(CArchive& ar, WORD version)
     for (double& option : options)
         ar >> option;
     ar >> tolerance >> overlappedDist >> mergeTol >> reserved;
-    m_mergeSet.Load(ar, version);
+    m_pMergeSet->Load(ar, version);
 
     m_strFolder = folder;
     m_strModelName = modelName;

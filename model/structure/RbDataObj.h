@@ -4,7 +4,6 @@
 // Only one data object may be alive at a time: it publishes its angle tolerance process-wide.
 #pragma once
 
-#include "grouping/RbMergeSet.h"
 #include "model/kit/CMyArray.h"
 #include "model/kit/Point2d.h"
 #include "model/structure/CNotification.h"
@@ -14,10 +13,13 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
+#include <memory>
+
 class CArchive;
 class RbAxisNodeMap;
 class RbBasic;
 class RbColumn;
+class RbMergeSet;
 class RbStory;
 class RbWall;
 class RbWallColumn;
@@ -68,7 +70,8 @@ public:
     void SetTolerance(double tolerance) { m_dTolerance = tolerance; }
     double GetOverlappedDist() const { return m_dOverlappedDist; }
     void SetOverlappedDist(double dist) { m_dOverlappedDist = dist; }
-    RbMergeSet& GetMergeSet() { return m_mergeSet; }
+    // The merge set lives as long as the object; a caller that uses it includes grouping/RbMergeSet.h.
+    RbMergeSet& GetMergeSet() { return *m_pMergeSet; }
 
     // Members: the member of a kind with that id on a story (RbStory::GetComponentPtr); null also
     // for a story index outside the building.
@@ -119,7 +122,9 @@ private:
     CString m_strModelName;
     double m_dMergeOptions[4];   // the host's grouping settings; archived, read by nothing here
     DWORD m_dwReserved;          // archived, read by nothing
-    RbMergeSet m_mergeSet;
+    // Owned through a pointer so that this header, which every subsystem includes, names no header
+    // of grouping/: only the data object's sources see the merge set's type.
+    std::unique_ptr<RbMergeSet> m_pMergeSet;
     double m_dTolerance;         // degrees: two walls within it count as parallel or perpendicular
     double m_dOverlappedDist;    // mm; half of it is the overlap distance of boundary elements
 };

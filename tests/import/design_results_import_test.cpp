@@ -20,7 +20,7 @@ class RbColumnInspector
 public:
     static float Asc(const RbColumn& c) { return c.GetAsc(); }
     static const CArray<float, float>& AscRecords(const RbColumn& c) { return c.m_arAscRecs; }
-    static CString SecID(const RbColumn& c) { return c.__GetSecID(); }
+    static CString SecID(const RbColumn& c) { return c.GetSecID(); }
 };
 
 namespace {
