@@ -192,15 +192,36 @@ std::string LimitedColumnList(const std::vector<SourceColumn>& columns)
     return list;
 }
 
-std::string SelectRowsSql(const std::string& name, const std::vector<SourceColumn>& columns)
+// limited: each text through the length limit, which costs a call per cell; otherwise the columns
+// as they are, for a read that SQLite's own length limit guards (LengthLimitScope).
+std::string SelectRowsSql(const std::string& name, const std::vector<SourceColumn>& columns, bool limited)
 {
-    return "SELECT " + LimitedColumnList(columns) + " FROM " + kSchema + "." + SqlIdentifier(name);
+    return "SELECT " + (limited ? LimitedColumnList(columns) : ColumnList(columns)) + " FROM " + kSchema + "." +
+           SqlIdentifier(name);
 }
 
-std::string CopyRowsSql(const std::string& name, const std::vector<SourceColumn>& columns)
+std::string CopyRowsSql(const std::string& name, const std::vector<SourceColumn>& columns, bool limited)
 {
-    return "INSERT INTO main." + SqlIdentifier(name) + " (" + ColumnList(columns) + ") " + SelectRowsSql(name, columns);
+    return "INSERT INTO main." + SqlIdentifier(name) + " (" + ColumnList(columns) + ") " +
+           SelectRowsSql(name, columns, limited);
 }
+
+// While it lives, no value of more bytes than the layer loads characters can be read on the
+// connection: SQLite stops the statement with SQLITE_TOOBIG, at no cost per cell. A value of at
+// most that many bytes has at most that many characters, so only a statement stopped so needs the
+// count of characters per cell.
+class LengthLimitScope
+{
+public:
+    explicit LengthLimitScope(sqlite3* db) : m_db(db), m_before(sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kLongestText)) {}
+    ~LengthLimitScope() { sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, m_before); }
+    LengthLimitScope(const LengthLimitScope&) = delete;
+    LengthLimitScope& operator=(const LengthLimitScope&) = delete;
+
+private:
+    sqlite3* m_db;
+    int m_before;
+};
 
 // A statement about the table with its name bound: whether it gives any row that keeps the table
 // from being read in place. A statement that fails counts as such a row (the copy then decides).
@@ -268,14 +289,43 @@ bool ReadsAsItsCopy(sqlite3* db, const std::string& table)
 // Reads every value of every row once, as the copy's SELECT does, so that a damaged table fails
 // when a statement first names it, as a copy would, and never in the middle of a later read. Text
 // too long to load is counted as the copy counts it.
-void ReadThrough(sqlite3* db, const std::string& table)
+// Reads every value of the table once, raising what a copy would raise; false when a value is too
+// long to load, which only a copy holds as null.
+bool ReadThrough(sqlite3* db, const std::string& table)
 {
     Statement rows;
-    PrepareOne(db, SelectRowsSql(table, ColumnsOf(db, table)), rows);
+    PrepareOne(db, SelectRowsSql(table, ColumnsOf(db, table), false), rows);
+    LengthLimitScope limit(db);
     int rc;
     while ((rc = sqlite3_step(rows.p)) == SQLITE_ROW) {
     }
+    if (rc == SQLITE_TOOBIG) return false;
     if (rc != SQLITE_DONE) throw SqlError(db);
+    return true;
+}
+
+// Copies the rows as they are, under SQLite's length limit; false, with nothing copied, when a
+// value is too long to load, so that the caller copies them again counting the characters of each.
+bool CopyRowsWithinLimit(sqlite3* db, const std::string& table, const std::vector<SourceColumn>& columns)
+{
+    Statement copy;
+    PrepareOne(db, CopyRowsSql(table, columns, false), copy);
+    SqlRun(db, "SAVEPOINT copy_within_limit");
+    int rc;
+    {
+        LengthLimitScope limit(db);
+        rc = sqlite3_step(copy.p);
+    }
+    if (rc == SQLITE_DONE) {
+        SqlRun(db, "RELEASE copy_within_limit");
+        return true;
+    }
+    // The statement's own error, before the rollback answers for the connection.
+    const CADOException error = SqlError(db);
+    sqlite3_reset(copy.p);
+    sqlite3_exec(db, "ROLLBACK TO copy_within_limit; RELEASE copy_within_limit", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_TOOBIG) return false;
+    throw error;
 }
 
 }  // namespace
@@ -389,7 +439,7 @@ void CSqliteTableSource::CopyTable(const std::string& name, sqlite3* target)
     m_refusedInStatement = 0;
     try {
         SqlRun(target, CreateTableSql(name, columns));
-        SqlRun(target, CopyRowsSql(name, columns));
+        if (!CopyRowsWithinLimit(target, name, columns)) SqlRun(target, CopyRowsSql(name, columns, true));
         SqlRun(target, "RELEASE load_table");
     } catch (...) {
         sqlite3_exec(target, "ROLLBACK TO load_table; RELEASE load_table", nullptr, nullptr, nullptr);
@@ -401,10 +451,8 @@ void CSqliteTableSource::CopyTable(const std::string& name, sqlite3* target)
 bool CSqliteTableSource::ReadInPlace(const std::string& name, sqlite3* target)
 {
     if (m_hasStatistics || !ReadsAsItsCopy(target, name)) return false;
-    m_refusedInStatement = 0;
-    ReadThrough(target, name);
     // A text too long to load would be read whole by every statement: the copy holds it as null.
-    return m_refusedInStatement == 0;
+    return ReadThrough(target, name);
 }
 
 // Which cells the copy refused, found by reading the table again: only a table that has them.
