@@ -1,6 +1,7 @@
 #include "import/db/ChildProcessRun.h"
 
 #include "import/db/CADOException.h"
+#include "platform/CoverageFlush.h"
 #include "platform/Encoding.h"
 
 #include <poll.h>
@@ -47,7 +48,7 @@ bool SendMessage(int fd, char kind, const char* data, size_t size)
 {
     try {
         ChildSend send = [fd](const std::string& part) {
-            if (!SendMessage(fd, kPart, part.data(), part.size())) _exit(0);  // the parent has stopped reading
+            if (!SendMessage(fd, kPart, part.data(), part.size())) { FlushCoverageBeforeExit(); _exit(0); }  // the parent has stopped reading
         };
         std::string answer = work(send);
         SendMessage(fd, kAnswer, answer.data(), answer.size());
@@ -61,6 +62,7 @@ bool SendMessage(int fd, char kind, const char* data, size_t size)
         // Out of memory, or another failure of the work: the parent reports the child's end.
     }
     // No exit handlers, no flush of buffers the child shares with its parent.
+    FlushCoverageBeforeExit();
     _exit(0);
 }
 
