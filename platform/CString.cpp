@@ -112,12 +112,6 @@ CString& CString::operator=(const char* text)
     return *this;
 }
 
-CString& CString::operator=(char ch)
-{
-    Assign(&ch, 1);
-    return *this;
-}
-
 void CString::Empty()
 {
     if (m_pchData) std::free(Header());

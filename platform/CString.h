@@ -37,7 +37,6 @@ public:
     CString& operator=(const CString& other);
     CString& operator=(CString&& other) noexcept;
     CString& operator=(const char* text);
-    CString& operator=(char ch);
 
     // Size and access
     int GetLength() const { return m_pchData ? Header()->length : 0; }

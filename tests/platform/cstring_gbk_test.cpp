@@ -60,10 +60,6 @@ TEST(CStringGbk, ComparisonsAndJoinsWithPlainTextTakeTheBytes)
 
     EXPECT_STREQ(same + 'A', "KL2A");
     EXPECT_STREQ('X' + same, "XKL2");
-    CString one("long text");
-    one = 'Z';
-    EXPECT_STREQ(one, "Z");
-    EXPECT_EQ(one.GetLength(), 1);
 }
 
 // The C runtime's multi-byte comparisons, in the unsigned form the runtime declares and the plain
