@@ -5,17 +5,6 @@
 #include <cerrno>
 #include <cstring>
 
-BOOL CException::GetErrorMessage(char* buffer, UINT size, UINT* helpContext) const
-{
-    if (helpContext) *helpContext = 0;
-    if (!buffer || size == 0) return FALSE;
-    size_t n = static_cast<size_t>(m_strText.GetLength());
-    if (n > size - 1) n = size - 1;
-    std::memcpy(buffer, m_strText.c_str(), n);
-    buffer[n] = '\0';
-    return m_strText.IsEmpty() ? FALSE : TRUE;
-}
-
 int CException::ReportError(UINT type, UINT messageId) const
 {
     return AfxMessageBox(m_strText.IsEmpty() ? "An unknown error occurred." : m_strText.c_str(), type);

@@ -10,8 +10,6 @@ public:
     CException() {}
     explicit CException(const CString& text) : m_strText(text) {}
     virtual ~CException() {}
-    // Copies the error text (at most size - 1 bytes and a terminator); FALSE when there is none.
-    virtual BOOL GetErrorMessage(char* buffer, UINT size, UINT* helpContext = nullptr) const;
     const CString& GetText() const { return m_strText; }
     // Shows the error text in the framework's box (platform/MessageBox.h) and returns its answer.
     int ReportError(UINT type = MB_OK, UINT messageId = 0) const;

@@ -112,12 +112,6 @@ CString& CString::operator=(const char* text)
     return *this;
 }
 
-CString& CString::operator=(char ch)
-{
-    Assign(&ch, 1);
-    return *this;
-}
-
 void CString::Empty()
 {
     if (m_pchData) std::free(Header());
@@ -301,15 +295,6 @@ void CString::MakeUpper()
     }
 }
 
-void CString::MakeLower()
-{
-    for (int i = 0; i < GetLength();) {
-        unsigned char c = static_cast<unsigned char>(m_pchData[i]);
-        if (c >= 'A' && c <= 'Z') m_pchData[i] = static_cast<char>(c + ('a' - 'A'));
-        i += GbkCharLength(m_pchData + i);
-    }
-}
-
 // ---- searching -------------------------------------------------------------------------------
 
 int CString::Find(char ch) const { return Find(ch, 0); }
@@ -352,17 +337,6 @@ int CString::ReverseFind(char ch) const
         i += n;
     }
     return found;
-}
-
-int CString::FindOneOf(const char* charSet) const
-{
-    if (!charSet) return -1;
-    for (int i = 0; i < GetLength();) {
-        int n = GbkCharLength(m_pchData + i);
-        if (n == 1 && m_pchData[i] != '\0' && std::strchr(charSet, m_pchData[i])) return i;
-        i += n;
-    }
-    return -1;
 }
 
 // ---- editing ---------------------------------------------------------------------------------
@@ -423,26 +397,6 @@ int CString::Remove(char ch)
     return count;
 }
 
-int CString::Insert(int index, char ch)
-{
-    char text[2] = {ch, '\0'};
-    if (ch == '\0') return GetLength();
-    return Insert(index, text);
-}
-
-int CString::Insert(int index, const char* text)
-{
-    int length = GetLength();
-    if (index < 0) index = 0;
-    if (index > length) index = length;
-    if (!text || !*text) return length;
-    CString result(c_str(), index);
-    result += text;
-    result.Append(c_str() + index, length - index);
-    *this = std::move(result);
-    return GetLength();
-}
-
 int CString::Delete(int index, int count)
 {
     int length = GetLength();
@@ -473,24 +427,10 @@ void CString::TrimRight()
     if (keep < GetLength()) SetLength(keep);
 }
 
-void CString::TrimLeft(char target)
-{
-    char targets[2] = {target, '\0'};
-    TrimLeft(targets);
-}
-
 void CString::TrimRight(char target)
 {
     char targets[2] = {target, '\0'};
     TrimRight(targets);
-}
-
-void CString::TrimLeft(const char* targets)
-{
-    if (!targets || !*targets) return;
-    int i = 0;
-    while (i < GetLength() && GbkCharLength(m_pchData + i) == 1 && std::strchr(targets, m_pchData[i])) ++i;
-    if (i) Delete(0, i);
 }
 
 void CString::TrimRight(const char* targets)

@@ -37,7 +37,6 @@ public:
     CString& operator=(const CString& other);
     CString& operator=(CString&& other) noexcept;
     CString& operator=(const char* text);
-    CString& operator=(char ch);
 
     // Size and access
     int GetLength() const { return m_pchData ? Header()->length : 0; }
@@ -71,20 +70,15 @@ public:
 
     // Case (ASCII letters only; the bytes of two-byte pairs are never touched)
     void MakeUpper();
-    void MakeLower();
 
     // Editing
     int Replace(char oldCh, char newCh);
     int Replace(const char* oldText, const char* newText);
     int Remove(char ch);
-    int Insert(int index, char ch);
-    int Insert(int index, const char* text);
     int Delete(int index, int count = 1);
     void TrimLeft();
     void TrimRight();
-    void TrimLeft(char target);
     void TrimRight(char target);
-    void TrimLeft(const char* targets);
     void TrimRight(const char* targets);
     void Trim() { TrimRight(); TrimLeft(); }
 
@@ -94,7 +88,6 @@ public:
     int Find(const char* sub) const;
     int Find(const char* sub, int start) const;
     int ReverseFind(char ch) const;
-    int FindOneOf(const char* charSet) const;
 
     // printf-style formatting, independent of the process locale (the decimal point is always '.').
     void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -1,6 +1,7 @@
 #include "import/db/ChildProcessRun.h"
 
 #include "import/db/CADOException.h"
+#include "platform/CoverageFlush.h"
 #include "platform/Encoding.h"
 
 #include <fcntl.h>
@@ -164,7 +165,7 @@ void LimitAddressSpace()
 void PrepareChild(pid_t parent, int channel, int errors)
 {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != parent) _exit(0);  // the parent ended before the request took hold
+    if (getppid() != parent) _exit(0);  // the parent ended before the request took hold: nothing ran
     signal(SIGINT, SIG_IGN);
     signal(SIGQUIT, SIG_IGN);
     signal(SIGTERM, SIG_DFL);
@@ -184,13 +185,13 @@ void Answer(int channel, char kind, const std::string& payload)
 {
     std::fflush(stdout);
     std::fflush(stderr);
-    if (!SendMessage(channel, kind, payload.data(), payload.size())) _exit(0);
+    if (!SendMessage(channel, kind, payload.data(), payload.size())) { FlushCoverageBeforeExit(); _exit(0); }
 }
 
 [[noreturn]] void ServeInChild(int channel, const ChildServe& serve)
 {
     ChildSend send = [channel](const std::string& part) {
-        if (!SendMessage(channel, kPart, part.data(), part.size())) _exit(0);  // the parent has stopped reading
+        if (!SendMessage(channel, kPart, part.data(), part.size())) { FlushCoverageBeforeExit(); _exit(0); }  // the parent has stopped reading
     };
     for (;;) {
         uint64_t length = 0;
@@ -215,6 +216,7 @@ void Answer(int channel, char kind, const std::string& payload)
         }
     }
     // No exit handlers, no flush of buffers the child shares with its parent.
+    FlushCoverageBeforeExit();
     _exit(0);
 }
 

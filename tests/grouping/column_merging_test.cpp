@@ -184,3 +184,132 @@ TEST_F(ColumnMerging, MessagesAreThoseWithAPieceOtherThanNoMessage)
         }
     }
 }
+
+namespace {
+
+// Column merges filed by hand, as a host that joins two stacks has them: one item each.
+class ColumnMergeJoining : public ColumnMerging
+{
+protected:
+    RbColumnMerge* Filed(int node, int from, int to, const char* name)
+    {
+        RbColumnMerge* merge = new RbColumnMerge(&set);
+        merge->AddMerge(node, RbColumnMerge::PackRange(from, to));
+        set.AddMerge(merge);
+        merge->SetName(name);
+        return merge;
+    }
+    RbColumn* ColumnOf(int story, int node)
+    {
+        CMyArray<RbColumn*, RbColumn*>& columns = Story(story).GetColumnArray();
+        return columns[columns.FindIndexByID(node)];
+    }
+};
+
+}  // namespace
+
+TEST_F(ColumnMergeJoining, StacksJoinOnlyOverTheSameStoriesWithIdenticalColumnsOnEach)
+{
+    const int a = Stack(0.0, 0.0, {1, 2, 3});
+    const int b = Stack(6000.0, 0.0, {1, 2, 3});
+    const int shorter = Stack(12000.0, 0.0, {1, 2});
+    const int lower = Stack(18000.0, 0.0, {0, 1, 2});
+    const int gap = Stack(24000.0, 0.0, {1, 3});
+    const int wider = Stack(30000.0, 0.0, {1, 3});
+    AddColumnAt(Story(2), 30000.0, 0.0, 600);
+    const int moved = Stack(36000.0, 0.0, {1, 2, 3});
+    ColumnOf(2, moved)->GetOffset(0) = CSize(100, 0);
+
+    RbColumnMerge* mine = Filed(a, 1, 4, "KZ1");
+    struct Case { const char* what; RbMerge* other; int joins; };
+    RbBeamMerge* beams = new RbBeamMerge(&set);
+    beams->AddMerge(1, 1);
+    set.AddMerge(beams);
+    const Case cases[] = {
+        {"identical", Filed(b, 1, 4, "KZ2"), 1},
+        {"fewer stories", Filed(shorter, 1, 3, "KZ3"), 0},
+        {"other stories", Filed(lower, 0, 3, "KZ4"), 0},
+        {"a column missing", Filed(gap, 1, 4, "KZ5"), 0},
+        {"another size", Filed(wider, 1, 4, "KZ6"), 0},
+        {"another offset", Filed(moved, 1, 4, "KZ7"), 0},
+        {"a beam merge", beams, 0},
+        {"none", nullptr, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mine->CanMergeByGeometry(c.other), c.joins) << c.what;
+    RbColumnMerge empty(&set), alsoEmpty(&set);
+    EXPECT_EQ(empty.CanMergeByGeometry(&alsoEmpty), 1);   // no stories to differ on
+
+    // A refused join leaves both merges as they were.
+    RbMerge* other = cases[4].other;
+    RbMerge* result = nullptr;
+    EXPECT_EQ(mine->MergeWith(other, result), 0);
+    EXPECT_EQ(other, cases[4].other);
+    EXPECT_EQ(set.GetColumnMergeSet().GetSize(), 7);
+    EXPECT_EQ(Items(*mine), (std::vector<std::pair<int, int>>{{(4 << 8) | 1, a}}));
+}
+
+TEST_F(ColumnMergeJoining, TheStackWithTheSmallerNumberTakesTheOthersAndAllAreNamedAnew)
+{
+    struct Case { const char* caller; const char* given; bool firstSurvives; };
+    const Case cases[] = {
+        {"KZ2", "KZ12", true},    // the caller survives, the other's items after its own
+        {"KZ12", "KZ2", false},   // the other survives, the caller's items after its own
+        {"QZ", "KZ1", true},      // no number counts as 0
+    };
+    const int a = Stack(0.0, 0.0, {1, 2, 3});
+    const int b = Stack(6000.0, 0.0, {1, 2, 3});
+    const int c = Stack(12000.0, 0.0, {0});
+    for (int s = 0; s < 5; ++s)
+        for (int k = 0; k < Story(s).GetColumnArray().GetSize(); ++k)
+            Story(s).GetColumnArray()[k]->SetType(1);
+    for (const Case& t : cases) {
+        set.Empty(MERGE_COLUMN);
+        RbColumnMerge* untouched = Filed(c, 0, 1, "KZ9");
+        RbColumnMerge* first = Filed(a, 1, 4, t.caller);
+        RbColumnMerge* second = Filed(b, 1, 4, t.given);
+        RbMerge* other = second;
+        RbMerge* result = nullptr;
+        ASSERT_EQ(first->MergeWith(other, result), 1) << t.caller;
+        RbColumnMerge* kept = t.firstSurvives ? first : second;
+        EXPECT_EQ(result, kept) << t.caller;
+        EXPECT_EQ(other, t.firstSurvives ? nullptr : static_cast<RbMerge*>(second)) << t.caller;
+        ASSERT_EQ(set.GetColumnMergeSet().GetSize(), 2) << t.caller;
+        EXPECT_EQ(set.GetColumnMergeSet()[0], untouched);
+        EXPECT_EQ(set.GetColumnMergeSet()[1], kept);
+        const int range = (4 << 8) | 1;
+        EXPECT_EQ(Items(*kept), (std::vector<std::pair<int, int>>{{range, t.firstSurvives ? a : b},
+                                                                   {range, t.firstSurvives ? b : a}}))
+            << t.caller;
+        EXPECT_EQ(ColumnNames(), (std::vector<std::string>{"KZ1", "KZ2"})) << t.caller;
+    }
+}
+
+TEST_F(ColumnMergeJoining, StrictOrderFollowsTheLowestStories)
+{
+    const int a = Stack(0.0, 0.0, {0});
+    const int b = Stack(6000.0, 0.0, {2, 3});
+    const int c = Stack(12000.0, 0.0, {1});
+    RbColumnMerge* first = Filed(a, 0, 1, "KZ1");
+    RbColumnMerge* high = Filed(b, 2, 4, "KZ2");
+    RbColumnMerge* middle = Filed(c, 1, 2, "KZ3");
+    EXPECT_EQ(set.IsStrictMergeColumnName(), 0);   // the last pair goes down
+    set.StrictMergeColumnName();
+    const CMyArray<RbColumnMerge*, RbColumnMerge*>& merges = set.GetColumnMergeSet();
+    ASSERT_EQ(merges.GetSize(), 3);
+    EXPECT_EQ(std::vector<RbColumnMerge*>(merges.GetData(), merges.GetData() + 3),
+              (std::vector<RbColumnMerge*>{first, middle, high}));
+    EXPECT_EQ(set.IsStrictMergeColumnName(), 1);
+    EXPECT_EQ(high->GetID(), b);   // ids and names stay
+    EXPECT_STREQ(high->GetName().c_str(), "KZ2");
+
+    // Equal lowest stories are in order already and keep their order.
+    set.Empty(MERGE_COLUMN);
+    RbColumnMerge* one = Filed(a, 0, 1, "KZ1");
+    RbColumnMerge* two = Filed(c, 0, 2, "KZ2");
+    RbColumnMerge* three = Filed(b, 1, 4, "KZ3");
+    EXPECT_EQ(set.IsStrictMergeColumnName(), 1);
+    set.StrictMergeColumnName();
+    EXPECT_EQ(std::vector<RbColumnMerge*>(merges.GetData(), merges.GetData() + 3),
+              (std::vector<RbColumnMerge*>{one, two, three}));
+}

@@ -43,3 +43,45 @@ TEST(CStringGbk, FormatIgnoresTheProcessLocale)
     s.Format("%.2f|%d|%s", 1.0, 7, "x");
     EXPECT_STREQ(s, "1.00|7|x");
 }
+
+// The text converts to a plain pointer, so a missing overload would compile to a comparison of
+// addresses or to pointer arithmetic: every form must compare and join the bytes.
+TEST(CStringGbk, ComparisonsAndJoinsWithPlainTextTakeTheBytes)
+{
+    const char plain[] = "KL2";
+    const CString same(plain), less("KL10"), more("KL3");
+    EXPECT_TRUE(same == plain && plain == same && same == CString(plain));
+    EXPECT_FALSE(same != plain || plain != same || same != CString(plain));
+    EXPECT_TRUE(less != plain && plain != less);
+    EXPECT_TRUE(less < same && less < plain && more > same && more > plain);
+    EXPECT_FALSE(same < plain || same > plain || same < CString(plain) || same > CString(plain));
+    EXPECT_TRUE(same <= plain && same >= plain && less <= same && more >= same);
+    EXPECT_FALSE(more <= plain || less >= plain || more <= same || less >= same);
+
+    EXPECT_STREQ(same + 'A', "KL2A");
+    EXPECT_STREQ('X' + same, "XKL2");
+}
+
+// The C runtime's multi-byte comparisons, in the unsigned form the runtime declares and the plain
+// form the model calls: case folds ASCII letters only, never the trail byte of a pair.
+TEST(CStringGbk, RuntimeComparisonsKeepPairsWhole)
+{
+    struct Case { const char* a; const char* b; int exact; int folded; };
+    const Case cases[] = {
+        {"Beam", "BEAM", 1, 0},
+        {"\x81\x41", "\x81\x61", -1, -1},
+        {"a\x81\x41", "A\x81\x41", 1, 0},
+        {"\xCA\xFD", "\xCA\xFD", 0, 0},
+        {"ab", "abc", -1, -1},
+        {"", "", 0, 0},
+    };
+    auto sign = [](int r) { return (r > 0) - (r < 0); };
+    for (const Case& c : cases) {
+        const unsigned char* ua = reinterpret_cast<const unsigned char*>(c.a);
+        const unsigned char* ub = reinterpret_cast<const unsigned char*>(c.b);
+        EXPECT_EQ(sign(_mbscmp(ua, ub)), c.exact) << c.a << " vs " << c.b;
+        EXPECT_EQ(sign(_mbscmp(c.a, c.b)), c.exact) << c.a << " vs " << c.b;
+        EXPECT_EQ(sign(_mbsicmp(ua, ub)), c.folded) << c.a << " vs " << c.b;
+        EXPECT_EQ(sign(_mbsicmp(c.a, c.b)), c.folded) << c.a << " vs " << c.b;
+    }
+}
