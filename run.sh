@@ -10,6 +10,8 @@ root=$(cd "$(dirname "$0")" && pwd)
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" -j "$(nproc)" >/dev/null
 if [ $# -eq 0 ]; then
-  exec "$root/build/rcmodel" "$root/build/sample" SAMPLE --save "$root/build/sample/SAMPLE.rcm"
+  # The sample is named from the checkout, so that its archive keeps the folder build/sample.
+  cd "$root"
+  exec build/rcmodel build/sample SAMPLE --save build/sample/SAMPLE.rcm
 fi
 exec "$root/build/rcmodel" "$@"

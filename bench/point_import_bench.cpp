@@ -5,6 +5,7 @@
 //   build/bench_point_import_bench          (targets: 1e5 points within 15x the time of 1e4;
 //                                            1e6 points import)
 #include "bench/ExportFolders.h"
+#include "bench/SummaryMain.h"
 #include "import/tables/ExportDatabase.h"
 #include "model/structure/RbDataObj.h"
 
@@ -99,12 +100,4 @@ BENCHMARK(BM_ImportPoints)->Arg(10000)->Arg(30000)->Iterations(5)->UseManualTime
 BENCHMARK(BM_ImportPoints)->Arg(100000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportPoints)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    PrintSummary();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksThenSummary(argc, argv, PrintSummary); }
