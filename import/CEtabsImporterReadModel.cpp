@@ -78,6 +78,10 @@ int CEtabsImporter::RunReadSteps(CADODataBase& db, const std::function<int()>& s
 {
     try {
         const int result = steps();
+        // A table the steps read only in part is read through, so that damage anywhere in it
+        // ends the import as damage in the rows read does.
+        if (result != 0)
+            db.ReadThroughUnreadTables();
         ReportFieldReadFailures(db);
         return result;
     } catch (const CADOException& e) {

@@ -31,20 +31,39 @@ CADOStore& CADOConnection::Store()
     return *m_store;
 }
 
+void CADOConnection::TakeRefusedTexts() const
+{
+    if (!m_store) return;
+    for (CRefusedText& refused : m_store->TakeRefusedTexts()) m_refusedTexts.push_back(std::move(refused));
+}
+
+const std::vector<CRefusedText>& CADOConnection::GetRefusedTexts() const
+{
+    TakeRefusedTexts();
+    return m_refusedTexts;
+}
+
 sqlite3_stmt* CADOConnection::Prepare(const std::string& sql)
 {
     CADOStore& store = Store();
     // Taken before a failure of the statement can lose them: the tables were loaded either way.
     struct Keep
     {
-        CADOStore& store;
-        std::vector<CRefusedText>& kept;
-        ~Keep()
-        {
-            for (CRefusedText& refused : store.TakeRefusedTexts()) kept.push_back(std::move(refused));
-        }
-    } keep{store, m_refusedTexts};
+        const CADOConnection& connection;
+        ~Keep() { connection.TakeRefusedTexts(); }
+    } keep{*this};
     return store.Prepare(sql);
+}
+
+void CADOConnection::ReadThroughUnreadTables()
+{
+    if (!m_store) return;
+    struct Keep
+    {
+        const CADOConnection& connection;
+        ~Keep() { connection.TakeRefusedTexts(); }
+    } keep{*this};
+    m_store->ReadThroughUncheckedTables();
 }
 
 void CADOConnection::Execute(const CString& sql)
@@ -53,8 +72,10 @@ void CADOConnection::Execute(const CString& sql)
     int rc;
     while ((rc = sqlite3_step(guard.statement)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE)
-        throw CADOException(CADOException::errSql, Utf8ToGbk(std::string(sqlite3_errmsg(sqlite3_db_handle(guard.statement)))));
+    if (rc != SQLITE_DONE) {
+        const CADOException error(CADOException::errSql, Utf8ToGbk(std::string(sqlite3_errmsg(sqlite3_db_handle(guard.statement)))));
+        throw Store().NameDamage(GbkToUtf8(sql.c_str(), sql.GetLength()), rc, error);
+    }
 }
 
 bool CADOConnection::HasTable(const CString& name) { return Store().HasTable(GbkToUtf8(name.c_str(), name.GetLength())); }

@@ -54,7 +54,10 @@ public:
     const std::vector<CFieldReadFailure>& GetFieldReadFailures() const { return m_fieldReadFailures; }
     // The text cells too long to load (held as null) in the tables the statements named, in the
     // order met; kept as the failures are.
-    const std::vector<CRefusedText>& GetRefusedTexts() const { return m_refusedTexts; }
+    const std::vector<CRefusedText>& GetRefusedTexts() const;
+    // Reads through every table that the statements named but did not read whole, so that damage
+    // anywhere in one raises here (CADOStore::ReadThroughUncheckedTables). Nothing when closed.
+    void ReadThroughUnreadTables();
 
 protected:
     CADOStore& Store();
@@ -63,7 +66,10 @@ private:
     // The statement (UTF-8) prepared on the store, its tables loaded; their refused texts kept.
     sqlite3_stmt* Prepare(const std::string& sql);
 
-    std::vector<CRefusedText> m_refusedTexts;
+    // Those the store refused since (a statement may copy its tables while it steps).
+    void TakeRefusedTexts() const;
+
+    mutable std::vector<CRefusedText> m_refusedTexts;
     std::shared_ptr<CADOStore> m_store;
     std::vector<CFieldReadFailure> m_fieldReadFailures;
 };

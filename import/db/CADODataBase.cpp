@@ -92,3 +92,8 @@ BOOL CADODataBase::Execute(const CString& sql)
     m_pConnection->Execute(sql);
     return TRUE;
 }
+
+void CADODataBase::ReadThroughUnreadTables()
+{
+    if (IsOpen()) m_pConnection->ReadThroughUnreadTables();
+}

@@ -37,6 +37,10 @@ public:
     // read, so a table that is there but damaged is there. FALSE when the database is not open.
     BOOL HasTable(const CString& sqlName) const;
 
+    // Reads through every table that statements named but did not read whole: damage anywhere
+    // in one raises CADOException naming it. Nothing when the database is not open.
+    void ReadThroughUnreadTables();
+
     const CString& GetConnectionString() const { return m_strConnection; }
     // The connection object that row sets built on this database share.
     const std::shared_ptr<CADOConnection>& GetConnection() const { return m_pConnection; }

@@ -2,6 +2,7 @@
 
 #include "import/db/CADOException.h"
 #include "import/db/CADOStore.h"
+#include "import/db/CADOTableSource.h"
 #include "import/db/StatementCell.h"
 #include "platform/Encoding.h"
 
@@ -19,29 +20,68 @@ CADOException StepError(sqlite3_stmt* statement)
 }  // namespace
 
 CADOStatementRows::CADOStatementRows(std::shared_ptr<CADOStore> store, sqlite3_stmt* statement, const std::string& sql)
-    : m_store(std::move(store)), m_statement(statement), m_sql(sql)
+    : m_store(std::move(store)), m_statement(statement), m_limited(m_store->NamesUncheckedTables(sql)),
+      m_wholeTable(m_store->TableReadWholeBy(sql)), m_sql(sql)
 {
     DescribeStatementColumns(statement, m_names, m_kinds);
 }
 
 CADOStatementRows::~CADOStatementRows()
 {
+    // Every row given, though the end was not stepped to: a count had told how many there are.
+    if (!m_done && !m_kept && m_count >= 0 && m_stepped + 1 == m_count) MarkReadWhole();
     m_kept.reset();
     sqlite3_finalize(m_statement);
+}
+
+void CADOStatementRows::MarkReadWhole() const
+{
+    if (m_wholeTable.empty()) return;
+    m_store->MarkReadWhole(m_wholeTable);
+    m_wholeTable.clear();
+}
+
+int CADOStatementRows::StepOnce() const
+{
+    if (!m_limited) return sqlite3_step(m_statement);
+    TextLengthLimit limit(sqlite3_db_handle(m_statement));
+    return sqlite3_step(m_statement);
+}
+
+void CADOStatementRows::ReadFromCopies(long rowsGiven) const
+{
+    m_store->CopyTablesReadInPlace(m_sql);
+    sqlite3_stmt* fresh = m_store->Prepare(m_sql);
+    sqlite3_finalize(m_statement);
+    m_statement = fresh;
+    m_limited = m_store->NamesUncheckedTables(m_sql);
+    m_wholeTable = m_store->TableReadWholeBy(m_sql);
+    // The copies give the rows of the tables in their order, so the rows already given come again.
+    for (long row = 0; row < rowsGiven; ++row) {
+        const int rc = StepOnce();
+        if (rc == SQLITE_ROW) continue;
+        if (rc == SQLITE_DONE) throw CADOException(CADOException::errSql, "the rows changed when the tables were copied");
+        throw m_store->NameDamage(m_sql, rc, StepError(m_statement));
+    }
 }
 
 bool CADOStatementRows::IsFloatWidthUnstated() const { return m_store->IsFloatWidthUnstated(); }
 
 void CADOStatementRows::Step() const
 {
-    int rc = sqlite3_step(m_statement);
+    int rc = StepOnce();
+    if (rc == SQLITE_TOOBIG && m_limited) {
+        ReadFromCopies(m_stepped + 1);
+        rc = StepOnce();
+    }
     if (rc == SQLITE_ROW) {
         ++m_stepped;
     } else if (rc == SQLITE_DONE) {
         m_done = true;
         m_count = m_stepped + 1;
+        MarkReadWhole();
     } else {
-        throw StepError(m_statement);
+        throw m_store->NameDamage(m_sql, rc, StepError(m_statement));
     }
 }
 
@@ -49,8 +89,17 @@ void CADOStatementRows::KeepAllRows() const
 {
     if (m_kept) return;
     sqlite3_reset(m_statement);
-    m_kept.reset(new CADOResultRows(m_statement));
+    try {
+        std::unique_ptr<TextLengthLimit> limit(m_limited ? new TextLengthLimit(sqlite3_db_handle(m_statement)) : nullptr);
+        m_kept.reset(new CADOResultRows(m_statement));
+    } catch (const CADOException& e) {
+        const int rc = sqlite3_errcode(sqlite3_db_handle(m_statement));
+        if (!m_limited || rc != SQLITE_TOOBIG) throw m_store->NameDamage(m_sql, rc, e);
+        ReadFromCopies(0);
+        m_kept.reset(new CADOResultRows(m_statement));
+    }
     m_count = m_kept->GetRecordCount();
+    MarkReadWhole();
 }
 
 long CADOStatementRows::GetRecordCount() const

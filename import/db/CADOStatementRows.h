@@ -1,6 +1,9 @@
 // CADOStatementRows: the rows of an SQLite statement read as the cursor reaches them. Reading
 // forward steps the statement and copies nothing; the first move backward (or to a row already
 // passed) runs the statement again and keeps every row, so the cursor stays static and scrollable.
+// Over tables read in place that are not yet known to be sound, it steps under the length limit;
+// a statement stopped by it is run again over copies of its tables, which hold the over-long
+// texts as null, and goes on from the row it had reached.
 #pragma once
 
 #include "import/db/CADORowSource.h"
@@ -34,10 +37,17 @@ public:
 
 private:
     void Step() const;
+    int StepOnce() const;
     void KeepAllRows() const;
+    // Prepares the statement again over copies of its tables read in place and steps it past
+    // the rows already given.
+    void ReadFromCopies(long rowsGiven) const;
+    void MarkReadWhole() const;
 
     std::shared_ptr<CADOStore> m_store;
-    sqlite3_stmt* m_statement;
+    mutable sqlite3_stmt* m_statement;
+    mutable bool m_limited;            // stepped under the length limit
+    mutable std::string m_wholeTable;  // the table it reads whole, not yet known to be sound
     std::string m_sql;
     std::vector<CString> m_names;
     std::vector<CADOFieldKind> m_kinds;

@@ -225,7 +225,96 @@ void CADOStore::LoadTablesNamedIn(const std::string& sql)
 
 void CADOStore::LoadTable(const std::string& name)
 {
-    if (!m_source->ReadInPlace(name, m_db)) m_source->CopyTable(name, m_db);
+    if (m_source->ReadsInPlace(name, m_db)) {
+        m_readInPlace.insert(Fold(name));
+        m_unchecked.emplace(Fold(name), name);
+    } else {
+        m_source->CopyTable(name, m_db);
+    }
+}
+
+bool CADOStore::NamesUncheckedTables(const std::string& sql) const
+{
+    if (m_unchecked.empty()) return false;
+    for (const std::string& name : NamesIn(sql))
+        if (m_unchecked.count(name)) return true;
+    return false;
+}
+
+std::string CADOStore::TableReadWholeBy(const std::string& sql) const
+{
+    if (m_unchecked.empty()) return std::string();
+    static const char kSelectAll[] = "SELECT * FROM ";
+    const size_t head = sizeof(kSelectAll) - 1;
+    if (sql.compare(0, head, kSelectAll) != 0) return std::string();
+    std::string name;
+    size_t end;
+    if (sql.compare(head, 1, "[") == 0) {
+        end = sql.find(']', head);
+        if (end == std::string::npos) return std::string();
+        name = sql.substr(head + 1, end - head - 1);
+        ++end;
+    } else {
+        end = head;
+        while (end < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[end])) || sql[end] == '_')) ++end;
+        name = sql.substr(head, end - head);
+    }
+    static const char kOrderBy[] = " ORDER BY ";
+    if (end != sql.size() && sql.compare(end, sizeof(kOrderBy) - 1, kOrderBy) != 0) return std::string();
+    const std::string folded = Fold(name);
+    return m_unchecked.count(folded) ? folded : std::string();
+}
+
+void CADOStore::MarkReadWhole(const std::string& folded) { m_unchecked.erase(folded); }
+
+void CADOStore::CopyTablesReadInPlace(const std::string& sql)
+{
+    for (const std::string& folded : NamesIn(sql)) {
+        if (!m_readInPlace.count(folded)) continue;
+        const std::string name = m_catalog[folded];
+        try {
+            m_source->CopyTable(name, m_db);
+        } catch (const CADOException& e) {
+            throw CADOException::OfTable(Utf8ToGbk("[" + name + "]"), e);
+        }
+        m_readInPlace.erase(folded);
+        m_unchecked.erase(folded);
+    }
+}
+
+CADOException CADOStore::NameDamage(const std::string& sql, int rc, const CADOException& cause)
+{
+    const int primary = rc & 0xff;
+    if (primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB && primary != SQLITE_IOERR && primary != SQLITE_FORMAT)
+        return cause;
+    std::vector<std::string> named;
+    for (const std::string& folded : NamesIn(sql))
+        if (m_readInPlace.count(folded)) named.push_back(m_catalog[folded]);
+    if (named.size() == 1) return CADOException::OfTable(Utf8ToGbk("[" + named[0] + "]"), cause);
+    for (const std::string& name : named) {
+        try {
+            m_source->ReadThrough(name, m_db);
+        } catch (const CADOException& e) {
+            return CADOException::OfTable(Utf8ToGbk("[" + name + "]"), e);
+        }
+    }
+    return cause;
+}
+
+void CADOStore::ReadThroughUncheckedTables()
+{
+    while (!m_unchecked.empty()) {
+        const std::string folded = m_unchecked.begin()->first, name = m_unchecked.begin()->second;
+        try {
+            if (!m_source->ReadThrough(name, m_db)) {
+                m_source->CopyTable(name, m_db);
+                m_readInPlace.erase(folded);
+            }
+        } catch (const CADOException& e) {
+            throw CADOException::OfTable(Utf8ToGbk("[" + name + "]"), e);
+        }
+        m_unchecked.erase(folded);
+    }
 }
 
 sqlite3_stmt* CADOStore::Prepare(const std::string& sql)

@@ -52,11 +52,14 @@ public:
     // Precondition: name is one of GetTableNames(). Throws CADOException on any failure,
     // leaving no part of the table behind.
     virtual void CopyTable(const std::string& name, sqlite3* target) = 0;
-    // When the file's table reads exactly as its copy would (the same rows, values, kinds and
-    // order), checks it by reading it through once, raising what a copy would raise, and returns
-    // true: statements then read it where it lies, found by its name outside the main schema.
-    // False when it must be copied. Precondition as for CopyTable.
-    virtual bool ReadInPlace(const std::string& /*name*/, sqlite3* /*target*/) { return false; }
+    // Whether the file's table reads exactly as its copy would (the same rows, values, kinds and
+    // order): statements may then read it where it lies, found by its name outside the main
+    // schema, under a TextLengthLimit until it is known to be sound. Reads no row. False when it
+    // must be copied. Precondition as for CopyTable.
+    virtual bool ReadsInPlace(const std::string& /*name*/, sqlite3* /*target*/) { return false; }
+    // For a table read in place: reads every value of every row once, raising what a copy would
+    // raise; false when a value is too long to load, which only a copy holds as null.
+    virtual bool ReadThrough(const std::string& /*name*/, sqlite3* /*target*/) { return true; }
 
 protected:
     std::vector<CRefusedText> m_refusedTexts;
@@ -116,7 +119,8 @@ public:
 
     const std::vector<std::string>& GetTableNames() const override { return m_names; }
     void CopyTable(const std::string& name, sqlite3* target) override;
-    bool ReadInPlace(const std::string& name, sqlite3* target) override;
+    bool ReadsInPlace(const std::string& name, sqlite3* target) override;
+    bool ReadThrough(const std::string& name, sqlite3* target) override;
 
     // Called by the copy's SQL for every text cell: the cell, or null for one that is too long.
     void CountRefusedText() { ++m_refusedInStatement; }
@@ -132,6 +136,23 @@ private:
     long m_refusedInStatement = 0;
     std::vector<std::string> m_names;
     bool m_hasStatistics = false;  // the planner's statistics would treat a table read in place apart
+};
+
+// While it lives, no value of more bytes than the layer loads characters can be read on the
+// connection: SQLite stops the statement with SQLITE_TOOBIG, at no cost per cell. A value of at
+// most that many bytes has at most that many characters, so only a statement stopped so needs the
+// count of characters per cell (a copy of the table).
+class TextLengthLimit
+{
+public:
+    explicit TextLengthLimit(sqlite3* db);
+    ~TextLengthLimit();
+    TextLengthLimit(const TextLengthLimit&) = delete;
+    TextLengthLimit& operator=(const TextLengthLimit&) = delete;
+
+private:
+    sqlite3* m_db;
+    int m_before;
 };
 
 // How long an SQLite export whose writer holds its lock is waited for before it is refused

@@ -193,7 +193,7 @@ std::string LimitedColumnList(const std::vector<SourceColumn>& columns)
 }
 
 // limited: each text through the length limit, which costs a call per cell; otherwise the columns
-// as they are, for a read that SQLite's own length limit guards (LengthLimitScope).
+// as they are, for a read that SQLite's own length limit guards (TextLengthLimit).
 std::string SelectRowsSql(const std::string& name, const std::vector<SourceColumn>& columns, bool limited)
 {
     return "SELECT " + (limited ? LimitedColumnList(columns) : ColumnList(columns)) + " FROM " + kSchema + "." +
@@ -205,23 +205,6 @@ std::string CopyRowsSql(const std::string& name, const std::vector<SourceColumn>
     return "INSERT INTO main." + SqlIdentifier(name) + " (" + ColumnList(columns) + ") " +
            SelectRowsSql(name, columns, limited);
 }
-
-// While it lives, no value of more bytes than the layer loads characters can be read on the
-// connection: SQLite stops the statement with SQLITE_TOOBIG, at no cost per cell. A value of at
-// most that many bytes has at most that many characters, so only a statement stopped so needs the
-// count of characters per cell.
-class LengthLimitScope
-{
-public:
-    explicit LengthLimitScope(sqlite3* db) : m_db(db), m_before(sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kLongestText)) {}
-    ~LengthLimitScope() { sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, m_before); }
-    LengthLimitScope(const LengthLimitScope&) = delete;
-    LengthLimitScope& operator=(const LengthLimitScope&) = delete;
-
-private:
-    sqlite3* m_db;
-    int m_before;
-};
 
 // A statement about the table with its name bound: whether it gives any row that keeps the table
 // from being read in place. A statement that fails counts as such a row (the copy then decides).
@@ -286,16 +269,13 @@ bool ReadsAsItsCopy(sqlite3* db, const std::string& table)
     return columns > 0;
 }
 
-// Reads every value of every row once, as the copy's SELECT does, so that a damaged table fails
-// when a statement first names it, as a copy would, and never in the middle of a later read. Text
-// too long to load is counted as the copy counts it.
-// Reads every value of the table once, raising what a copy would raise; false when a value is too
-// long to load, which only a copy holds as null.
-bool ReadThrough(sqlite3* db, const std::string& table)
+// Reads every value of every row once, as the copy's SELECT does, raising what a copy would raise;
+// false when a value is too long to load, which only a copy holds as null.
+bool ReadEveryValue(sqlite3* db, const std::string& table)
 {
     Statement rows;
     PrepareOne(db, SelectRowsSql(table, ColumnsOf(db, table), false), rows);
-    LengthLimitScope limit(db);
+    TextLengthLimit limit(db);
     int rc;
     while ((rc = sqlite3_step(rows.p)) == SQLITE_ROW) {
     }
@@ -313,7 +293,7 @@ bool CopyRowsWithinLimit(sqlite3* db, const std::string& table, const std::vecto
     SqlRun(db, "SAVEPOINT copy_within_limit");
     int rc;
     {
-        LengthLimitScope limit(db);
+        TextLengthLimit limit(db);
         rc = sqlite3_step(copy.p);
     }
     if (rc == SQLITE_DONE) {
@@ -448,12 +428,12 @@ void CSqliteTableSource::CopyTable(const std::string& name, sqlite3* target)
     if (m_refusedInStatement > 0) RecordRefusedTexts(name);
 }
 
-bool CSqliteTableSource::ReadInPlace(const std::string& name, sqlite3* target)
+bool CSqliteTableSource::ReadsInPlace(const std::string& name, sqlite3* target)
 {
-    if (m_hasStatistics || !ReadsAsItsCopy(target, name)) return false;
-    // A text too long to load would be read whole by every statement: the copy holds it as null.
-    return ReadThrough(target, name);
+    return !m_hasStatistics && ReadsAsItsCopy(target, name);
 }
+
+bool CSqliteTableSource::ReadThrough(const std::string& name, sqlite3* target) { return ReadEveryValue(target, name); }
 
 // Which cells the copy refused, found by reading the table again: only a table that has them.
 void CSqliteTableSource::RecordRefusedTexts(const std::string& name)
@@ -469,6 +449,10 @@ void CSqliteTableSource::RecordRefusedTexts(const std::string& name)
                 m_refusedTexts.push_back(CRefusedText{name, columns[c].name, row});
     }
 }
+
+TextLengthLimit::TextLengthLimit(sqlite3* db) : m_db(db), m_before(sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kLongestText)) {}
+
+TextLengthLimit::~TextLengthLimit() { sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, m_before); }
 
 void SetSqliteLockWait(double seconds) { LockWaitSeconds() = seconds; }
 

@@ -5,7 +5,9 @@
 int TableExists(CADODataBase* pDatabase, const char* name)
 {
     if (!pDatabase || !name || !pDatabase->HasTable(name)) return 0;
-    // Reading the table now makes its damage end the import here, before a step has taken part of it.
+    // Counting walks every page of the table: a damaged page ends the import here, before a step
+    // has taken part of it. Damage inside a row is met by the read of it, or by the read-through
+    // of the tables read in part when the steps end.
     CString sql;
     sql.Format("SELECT COUNT(*) FROM %s", name);
     pDatabase->Execute(sql);

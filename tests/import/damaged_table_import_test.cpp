@@ -71,6 +71,35 @@ TEST_P(DamagedTable, MissingFromTheCatalogueIsMissing)
     }
 }
 
+// A record damaged inside a sound page passes the count at the table's first use: the read of
+// the row finds it, and in a table that the steps read only in part (the mesh table is opened,
+// never walked) the read-through after the steps does.
+class DamagedRecord : public ImportTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(DamagedRecord, EndsTheImportWhetherTheStepsReadTheRowOrNot)
+{
+    MinimalExport();
+    fx.Table(GetParam()).Row({{"Story", "2F"}, {"Line", "B1"}, {"LineType", "Beam"}});
+    fx.Table(GetParam()).Row({{"Story", "Story-marked"}, {"Line", "B2"}, {"LineType", "Beam"}});
+    const std::string folder = fx.Write();
+    ASSERT_TRUE(DamageSqliteRecord(folder + "/MODEL.mdb", "Story-marked"));
+    RbDataObj data;
+    EXPECT_EQ(data.ReadData(folder.c_str(), "MODEL", 1), 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(std::string(boxes[0].text.c_str()),
+              std::string("table [") + GetParam() + "] cannot be read whole: database disk image is malformed");
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadInPartOrWhole, DamagedRecord, ::testing::Values("Frame Auto Mesh", "Frame Local Axes"),
+                         [](const ::testing::TestParamInfo<const char*>& tested) {
+                             std::string name;
+                             for (const char* c = tested.param; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
+
 INSTANTIATE_TEST_SUITE_P(
     EachStep, DamagedTable,
     ::testing::Values(TableRead{"Story Data", false},                    // the required tables' check

@@ -36,7 +36,7 @@ protected:
 };
 
 // Up to the limit in characters (whatever their bytes) a text loads; one more is refused, whether
-// the table is read in place or copied.
+// the table is read in place or copied, and whether rows were read before the long one.
 TEST_F(OverLongText, ATextOfMoreCharactersThanTheLimitIsRefusedAndTheRestOfTheRowReads)
 {
     struct Case
@@ -50,32 +50,58 @@ TEST_F(OverLongText, ATextOfMoreCharactersThanTheLimitIsRefusedAndTheRestOfTheRo
         {"one character more", Repeated("a", kLongestText + 1), true},
     };
     for (bool copied : {false, true}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + (copied ? ", copied" : ", in place"));
-            ResetADOTableCache();
-            ExportFixture export_;
-            if (copied) export_.Table("Story Data").Column("SimilarTo", "VARCHAR(64)");
-            export_.Table("Story Data").Row({{"Story", "1F"}, {"Elevation", 3000.0}, {"SimilarTo", c.text}});
-            export_.Table("Story Data").Row({{"Story", "2F"}, {"Elevation", 6000.0}, {"SimilarTo", "1F"}});
-            export_.Write();
-            CADODataBase db;
-            ASSERT_TRUE(db.Open(export_.ConnectionText()));
-            CStoryDataSet set(&db);
-            ASSERT_TRUE(set.Open());
-            EXPECT_EQ(set.Story, "1F");
-            EXPECT_EQ(set.Elevation, 3000.0f);
-            EXPECT_EQ(set.SimilarTo.GetLength() > 0, !c.refused);
-            set.MoveNext();
-            EXPECT_EQ(set.SimilarTo, "1F");
-            const std::vector<CRefusedText>& refused = db.GetConnection()->GetRefusedTexts();
-            ASSERT_EQ(refused.size(), c.refused ? 1u : 0u);
-            if (c.refused) {
-                EXPECT_EQ(refused[0].table, "Story Data");
-                EXPECT_EQ(refused[0].column, "SimilarTo");
-                EXPECT_EQ(refused[0].row, 1);
+        for (bool longRowFirst : {true, false}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.what) + (copied ? ", copied" : ", in place") +
+                             (longRowFirst ? ", first row" : ", second row"));
+                ResetADOTableCache();
+                ExportFixture export_;
+                if (copied) export_.Table("Story Data").Column("SimilarTo", "VARCHAR(64)");
+                if (!longRowFirst) export_.Table("Story Data").Row({{"Story", "2F"}, {"Elevation", 6000.0}, {"SimilarTo", "1F"}});
+                export_.Table("Story Data").Row({{"Story", "1F"}, {"Elevation", 3000.0}, {"SimilarTo", c.text}});
+                if (longRowFirst) export_.Table("Story Data").Row({{"Story", "2F"}, {"Elevation", 6000.0}, {"SimilarTo", "1F"}});
+                export_.Write();
+                CADODataBase db;
+                ASSERT_TRUE(db.Open(export_.ConnectionText()));
+                CStoryDataSet set(&db);
+                ASSERT_TRUE(set.Open());
+                std::vector<std::string> rows;
+                for (; !set.IsEOF(); set.MoveNext()) {
+                    rows.push_back(std::string(set.Story.c_str()) + "|" + std::to_string(set.Elevation));
+                    if (set.Story == "1F") {
+                        EXPECT_EQ(set.SimilarTo.GetLength() > 0, !c.refused);
+                    } else {
+                        EXPECT_EQ(set.SimilarTo, "1F");
+                    }
+                }
+                const std::vector<std::string> twoRows = {"1F|3000.000000", "2F|6000.000000"};
+                EXPECT_EQ(rows, longRowFirst ? twoRows : std::vector<std::string>(twoRows.rbegin(), twoRows.rend()));
+                const std::vector<CRefusedText>& refused = db.GetConnection()->GetRefusedTexts();
+                ASSERT_EQ(refused.size(), c.refused ? 1u : 0u);
+                if (c.refused) {
+                    EXPECT_EQ(refused[0].table, "Story Data");
+                    EXPECT_EQ(refused[0].column, "SimilarTo");
+                    EXPECT_EQ(refused[0].row, longRowFirst ? 1 : 2);
+                }
             }
         }
     }
+}
+
+// A table the steps name but read only in part (here, counted) is read through when they end:
+// a text too long to load in it is found and warned of then.
+TEST_F(OverLongText, ATableReadOnlyInPartIsCheckedWhenTheReadsEnd)
+{
+    ExportFixture export_;
+    export_.Table("Story Data").Row({{"Story", "2F"}, {"Elevation", 6000.0}, {"SimilarTo", Repeated("y", kLongestText + 1)}});
+    export_.Write();
+    CADODataBase db;
+    ASSERT_TRUE(db.Open(export_.ConnectionText()));
+    db.Execute("SELECT COUNT(*) FROM [Story Data]");
+    EXPECT_TRUE(db.GetConnection()->GetRefusedTexts().empty());
+    db.ReadThroughUnreadTables();
+    ASSERT_EQ(db.GetConnection()->GetRefusedTexts().size(), 1u);
+    EXPECT_EQ(db.GetConnection()->GetRefusedTexts()[0].row, 1);
 }
 
 TEST_F(OverLongText, TheImportWarnsOfTheCellNamingTheTableTheRowAndTheColumn)

@@ -44,6 +44,35 @@ bool DamageSqliteTablePage(const std::string& path, const std::string& table)
     return std::fclose(file) == 0 && written;
 }
 
+bool DamageSqliteRecord(const std::string& path, const std::string& marker)
+{
+    std::string bytes;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[65536];
+        size_t got;
+        while ((got = std::fread(buffer, 1, sizeof(buffer), file)) > 0) bytes.append(buffer, got);
+        std::fclose(file);
+    }
+    const size_t at = bytes.find(marker);
+    if (at == std::string::npos || bytes.find(marker, at + 1) != std::string::npos) return false;
+    // The record's header ends where its first value starts: a size byte counting itself, then one
+    // byte per column while every value is short.
+    for (size_t size = 2; size < 64 && size <= at; ++size) {
+        if (static_cast<unsigned char>(bytes[at - size]) != size) continue;
+        for (size_t type = at - 1; type > at - size; --type) {
+            const unsigned char serial = static_cast<unsigned char>(bytes[type]);
+            if (serial < 13 || serial % 2 == 0 || serial >= 127) continue;
+            bytes[type] = static_cast<char>(127);  // a text of 57 bytes
+            FILE* out = std::fopen(path.c_str(), "wb");
+            if (!out) return false;
+            const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+            return std::fclose(out) == 0 && written;
+        }
+        return false;
+    }
+    return false;
+}
+
 bool DropSqliteTable(const std::string& path, const std::string& table)
 {
     sqlite3* db = nullptr;

@@ -10,6 +10,11 @@
 // read of the table then fails as "malformed", while the file's catalogue and its other tables
 // stay whole. False when the file cannot be opened or has no such table.
 bool DamageSqliteTablePage(const std::string& path, const std::string& table);
+// Damages the one record of the SQLite file whose first value is the text marker, inside a sound
+// page: the length of its last text value is made to run past the record's end, so that a read of
+// every value of that row fails as "malformed", while counting the rows and reading the other rows
+// do not. False when the file holds the marker other than once or the record is not of that form.
+bool DamageSqliteRecord(const std::string& path, const std::string& marker);
 // Drops the table from the SQLite file, as an export that lacks it. False when that fails.
 bool DropSqliteTable(const std::string& path, const std::string& table);
 

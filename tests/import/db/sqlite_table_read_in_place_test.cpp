@@ -1,6 +1,7 @@
 // A table of an SQLite export that the file declares as its copy would be is read where it lies;
-// any other is copied. Both give the same rows; a damaged table still fails when first named, and
-// a table read in place keeps the rows it had then, as a copy would.
+// any other is copied. Both give the same rows; a damaged table still fails, naming itself, when
+// its rows are read or, read only in part, when the reads end; and a table read in place keeps
+// the rows it had then, as a copy would.
 #include "import/db/CADODataBase.h"
 #include "import/db/CADOException.h"
 #include "import/db/CADOStore.h"
@@ -137,7 +138,9 @@ void OverwriteInPlace(const std::string& path, const std::string& from, const st
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-TEST_F(SqliteTableReadInPlace, ARecordDamagedBeyondTheRowCountFailsWhenTheTableIsFirstNamed)
+// Counting walks the pages but reads no record: a record damaged inside a sound page is met by the
+// read of the rows, or, when the steps read the table only in part, by the read-through after them.
+TEST_F(SqliteTableReadInPlace, ARecordDamagedInsideItsPageFailsTheReadOrTheCheckAfterTheSteps)
 {
     const CString connect = WriteExport(m_folder, std::string("CREATE TABLE [Story Data] (") + kAsTheCopy + ");" +
                                                       "INSERT INTO [Story Data] VALUES ('Story-one-and-more', 3000, 3000, 'zzzzzzzzzzzzzzzz');");
@@ -150,14 +153,22 @@ TEST_F(SqliteTableReadInPlace, ARecordDamagedBeyondTheRowCountFailsWhenTheTableI
     bytes[text - 1] = static_cast<char>(13 + 2 * 50);
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 
-    CADODataBase db;
-    ASSERT_TRUE(db.Open(connect));
-    try {
-        // Counting alone does not read the records: the check of the table at its first use does.
+    for (bool rowsRead : {true, false}) {
+        SCOPED_TRACE(rowsRead ? "rows read" : "only counted");
+        ResetADOTableCache();
+        CADODataBase db;
+        ASSERT_TRUE(db.Open(connect));
         db.Execute("SELECT COUNT(*) FROM [Story Data]");
-        ADD_FAILURE() << "a damaged table must raise when it is first named";
-    } catch (const CADOException& e) {
-        EXPECT_NE(e.GetText().Find("malformed"), -1) << e.GetText().c_str();
+        try {
+            if (rowsRead)
+                Rows(db, "SELECT * FROM [Story Data]");
+            else
+                db.ReadThroughUnreadTables();
+            ADD_FAILURE() << "a damaged record must raise";
+        } catch (const CADOException& e) {
+            EXPECT_EQ(e.GetTable(), "[Story Data]");
+            EXPECT_NE(e.GetText().Find("malformed"), -1) << e.GetText().c_str();
+        }
     }
 }
 
