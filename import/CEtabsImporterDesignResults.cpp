@@ -84,14 +84,12 @@ int TruncatedStation(float mm)
 // Announces the step and its table, then opens the table with each member's rows together in
 // station order. FALSE, with the warning, for a table that is missing or empty.
 bool OpenDesignSummary(const CModelImportContext& context, CTableRecordset& set, const char* announcement,
-                       const char* order)
+                       std::initializer_list<const char*> order)
 {
     context.ShowMessage(announcement);
     const CString table = set.GetDefaultSQL();
     context.ShowTableText(table);
-    CString sql;
-    sql.Format("SELECT * FROM %s ORDER BY %s", table.c_str(), order);
-    if (context.HasTable(table) && set.Open(sql))
+    if (context.HasTable(table) && set.OpenInOrder(table, order))
         return true;
     context.ShowMissingTable();
     return false;
@@ -360,7 +358,7 @@ int CEtabsImporter::ReadColumnDesign(CADODataBase& db)
     const CModelImportContext context = StepContext(db);
     CColumnSummarySet set(&db);
     const CString table = set.GetDefaultSQL();
-    if (!OpenDesignSummary(context, set, "读取柱配筋信息...\n", "Story, ColLine, StnLoc"))
+    if (!OpenDesignSummary(context, set, "读取柱配筋信息...\n", {"Story", "ColLine", "StnLoc"}))
         return 0;
     CDesignRowTargets targets(context, table);
     CColumnNumbers numbers;
@@ -484,7 +482,7 @@ void CEtabsImporter::ReadBeamDesign(CADODataBase& db)
     const CModelImportContext context = StepContext(db);
     CBeamSummarySet set(&db);
     const CString table = set.GetDefaultSQL();
-    if (!OpenDesignSummary(context, set, "读取梁配筋信息...\n", "Story, BayID, StnLoc"))
+    if (!OpenDesignSummary(context, set, "读取梁配筋信息...\n", {"Story", "BayID", "StnLoc"}))
         return;
     CDesignRowTargets targets(context, table);
     CBeamRun run;

@@ -254,6 +254,22 @@ void CADORecordset::RequireOpen() const
     if (!IsOpen()) throw CADOPlatformError(kClosedText);
 }
 
+BOOL CADORecordset::OrderRows(std::initializer_list<const char*> columns)
+{
+    RequireOpen();
+    std::vector<int> positions;
+    for (const char* name : columns) {
+        const int column = FindColumn(name);
+        if (m_pRows->GetColumnCollation(column) == CADOCollation::Other) return FALSE;
+        positions.push_back(column);
+    }
+    m_pRowStatement = nullptr;
+    m_pRows.reset(new CADOOrderedRows(std::move(m_pRows), positions));
+    SetPosition(m_pRows->HasRow(0) ? 0 : -1);
+    if (m_bBOF) m_bEOF = true;
+    return TRUE;
+}
+
 void CADORecordset::SetPosition(long row)
 {
     assert(m_pRows);

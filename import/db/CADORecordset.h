@@ -5,6 +5,7 @@
 #include "import/db/CADOVariant.h"
 #include "platform/CString.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -50,6 +51,11 @@ public:
     // The exact number of rows; a source that cannot tell is counted by stepping, after which
     // the cursor is on the first row.
     long GetRecordCount();
+    // Puts every row in the order that SQL's ORDER BY of the named columns gives (ascending, each
+    // by its collation), rows that tie in the order they came; the cursor goes to the first row.
+    // FALSE, with the rows left as they were, when a column's collation is neither binary nor
+    // no-case. A missing column raises CADOException, as do failures of the reads.
+    BOOL OrderRows(std::initializer_list<const char*> columns);
 
     // Field readers, by column name without regard to case. A missing column, a closed row set
     // or no current row raise CADOException and leave the target as it was.

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -101,19 +102,20 @@ CADOResultRows::CADOResultRows(sqlite3_stmt* statement)
 void CADOResultRows::AppendRow(sqlite3_stmt* statement)
 {
     const int columns = static_cast<int>(m_names.size());
-    for (int c = 0; c < columns; ++c) {
-        CADOCell value = ReadStatementCell(statement, c);
-        StoredCell cell;
-        cell.type = value.type;
-        cell.length = 0;
-        cell.i = value.i;
-        if (value.type == CADOCell::Real) cell.d = value.d;
+    const size_t first = m_cells.size();
+    m_cells.resize(first + static_cast<size_t>(columns));
+    StoredCell* cell = &m_cells[first];
+    for (int c = 0; c < columns; ++c, ++cell) {
+        const CADOCell value = ReadStatementCell(statement, c);
+        cell->type = value.type;
+        cell->length = 0;
+        cell->i = value.i;
+        if (value.type == CADOCell::Real) cell->d = value.d;
         if (value.type == CADOCell::Text || value.type == CADOCell::Blob) {
-            cell.offset = m_text.size();
-            cell.length = static_cast<uint32_t>(value.length);
+            cell->offset = m_text.size();
+            cell->length = static_cast<uint32_t>(value.length);
             if (value.length > 0) m_text.append(value.text, value.length);
         }
-        m_cells.push_back(cell);
     }
 }
 
@@ -132,4 +134,60 @@ CADOCell CADOResultRows::GetCell(long row, int column) const
         cell.length = s.length;
     }
     return cell;
+}
+
+int CompareCellsAsSql(const CADOCell& a, const CADOCell& b, CADOCollation collation)
+{
+    auto rank = [](CADOCell::Type type) {
+        switch (type) {
+        case CADOCell::Null: return 0;
+        case CADOCell::Integer:
+        case CADOCell::Real: return 1;
+        case CADOCell::Text: return 2;
+        case CADOCell::Blob: return 3;
+        }
+        return 0;
+    };
+    const int ra = rank(a.type), rb = rank(b.type);
+    if (ra != rb) return ra < rb ? -1 : 1;
+    if (ra == 0) return 0;
+    if (ra == 1) {
+        if (a.type == CADOCell::Integer && b.type == CADOCell::Integer) return a.i < b.i ? -1 : a.i > b.i ? 1 : 0;
+        // An integer against a real compares exactly, as SQLite does: the wider type holds both.
+        const long double x = a.type == CADOCell::Integer ? static_cast<long double>(a.i) : a.d;
+        const long double y = b.type == CADOCell::Integer ? static_cast<long double>(b.i) : b.d;
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    const size_t shorter = a.length < b.length ? a.length : b.length;
+    int r;
+    if (ra == 2 && collation == CADOCollation::NoCase)
+        r = sqlite3_strnicmp(a.text, b.text, static_cast<int>(shorter));
+    else
+        r = shorter == 0 ? 0 : std::memcmp(a.text, b.text, shorter);
+    if (r != 0) return r;
+    return a.length < b.length ? -1 : a.length > b.length ? 1 : 0;
+}
+
+CADOOrderedRows::CADOOrderedRows(std::unique_ptr<CADORowSource> rows, const std::vector<int>& columns)
+    : m_rows(std::move(rows))
+{
+    m_rows->HoldEveryRow();
+    std::vector<CADOCollation> collations;
+    for (int column : columns) collations.push_back(m_rows->GetColumnCollation(column));
+    // The compared values, taken once: a held row's cells stay where they are while it lives.
+    const size_t width = columns.size();
+    std::vector<CADOCell> keys;
+    for (long row = 0; m_rows->HasRow(row); ++row) {
+        m_order.push_back(row);
+        for (int column : columns) keys.push_back(m_rows->GetCell(row, column));
+    }
+    std::stable_sort(m_order.begin(), m_order.end(), [&](long x, long y) {
+        const CADOCell* a = &keys[static_cast<size_t>(x) * width];
+        const CADOCell* b = &keys[static_cast<size_t>(y) * width];
+        for (size_t k = 0; k < width; ++k) {
+            const int r = CompareCellsAsSql(a[k], b[k], collations[k]);
+            if (r != 0) return r < 0;
+        }
+        return false;
+    });
 }

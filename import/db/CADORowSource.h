@@ -47,6 +47,15 @@ struct CADOCell
     size_t length = 0;
 };
 
+// How the text values of a column compare in SQL: by the collation of the table column it reads
+// (an expression's, binary). Other: a collation this layer does not compare itself.
+enum class CADOCollation { Binary, NoCase, Other };
+
+// The order of two values as SQLite's ORDER BY gives it: null, then numbers (integers and reals
+// by value), then text by the collation, then binary values byte by byte, a shorter one first
+// when the other begins with it. Negative, 0 or positive. Precondition: collation is not Other.
+int CompareCellsAsSql(const CADOCell& a, const CADOCell& b, CADOCollation collation);
+
 // The value of a column of the row a statement stands on: ReadStatementCell, in
 // import/db/StatementCell.h.
 
@@ -77,6 +86,35 @@ public:
     // would), when the source reads forward and stands on that row; null otherwise. It holds
     // until the source is next asked about another row or its count.
     virtual sqlite3_stmt* StatementStandingOn(long row) const { return nullptr; }
+    // The collation of the column's text (Other when the source cannot tell).
+    virtual CADOCollation GetColumnCollation(int /*column*/) const { return CADOCollation::Other; }
+    // Reads every row now, where the source reads forward, so that rows can then be asked for in
+    // any order at no further cost of the statement. Failures as for HasRow.
+    virtual void HoldEveryRow() const {}
+};
+
+// The rows of another source in the order that SQL's ORDER BY of some of its columns gives them,
+// rows that tie in the order the source gave them (as SQLite's sort keeps them), sorted here
+// rather than by SQLite, which would copy each whole row into its sorter and decode it again.
+class CADOOrderedRows : public CADORowSource
+{
+public:
+    // Reads every row of the source. Precondition: each column is the source's, and its
+    // collation is Binary or NoCase. Failures of the source's reads pass through.
+    CADOOrderedRows(std::unique_ptr<CADORowSource> rows, const std::vector<int>& columns);
+
+    int GetColumnCount() const override { return m_rows->GetColumnCount(); }
+    const CString& GetColumnName(int column) const override { return m_rows->GetColumnName(column); }
+    CADOFieldKind GetColumnKind(int column) const override { return m_rows->GetColumnKind(column); }
+    bool IsFloatWidthUnstated() const override { return m_rows->IsFloatWidthUnstated(); }
+    long GetRecordCount() const override { return static_cast<long>(m_order.size()); }
+    bool HasRow(long row) const override { return row >= 0 && row < static_cast<long>(m_order.size()); }
+    CADOCell GetCell(long row, int column) const override { return m_rows->GetCell(m_order[row], column); }
+    CADOCollation GetColumnCollation(int column) const override { return m_rows->GetColumnCollation(column); }
+
+private:
+    std::unique_ptr<CADORowSource> m_rows;
+    std::vector<long> m_order;  // the source's row at each place
 };
 
 // All rows of an SQLite statement, stepped through once when the source is made.

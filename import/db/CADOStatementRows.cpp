@@ -12,6 +12,23 @@
 
 namespace {
 
+// The collation of the table column that a result column reads, as its table declares it; an
+// expression compares as binary.
+CADOCollation CollationOf(sqlite3_stmt* statement, int column)
+{
+    const char* database = sqlite3_column_database_name(statement, column);
+    const char* table = sqlite3_column_table_name(statement, column);
+    const char* origin = sqlite3_column_origin_name(statement, column);
+    if (!database || !table || !origin) return CADOCollation::Binary;
+    const char* collation = nullptr;
+    if (sqlite3_table_column_metadata(sqlite3_db_handle(statement), database, table, origin, nullptr, &collation,
+                                      nullptr, nullptr, nullptr) != SQLITE_OK)
+        return CADOCollation::Other;
+    if (!collation || sqlite3_stricmp(collation, "BINARY") == 0) return CADOCollation::Binary;
+    if (sqlite3_stricmp(collation, "NOCASE") == 0) return CADOCollation::NoCase;
+    return CADOCollation::Other;
+}
+
 CADOException StepError(sqlite3_stmt* statement)
 {
     return CADOException(CADOException::errSql, Utf8ToGbk(std::string(sqlite3_errmsg(sqlite3_db_handle(statement)))));
@@ -24,6 +41,8 @@ CADOStatementRows::CADOStatementRows(std::shared_ptr<CADOStore> store, sqlite3_s
       m_wholeTable(m_store->TableReadWholeBy(sql)), m_sql(sql)
 {
     DescribeStatementColumns(statement, m_names, m_kinds);
+    for (int column = 0; column < static_cast<int>(m_names.size()); ++column)
+        m_collations.push_back(CollationOf(statement, column));
 }
 
 CADOStatementRows::~CADOStatementRows()

@@ -34,6 +34,9 @@ public:
     {
         return !m_kept && !m_done && row == m_stepped ? m_statement : nullptr;
     }
+    // The declared collation of the table column a result column reads (binary for an expression).
+    CADOCollation GetColumnCollation(int column) const override { return m_collations[column]; }
+    void HoldEveryRow() const override { KeepAllRows(); }
 
 private:
     void Step() const;
@@ -51,6 +54,7 @@ private:
     std::string m_sql;
     std::vector<CString> m_names;
     std::vector<CADOFieldKind> m_kinds;
+    std::vector<CADOCollation> m_collations;
     // The cursor over the statement: the row it stands on, whether its values are still there.
     mutable long m_stepped = -1;
     mutable bool m_done = false;

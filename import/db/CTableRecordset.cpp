@@ -55,6 +55,31 @@ BOOL CTableRecordset::Open(const CString& sql, int option)
     });
 }
 
+BOOL CTableRecordset::OpenInOrder(const CString& sql, std::initializer_list<const char*> columns)
+{
+    return ReadingItsTable([&]() -> BOOL {
+        const CString text = sql.IsEmpty() ? GetDefaultSQL() : sql;
+        const CString query = text.GetLength() > 0 && text[0] == '[' ? "SELECT * FROM " + text : text;
+        if (!CADORecordset::Open(GetConnection(), query, 0)) return FALSE;
+        if (!IsBOF() && !IsEOF() && !OrderRows(columns)) {
+            CString ordered = query;
+            const char* separator = " ORDER BY ";
+            for (const char* column : columns) {
+                ordered += separator;
+                ordered += column;
+                separator = ", ";
+            }
+            if (!CADORecordset::Open(GetConnection(), ordered, 0)) return FALSE;
+        }
+        if (IsBOF() || IsEOF()) {
+            Close();
+            return FALSE;
+        }
+        DoFieldExchange();
+        return TRUE;
+    });
+}
+
 void CTableRecordset::MoveFirst()
 {
     ReadingItsTable([this] {

@@ -23,6 +23,9 @@ public:
     // that the result lacks included, raise CADOException; when the file holds the row class's
     // table, the exception names it (CADOException::OfTable), for the table cannot be read whole.
     BOOL Open(const CString& sql = CString(), int option = 0);
+    // Open, with the rows in the order of "sql ORDER BY columns" (CADORecordset::OrderRows; SQL
+    // itself sorts them when a column's collation is not one the layer compares).
+    BOOL OpenInOrder(const CString& sql, std::initializer_list<const char*> columns);
 
     // The moves reload the members when they land on a row; at a mark the members keep the row
     // read last. A closed row set and a move past a mark raise CADOPlatformError; database failures

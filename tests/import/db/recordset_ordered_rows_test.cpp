@@ -1,0 +1,100 @@
+// Rows put in order by the layer come in the very order that SQLite's ORDER BY of the same columns
+// gives: nulls, numbers by value (integers against reals exactly), text by the column's collation,
+// binary values; rows that tie in the order they were read. A column of another collation is left
+// to SQLite to sort.
+#include "import/db/CADODataBase.h"
+#include "import/db/CTableRecordset.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Values of every storage class, with texts that differ only in case, prefixes of one another,
+// integers and reals of equal and of nearly equal value, and a signed zero.
+const char* const kValues[] = {"NULL", "1",      "1.0",   "2.5",  "-0.0", "0",    "-3",     "9007199254740993",
+                               "9007199254740992.0",   "'a'",   "'A'",  "'ab'", "'aB'", "'b'",    "'B'",
+                               "''",   "'Z'",    "'z'",   "'a '", "x'00'", "x'61'", "x''",    "'中文'", "'1'"};
+
+// The ids of the query's rows, in the order the row set gives them.
+std::vector<long> Ids(CTableRecordset& set)
+{
+    std::vector<long> ids;
+    for (; !set.IsEOF(); set.MoveNext()) {
+        LONG id = 0;
+        set.GetFieldValue("id", id);
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+class OrderedRows : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::mt19937 random(20261219);
+        std::string script =
+            "CREATE TABLE T (id INTEGER, a COLLATE NOCASE, b, c DOUBLE, d TEXT COLLATE NOCASE, r TEXT COLLATE RTRIM);";
+        const size_t values = sizeof(kValues) / sizeof(kValues[0]);
+        for (int row = 1; row <= 600; ++row) {
+            // Few distinct values per column, so that many rows tie on some columns and on all.
+            auto pick = [&](size_t from) { return std::string(kValues[random() % from]); };
+            script += "INSERT INTO T VALUES (" + std::to_string(row) + ", " + pick(values) + ", " + pick(values) + ", " +
+                      pick(8) + ", " + pick(values) + ", " + pick(values) + ");";
+        }
+        ASSERT_TRUE(m_db.OpenFromScript(script.c_str()));
+    }
+
+    std::vector<long> BySql(const std::string& order)
+    {
+        CTableRecordset set(&m_db);
+        set.Open(("SELECT * FROM T ORDER BY " + order).c_str());
+        return Ids(set);
+    }
+
+    CADODataBase m_db;
+};
+
+TEST_F(OrderedRows, TheLayersOrderIsSqlitesForEveryMixOfColumns)
+{
+    struct Case
+    {
+        std::initializer_list<const char*> columns;
+        const char* sql;
+    } cases[] = {
+        {{"a"}, "a"},           {{"b"}, "b"},           {{"c"}, "c"},         {{"d"}, "d"},
+        {{"a", "b"}, "a, b"},   {{"b", "a"}, "b, a"},   {{"d", "c"}, "d, c"}, {{"c", "d", "a"}, "c, d, a"},
+        {{"r"}, "r"},           {{"d", "r"}, "d, r"},  // RTRIM: sorted by SQLite itself
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        CTableRecordset set(&m_db);
+        ASSERT_TRUE(set.OpenInOrder("SELECT * FROM T", c.columns));
+        const std::vector<long> ordered = Ids(set);
+        EXPECT_EQ(ordered.size(), 600u);
+        EXPECT_EQ(ordered, BySql(c.sql));
+    }
+}
+
+TEST_F(OrderedRows, TheCursorMovesBothWaysOverTheOrderedRows)
+{
+    CTableRecordset set(&m_db);
+    ASSERT_TRUE(set.OpenInOrder("SELECT * FROM T WHERE id <= 40", {"a", "b"}));
+    const std::vector<long> forward = Ids(set);
+    std::vector<long> backward;
+    for (set.MoveLast(); !set.IsBOF(); set.MovePrevious()) {
+        LONG id = 0;
+        set.GetFieldValue("id", id);
+        backward.insert(backward.begin(), id);
+    }
+    EXPECT_EQ(backward, forward);
+    EXPECT_EQ(set.GetRecordCount(), 40);
+    CTableRecordset none(&m_db);
+    EXPECT_FALSE(none.OpenInOrder("SELECT * FROM T WHERE id < 0", {"a"}));
+}
+
+}  // namespace
