@@ -5,6 +5,7 @@
 #include "import/ModelTableSteps.h"
 #include "import/SkippedRows.h"
 #include "import/StoryLookup.h"
+#include "import/db/CADORowSource.h"
 #include "import/tables/CAutoSeismicSet.h"
 #include "import/tables/CBeamConnectivitySet.h"
 #include "import/tables/CBeamDesignForcesSet.h"
@@ -122,19 +123,54 @@ double ForceOfText(double maxV2)
     return RcAtof(text);
 }
 
+// One group of the beam forces as SQL's "SELECT Story, Beam, MAX(abs(V2)) ... GROUP BY Story, Beam"
+// gives it: the largest |V2| (null when every one is), and the names of the row that max() keeps
+// them from: the first row with the largest value, or, while no value is there, the latest row.
+struct tagBeamForceGroup
+{
+    long group = -1;
+    CString story, beam;
+    CADOCell largest;  // a number or null: abs() gives no text
+};
+
+void TakeForceRow(const CBeamDesignForcesSet& rs, const CADOCell& force, tagBeamForceGroup& group)
+{
+    const bool none = group.largest.type == CADOCell::Null;
+    if (force.type == CADOCell::Null ? none : none || CompareCellsAsSql(group.largest, force, CADOCollation::Binary) < 0) {
+        group.story = rs.Story;
+        group.beam = rs.Beam;
+        if (force.type != CADOCell::Null) group.largest = force;
+    }
+}
+
 std::vector<tagBeamForceMap> ReadBeamForceMaps(const CModelImportContext& context, CBeamDesignForcesSet& rs,
                                                const CString& table)
 {
     std::vector<tagBeamForceMap> maps;
     CString sql;
-    sql.Format("SELECT Story,Beam,MAX(abs(V2)) As max_v2 FROM %s GROUP BY story,Beam", static_cast<const char*>(table));
-    if (!rs.Open(sql)) return maps;
+    sql.Format("SELECT Story,Beam,abs(V2) As max_v2 FROM %s", static_cast<const char*>(table));
+    // Grouped here over the rows in the layer's order, which is SQL's: SQLite's own grouping would
+    // sort every row in its sorter.
+    if (!rs.OpenInOrder(sql, {"Story", "Beam"})) return maps;
     std::unordered_map<std::string, size_t> mapOfStory;
+    auto close = [&](const tagBeamForceGroup& group) {
+        auto found = mapOfStory.emplace(Key(group.story), maps.size());
+        if (found.second) maps.push_back(tagBeamForceMap{group.story, {}});
+        const CADOCell& v = group.largest;
+        maps[found.first->second].maxV2[Key(group.beam)] =
+            v.type == CADOCell::Integer ? static_cast<double>(v.i) : v.type == CADOCell::Real ? v.d : 0.0;
+    };
+    const int forceColumn = rs.FindColumn("max_v2");
+    tagBeamForceGroup group;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
-        auto found = mapOfStory.emplace(Key(rs.Story), maps.size());
-        if (found.second) maps.push_back(tagBeamForceMap{rs.Story, {}});
-        maps[found.first->second].maxV2[Key(rs.Beam)] = rs.max_v2;
+        if (rs.GetGroup() != group.group) {
+            if (group.group >= 0) close(group);
+            group = tagBeamForceGroup();
+            group.group = rs.GetGroup();
+        }
+        TakeForceRow(rs, rs.GetCellAt(forceColumn), group);
     }
+    if (group.group >= 0) close(group);
     rs.Close();
     return maps;
 }

@@ -270,6 +270,19 @@ BOOL CADORecordset::OrderRows(std::initializer_list<const char*> columns)
     return TRUE;
 }
 
+long CADORecordset::GetGroup() const
+{
+    RequireOpen();
+    if (m_bBOF || m_bEOF) throw CADOPlatformError(kNoRowText);
+    return m_pRows->GetGroup(m_nPosition);
+}
+
+CADOCell CADORecordset::GetCellAt(int column) const
+{
+    CADOFieldKind kind;
+    return CurrentCell(column, kind);
+}
+
 void CADORecordset::SetPosition(long row)
 {
     assert(m_pRows);

@@ -56,6 +56,12 @@ public:
     // FALSE, with the rows left as they were, when a column's collation is neither binary nor
     // no-case. A missing column raises CADOException, as do failures of the reads.
     BOOL OrderRows(std::initializer_list<const char*> columns);
+    // The group of the current row among rows put in order: rows with equal values in every
+    // ordered column share one (numbered from 0 in order); otherwise the row's own position.
+    long GetGroup() const;
+    // The value of the current row's column as the layer holds it; text stays valid until the
+    // cursor moves (while the rows are put in order, until the row set closes).
+    CADOCell GetCellAt(int column) const;
 
     // Field readers, by column name without regard to case. A missing column, a closed row set
     // or no current row raise CADOException and leave the target as it was.

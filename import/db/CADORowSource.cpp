@@ -190,4 +190,18 @@ CADOOrderedRows::CADOOrderedRows(std::unique_ptr<CADORowSource> rows, const std:
         }
         return false;
     });
+    long group = 0;
+    for (size_t place = 0; place < m_order.size(); ++place) {
+        if (place > 0) {
+            const CADOCell* a = &keys[static_cast<size_t>(m_order[place - 1]) * width];
+            const CADOCell* b = &keys[static_cast<size_t>(m_order[place]) * width];
+            for (size_t k = 0; k < width; ++k) {
+                if (CompareCellsAsSql(a[k], b[k], collations[k]) != 0) {
+                    ++group;
+                    break;
+                }
+            }
+        }
+        m_groups.push_back(group);
+    }
 }

@@ -91,6 +91,10 @@ public:
     // Reads every row now, where the source reads forward, so that rows can then be asked for in
     // any order at no further cost of the statement. Failures as for HasRow.
     virtual void HoldEveryRow() const {}
+    // The group of a row: rows put in order (CADOOrderedRows) that hold equal values in every
+    // ordered column, as SQL's GROUP BY of those columns tells values apart, share one; elsewhere
+    // each row is a group of its own. Precondition: HasRow(row).
+    virtual long GetGroup(long row) const { return row; }
 };
 
 // The rows of another source in the order that SQL's ORDER BY of some of its columns gives them,
@@ -111,10 +115,12 @@ public:
     bool HasRow(long row) const override { return row >= 0 && row < static_cast<long>(m_order.size()); }
     CADOCell GetCell(long row, int column) const override { return m_rows->GetCell(m_order[row], column); }
     CADOCollation GetColumnCollation(int column) const override { return m_rows->GetColumnCollation(column); }
+    long GetGroup(long row) const override { return m_groups[row]; }
 
 private:
     std::unique_ptr<CADORowSource> m_rows;
-    std::vector<long> m_order;  // the source's row at each place
+    std::vector<long> m_order;   // the source's row at each place
+    std::vector<long> m_groups;  // the group at each place, counted from 0
 };
 
 // All rows of an SQLite statement, stepped through once when the source is made.

@@ -136,6 +136,43 @@ TEST_F(LateTables, BeamDesignForcesRaiseTheShearOfConcreteBeamsByMagnitude)
     EXPECT_EQ(ShownCount("B4"), 0u);
 }
 
+// The forces are grouped by story and beam without case, as SQL's GROUP BY does, and each group
+// keeps the names of the row that MAX() takes them from: the first row of the largest |V2|, or the
+// latest row while every |V2| is null. Beams are then found by those names byte for byte.
+TEST_F(LateTables, EachGroupOfBeamForcesKeepsTheNamesOfTheRowItsLargestShearComesFrom)
+{
+    RbStory* st1 = AddStory("ST1");
+    RbStory* st2 = AddStory("ST2");
+    Section("B300", "C30", 1);
+    RbBeamSpan* b1 = Beam(st1, "B1");
+    RbBeamSpan* b2 = Beam(st1, "b2");
+    RbBeamSpan* b3 = Beam(st1, "B3");
+    RbBeamSpan* b4 = Beam(st1, "B4");
+    RbBeamSpan* other = Beam(st2, "B1");
+    auto noForce = [&](const char* story, const char* beam) {
+        m_fx.Table("Beam Design Forces").Row({{"Story", story}, {"Beam", beam}, {"V2", nullptr}});
+    };
+    BeamForce("ST1", "b1", 5.0);
+    BeamForce("ST1", "B1", 9.0);
+    BeamForce("ST1", "b1", -9.0);
+    noForce("ST1", "b1");
+    noForce("ST1", "B2");
+    noForce("ST1", "b2");
+    noForce("ST1", "b3");
+    BeamForce("ST1", "B3", -20.0);
+    BeamForce("ST1", "b3", 20.0);
+    BeamForce("ST1", "b4", 7.0);
+    BeamForce("st2", "B1", 3.0);
+    ReadBeamDesignForces(Open(1, 1000), m_materials);
+    EXPECT_DOUBLE_EQ(b1->GetV(), 9000.0);
+    EXPECT_DOUBLE_EQ(b2->GetV(), 0.0);
+    EXPECT_DOUBLE_EQ(b3->GetV(), 20000.0);
+    EXPECT_DOUBLE_EQ(b4->GetV(), 0.0);
+    EXPECT_DOUBLE_EQ(other->GetV(), 3000.0);
+    EXPECT_EQ(ShownCount("“b2”"), 0u);
+    EXPECT_EQ(ShownCount("“B4”"), 1u);
+}
+
 TEST_F(LateTables, ColumnForcesKeepTheSignedShearOfLargestMagnitudeAndSkipUnknownMembers)
 {
     RbStory* story = AddStory("1F");
