@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -168,40 +170,75 @@ int CompareCellsAsSql(const CADOCell& a, const CADOCell& b, CADOCollation collat
     return a.length < b.length ? -1 : a.length > b.length ? 1 : 0;
 }
 
+namespace {
+
+// The values of one column as ranks: equal ranks for values that compare equal, ranks in their
+// order otherwise. Each distinct value is compared with the others once, after the cells are told
+// apart by their bytes (folded for a no-case column: equal folded bytes compare equal), so that
+// sorting the rows compares integers.
+std::vector<long> RanksOf(const std::vector<CADOCell>& cells, CADOCollation collation)
+{
+    std::unordered_map<std::string, size_t> known;
+    std::vector<const CADOCell*> distinct;
+    std::vector<size_t> of(cells.size());
+    std::string identity;
+    for (size_t row = 0; row < cells.size(); ++row) {
+        const CADOCell& cell = cells[row];
+        identity.assign(1, static_cast<char>(cell.type));
+        if (cell.type == CADOCell::Integer)
+            identity.append(reinterpret_cast<const char*>(&cell.i), sizeof(cell.i));
+        else if (cell.type == CADOCell::Real)
+            identity.append(reinterpret_cast<const char*>(&cell.d), sizeof(cell.d));
+        else if (cell.type != CADOCell::Null && cell.length > 0)
+            identity.append(cell.text, cell.length);
+        if (cell.type == CADOCell::Text && collation == CADOCollation::NoCase)
+            for (size_t k = 1; k < identity.size(); ++k)
+                if (identity[k] >= 'A' && identity[k] <= 'Z') identity[k] = static_cast<char>(identity[k] - 'A' + 'a');
+        auto found = known.try_emplace(identity, distinct.size());
+        if (found.second) distinct.push_back(&cell);
+        of[row] = found.first->second;
+    }
+    std::vector<size_t> sorted(distinct.size());
+    for (size_t k = 0; k < sorted.size(); ++k) sorted[k] = k;
+    std::sort(sorted.begin(), sorted.end(),
+              [&](size_t x, size_t y) { return CompareCellsAsSql(*distinct[x], *distinct[y], collation) < 0; });
+    std::vector<long> rankOf(distinct.size());
+    long rank = 0;
+    for (size_t k = 0; k < sorted.size(); ++k) {
+        if (k > 0 && CompareCellsAsSql(*distinct[sorted[k - 1]], *distinct[sorted[k]], collation) != 0) ++rank;
+        rankOf[sorted[k]] = rank;
+    }
+    std::vector<long> ranks(cells.size());
+    for (size_t row = 0; row < cells.size(); ++row) ranks[row] = rankOf[of[row]];
+    return ranks;
+}
+
+}  // namespace
+
 CADOOrderedRows::CADOOrderedRows(std::unique_ptr<CADORowSource> rows, const std::vector<int>& columns)
     : m_rows(std::move(rows))
 {
     m_rows->HoldEveryRow();
-    std::vector<CADOCollation> collations;
-    for (int column : columns) collations.push_back(m_rows->GetColumnCollation(column));
-    // The compared values, taken once: a held row's cells stay where they are while it lives.
+    long count = 0;
+    while (m_rows->HasRow(count)) ++count;
+    // The ranks of the compared values, a column at a time: a held row's cells stay where they
+    // are while it lives.
     const size_t width = columns.size();
-    std::vector<CADOCell> keys;
-    for (long row = 0; m_rows->HasRow(row); ++row) {
-        m_order.push_back(row);
-        for (int column : columns) keys.push_back(m_rows->GetCell(row, column));
+    std::vector<long> keys(static_cast<size_t>(count) * width);
+    std::vector<CADOCell> cells(static_cast<size_t>(count));
+    for (size_t k = 0; k < width; ++k) {
+        for (long row = 0; row < count; ++row) cells[static_cast<size_t>(row)] = m_rows->GetCell(row, columns[k]);
+        const std::vector<long> ranks = RanksOf(cells, m_rows->GetColumnCollation(columns[k]));
+        for (long row = 0; row < count; ++row) keys[static_cast<size_t>(row) * width + k] = ranks[static_cast<size_t>(row)];
     }
-    std::stable_sort(m_order.begin(), m_order.end(), [&](long x, long y) {
-        const CADOCell* a = &keys[static_cast<size_t>(x) * width];
-        const CADOCell* b = &keys[static_cast<size_t>(y) * width];
-        for (size_t k = 0; k < width; ++k) {
-            const int r = CompareCellsAsSql(a[k], b[k], collations[k]);
-            if (r != 0) return r < 0;
-        }
-        return false;
-    });
+    m_order.resize(static_cast<size_t>(count));
+    for (long row = 0; row < count; ++row) m_order[static_cast<size_t>(row)] = row;
+    auto key = [&](long row) { return &keys[static_cast<size_t>(row) * width]; };
+    std::stable_sort(m_order.begin(), m_order.end(),
+                     [&](long x, long y) { return std::lexicographical_compare(key(x), key(x) + width, key(y), key(y) + width); });
     long group = 0;
     for (size_t place = 0; place < m_order.size(); ++place) {
-        if (place > 0) {
-            const CADOCell* a = &keys[static_cast<size_t>(m_order[place - 1]) * width];
-            const CADOCell* b = &keys[static_cast<size_t>(m_order[place]) * width];
-            for (size_t k = 0; k < width; ++k) {
-                if (CompareCellsAsSql(a[k], b[k], collations[k]) != 0) {
-                    ++group;
-                    break;
-                }
-            }
-        }
+        if (place > 0 && !std::equal(key(m_order[place - 1]), key(m_order[place - 1]) + width, key(m_order[place]))) ++group;
         m_groups.push_back(group);
     }
 }

@@ -14,10 +14,12 @@
 namespace {
 
 // Values of every storage class, with texts that differ only in case, prefixes of one another,
-// integers and reals of equal and of nearly equal value, and a signed zero.
+// integers and reals of equal and of nearly equal value, a signed zero, and zero bytes in text.
 const char* const kValues[] = {"NULL", "1",      "1.0",   "2.5",  "-0.0", "0",    "-3",     "9007199254740993",
                                "9007199254740992.0",   "'a'",   "'A'",  "'ab'", "'aB'", "'b'",    "'B'",
-                               "''",   "'Z'",    "'z'",   "'a '", "x'00'", "x'61'", "x''",    "'中文'", "'1'"};
+                               "''",   "'Z'",    "'z'",   "'a '", "x'00'", "x'61'", "x''",    "'中文'", "'1'",
+                               // texts holding a zero byte, which the no-case comparison stops at
+                               "CAST(x'610062' AS TEXT)", "CAST(x'410063' AS TEXT)", "CAST(x'6100' AS TEXT)"};
 
 // The ids of the query's rows, in the order the row set gives them.
 std::vector<long> Ids(CTableRecordset& set)
