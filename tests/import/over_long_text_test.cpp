@@ -88,6 +88,26 @@ TEST_F(OverLongText, ATextOfMoreCharactersThanTheLimitIsRefusedAndTheRestOfTheRo
     }
 }
 
+// Rows put in order by the layer are all held at once: a text too long to load among them makes
+// the table be read from its copy, which holds the text as null, and the order is kept.
+TEST_F(OverLongText, RowsPutInOrderHoldTheLongTextAsNull)
+{
+    ExportFixture export_;
+    export_.Table("Story Data").Row({{"Story", "2F"}, {"Elevation", 6000.0}, {"SimilarTo", "1F"}});
+    export_.Table("Story Data").Row({{"Story", "1F"}, {"Elevation", 3000.0}, {"SimilarTo", Repeated("z", kLongestText + 1)}});
+    export_.Table("Story Data").Row({{"Story", "3F"}, {"Elevation", 9000.0}, {"SimilarTo", "1F"}});
+    export_.Write();
+    CADODataBase db;
+    ASSERT_TRUE(db.Open(export_.ConnectionText()));
+    CStoryDataSet set(&db);
+    ASSERT_TRUE(set.OpenInOrder(set.GetDefaultSQL(), {"Story"}));
+    std::vector<std::string> rows;
+    for (; !set.IsEOF(); set.MoveNext()) rows.push_back(std::string(set.Story.c_str()) + "|" + set.SimilarTo.c_str());
+    EXPECT_EQ(rows, (std::vector<std::string>{"1F|", "2F|1F", "3F|1F"}));
+    ASSERT_EQ(db.GetConnection()->GetRefusedTexts().size(), 1u);
+    EXPECT_EQ(db.GetConnection()->GetRefusedTexts()[0].row, 2);
+}
+
 // A table the steps name but read only in part (here, counted) is read through when they end:
 // a text too long to load in it is found and warned of then.
 TEST_F(OverLongText, ATableReadOnlyInPartIsCheckedWhenTheReadsEnd)
