@@ -86,9 +86,12 @@ void DescribeStatementColumns(sqlite3_stmt* statement, std::vector<CString>& nam
     }
 }
 
-CADOResultRows::CADOResultRows(sqlite3_stmt* statement)
+CADOResultRows::CADOResultRows(sqlite3_stmt* statement, long expectedRows)
 {
     DescribeStatementColumns(statement, m_names, m_kinds);
+    // The first rows tell how much text the rest will hold.
+    const long kSampleRows = 64;
+    if (expectedRows > 0) m_cells.reserve(static_cast<size_t>(expectedRows) * m_names.size());
     for (;;) {
         int rc = sqlite3_step(statement);
         if (rc == SQLITE_DONE) break;
@@ -98,6 +101,8 @@ CADOResultRows::CADOResultRows(sqlite3_stmt* statement)
         }
         AppendRow(statement);
         ++m_rows;
+        if (m_rows == kSampleRows && expectedRows > kSampleRows)
+            m_text.reserve(m_text.size() / kSampleRows * static_cast<size_t>(expectedRows) * 9 / 8);
     }
 }
 

@@ -128,8 +128,9 @@ class CADOResultRows : public CADORowSource
 {
 public:
     // Steps the prepared statement to its end; the statement stays owned by the caller.
-    // Throws CADOException when a step fails.
-    explicit CADOResultRows(sqlite3_stmt* statement);
+    // expectedRows, when known, sizes the storage once (a large set then grows by no copy of
+    // itself). Throws CADOException when a step fails.
+    explicit CADOResultRows(sqlite3_stmt* statement, long expectedRows = -1);
 
     int GetColumnCount() const override { return static_cast<int>(m_names.size()); }
     const CString& GetColumnName(int column) const override { return m_names[column]; }

@@ -108,31 +108,39 @@ void CADOStatementRows::KeepAllRows() const
 {
     if (m_kept) return;
     sqlite3_reset(m_statement);
+    const long expected = m_count >= 0 ? m_count : CountRows();
     try {
         std::unique_ptr<TextLengthLimit> limit(m_limited ? new TextLengthLimit(sqlite3_db_handle(m_statement)) : nullptr);
-        m_kept.reset(new CADOResultRows(m_statement));
+        m_kept.reset(new CADOResultRows(m_statement, expected));
     } catch (const CADOException& e) {
         const int rc = sqlite3_errcode(sqlite3_db_handle(m_statement));
         if (!m_limited || rc != SQLITE_TOOBIG) throw m_store->NameDamage(m_sql, rc, e);
         ReadFromCopies(0);
-        m_kept.reset(new CADOResultRows(m_statement));
+        m_kept.reset(new CADOResultRows(m_statement, expected));
     }
     m_count = m_kept->GetRecordCount();
     MarkReadWhole();
 }
 
-long CADOStatementRows::GetRecordCount() const
+long CADOStatementRows::CountRows() const
 {
-    if (m_count >= 0) return m_count;
-    // Counting runs the query once more inside COUNT(*); a text that cannot stand inside it
-    // (not a plain SELECT) is counted by keeping its rows.
+    // Counting runs the query once more inside COUNT(*) (over a whole table, a walk of its pages);
+    // -1 for a text that cannot stand inside it (not a plain SELECT).
+    long count = -1;
     sqlite3_stmt* counter = nullptr;
     std::string sql = "SELECT COUNT(*) FROM (" + m_sql + ")";
     if (sqlite3_prepare_v2(sqlite3_db_handle(m_statement), sql.c_str(), -1, &counter, nullptr) == SQLITE_OK &&
         sqlite3_step(counter) == SQLITE_ROW) {
-        m_count = static_cast<long>(sqlite3_column_int64(counter, 0));
+        count = static_cast<long>(sqlite3_column_int64(counter, 0));
     }
     sqlite3_finalize(counter);
+    return count;
+}
+
+long CADOStatementRows::GetRecordCount() const
+{
+    if (m_count >= 0) return m_count;
+    m_count = CountRows();
     if (m_count < 0) KeepAllRows();
     return m_count;
 }

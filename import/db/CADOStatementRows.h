@@ -41,6 +41,7 @@ public:
 private:
     void Step() const;
     int StepOnce() const;
+    long CountRows() const;
     void KeepAllRows() const;
     // Prepares the statement again over copies of its tables read in place and steps it past
     // the rows already given.
