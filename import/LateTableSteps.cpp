@@ -147,18 +147,28 @@ std::vector<tagBeamForceMap> ReadBeamForceMaps(const CModelImportContext& contex
                                                const CString& table)
 {
     std::vector<tagBeamForceMap> maps;
+    std::unordered_map<std::string, size_t> mapOfStory;
+    auto add = [&](const CString& story, const CString& beam, double largest) {
+        auto found = mapOfStory.emplace(Key(story), maps.size());
+        if (found.second) maps.push_back(tagBeamForceMap{story, {}});
+        maps[found.first->second].maxV2[Key(beam)] = largest;
+    };
     CString sql;
     sql.Format("SELECT Story,Beam,abs(V2) As max_v2 FROM %s", static_cast<const char*>(table));
     // Grouped here over the rows in the layer's order, which is SQL's: SQLite's own grouping would
-    // sort every row in its sorter.
+    // sort every row in its sorter. Rows too many to hold at once are grouped by SQLite.
     if (!rs.OpenInOrder(sql, {"Story", "Beam"})) return maps;
-    std::unordered_map<std::string, size_t> mapOfStory;
+    if (!rs.IsOrderedByLayer()) {
+        rs.Close();
+        sql.Format("SELECT Story,Beam,MAX(abs(V2)) As max_v2 FROM %s GROUP BY story,Beam", static_cast<const char*>(table));
+        if (!rs.Open(sql)) return maps;
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) add(rs.Story, rs.Beam, rs.max_v2);
+        rs.Close();
+        return maps;
+    }
     auto close = [&](const tagBeamForceGroup& group) {
-        auto found = mapOfStory.emplace(Key(group.story), maps.size());
-        if (found.second) maps.push_back(tagBeamForceMap{group.story, {}});
         const CADOCell& v = group.largest;
-        maps[found.first->second].maxV2[Key(group.beam)] =
-            v.type == CADOCell::Integer ? static_cast<double>(v.i) : v.type == CADOCell::Real ? v.d : 0.0;
+        add(group.story, group.beam, v.type == CADOCell::Integer ? static_cast<double>(v.i) : v.type == CADOCell::Real ? v.d : 0.0);
     };
     const int forceColumn = rs.FindColumn("max_v2");
     tagBeamForceGroup group;

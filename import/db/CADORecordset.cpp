@@ -254,6 +254,22 @@ void CADORecordset::RequireOpen() const
     if (!IsOpen()) throw CADOPlatformError(kClosedText);
 }
 
+namespace {
+
+const long long kDefaultMostHeldRowBytes = 256LL * 1024 * 1024;
+
+long long& MostHeldRowBytes()
+{
+    static long long bytes = kDefaultMostHeldRowBytes;
+    return bytes;
+}
+
+}  // namespace
+
+void SetMostHeldRowBytes(long long bytes) { MostHeldRowBytes() = bytes; }
+
+void ResetMostHeldRowBytes() { MostHeldRowBytes() = kDefaultMostHeldRowBytes; }
+
 BOOL CADORecordset::OrderRows(std::initializer_list<const char*> columns)
 {
     RequireOpen();
@@ -263,6 +279,9 @@ BOOL CADORecordset::OrderRows(std::initializer_list<const char*> columns)
         if (m_pRows->GetColumnCollation(column) == CADOCollation::Other) return FALSE;
         positions.push_back(column);
     }
+    // Each value held takes a cell of 16 bytes beside its text.
+    const long rows = m_pRows->GetRecordCount();
+    if (rows < 0 || static_cast<long long>(rows) * m_pRows->GetColumnCount() * 16 > MostHeldRowBytes()) return FALSE;
     m_pRowStatement = nullptr;
     m_pRows.reset(new CADOOrderedRows(std::move(m_pRows), positions));
     SetPosition(m_pRows->HasRow(0) ? 0 : -1);

@@ -54,7 +54,9 @@ public:
     // Puts every row in the order that SQL's ORDER BY of the named columns gives (ascending, each
     // by its collation), rows that tie in the order they came; the cursor goes to the first row.
     // FALSE, with the rows left as they were, when a column's collation is neither binary nor
-    // no-case. A missing column raises CADOException, as do failures of the reads.
+    // no-case, or when holding every row at once would take more than SetMostHeldRowBytes allows
+    // (SQL then sorts them, through temporary files when they are many). A missing column raises
+    // CADOException, as do failures of the reads.
     BOOL OrderRows(std::initializer_list<const char*> columns);
     // The group of the current row among rows put in order: rows with equal values in every
     // ordered column share one (numbered from 0 in order); otherwise the row's own position.
@@ -132,6 +134,11 @@ private:
     // open); the others go through the search, which rotates from m_nNextColumn.
     std::unordered_map<std::string, int> m_knownColumns;
 };
+
+// The most memory that OrderRows may take to hold the rows it orders (256 MiB, the bound of
+// SQLite's own sorting in memory; less for tests).
+void SetMostHeldRowBytes(long long bytes);
+void ResetMostHeldRowBytes();
 
 // The text that _gcvt writes for a value with the given number of significant digits
 // ("1." for 1.0, three exponent digits).

@@ -58,10 +58,12 @@ BOOL CTableRecordset::Open(const CString& sql, int option)
 BOOL CTableRecordset::OpenInOrder(const CString& sql, std::initializer_list<const char*> columns)
 {
     return ReadingItsTable([&]() -> BOOL {
+        m_bOrderedByLayer = false;
         const CString text = sql.IsEmpty() ? GetDefaultSQL() : sql;
         const CString query = text.GetLength() > 0 && text[0] == '[' ? "SELECT * FROM " + text : text;
         if (!CADORecordset::Open(GetConnection(), query, 0)) return FALSE;
-        if (!IsBOF() && !IsEOF() && !OrderRows(columns)) {
+        if (!IsBOF() && !IsEOF()) m_bOrderedByLayer = OrderRows(columns) != FALSE;
+        if (!IsBOF() && !IsEOF() && !m_bOrderedByLayer) {
             CString ordered = query;
             const char* separator = " ORDER BY ";
             for (const char* column : columns) {

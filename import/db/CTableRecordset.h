@@ -24,8 +24,10 @@ public:
     // table, the exception names it (CADOException::OfTable), for the table cannot be read whole.
     BOOL Open(const CString& sql = CString(), int option = 0);
     // Open, with the rows in the order of "sql ORDER BY columns" (CADORecordset::OrderRows; SQL
-    // itself sorts them when a column's collation is not one the layer compares).
+    // itself sorts them when the layer does not, IsOrderedByLayer then FALSE).
     BOOL OpenInOrder(const CString& sql, std::initializer_list<const char*> columns);
+    // Whether the last OpenInOrder put the rows in order here, so that GetGroup tells their groups.
+    BOOL IsOrderedByLayer() const { return m_bOrderedByLayer ? TRUE : FALSE; }
 
     // The moves reload the members when they land on a row; at a mark the members keep the row
     // read last. A closed row set and a move past a mark raise CADOPlatformError; database failures
@@ -60,4 +62,5 @@ private:
     const CTableLayout* m_pExchangeLayout = nullptr;
     long m_nExchangeSerial = -1;
     std::vector<int> m_exchangeColumns;
+    bool m_bOrderedByLayer = false;
 };

@@ -2,6 +2,7 @@
 // beams, column shear forces, the seismic intensity of either table, beam ends below the story level
 // and frame offsets (signs kept), with rows that name a story or member the model lacks.
 #include "import/DesignValueSteps.h"
+#include "import/db/CADORecordset.h"
 #include "model/kit/COptions.h"
 #include "model/members/RbBeamSpan.h"
 #include "model/members/RbColumn.h"
@@ -138,9 +139,21 @@ TEST_F(LateTables, BeamDesignForcesRaiseTheShearOfConcreteBeamsByMagnitude)
 
 // The forces are grouped by story and beam without case, as SQL's GROUP BY does, and each group
 // keeps the names of the row that MAX() takes them from: the first row of the largest |V2|, or the
-// latest row while every |V2| is null. Beams are then found by those names byte for byte.
-TEST_F(LateTables, EachGroupOfBeamForcesKeepsTheNamesOfTheRowItsLargestShearComesFrom)
+// latest row while every |V2| is null. Beams are then found by those names byte for byte. Rows
+// too many to hold at once (here, any) are grouped by SQL itself, to the same result.
+class BeamForceGroups : public LateTables, public ::testing::WithParamInterface<long long>
 {
+protected:
+    void TearDown() override
+    {
+        ResetMostHeldRowBytes();
+        LateTables::TearDown();
+    }
+};
+
+TEST_P(BeamForceGroups, EachGroupKeepsTheNamesOfTheRowItsLargestShearComesFrom)
+{
+    SetMostHeldRowBytes(GetParam());
     RbStory* st1 = AddStory("ST1");
     RbStory* st2 = AddStory("ST2");
     Section("B300", "C30", 1);
@@ -172,6 +185,8 @@ TEST_F(LateTables, EachGroupOfBeamForcesKeepsTheNamesOfTheRowItsLargestShearCome
     EXPECT_EQ(ShownCount("“b2”"), 0u);
     EXPECT_EQ(ShownCount("“B4”"), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(HeldOrNot, BeamForceGroups, ::testing::Values(256LL << 20, 0LL));
 
 TEST_F(LateTables, ColumnForcesKeepTheSignedShearOfLargestMagnitudeAndSkipUnknownMembers)
 {

@@ -3,6 +3,7 @@
 // binary values; rows that tie in the order they were read. A column of another collation is left
 // to SQLite to sort.
 #include "import/db/CADODataBase.h"
+#include "import/db/CADORecordset.h"
 #include "import/db/CTableRecordset.h"
 
 #include <gtest/gtest.h>
@@ -72,14 +73,20 @@ TEST_F(OrderedRows, TheLayersOrderIsSqlitesForEveryMixOfColumns)
         {{"a", "b"}, "a, b"},   {{"b", "a"}, "b, a"},   {{"d", "c"}, "d, c"}, {{"c", "d", "a"}, "c, d, a"},
         {{"r"}, "r"},           {{"d", "r"}, "d, r"},  // RTRIM: sorted by SQLite itself
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.sql);
-        CTableRecordset set(&m_db);
-        ASSERT_TRUE(set.OpenInOrder("SELECT * FROM T", c.columns));
-        const std::vector<long> ordered = Ids(set);
-        EXPECT_EQ(ordered.size(), 600u);
-        EXPECT_EQ(ordered, BySql(c.sql));
+    // With too little memory to hold the rows, SQL sorts them itself.
+    for (long long most : {256LL << 20, 1000LL}) {
+        SetMostHeldRowBytes(most);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.sql) + (most < 4096 ? ", sorted by SQL" : ""));
+            CTableRecordset set(&m_db);
+            ASSERT_TRUE(set.OpenInOrder("SELECT * FROM T", c.columns));
+            EXPECT_EQ(set.IsOrderedByLayer() != FALSE, most > 4096 && c.sql[0] != 'r' && c.sql[3] != 'r');
+            const std::vector<long> ordered = Ids(set);
+            EXPECT_EQ(ordered.size(), 600u);
+            EXPECT_EQ(ordered, BySql(c.sql));
+        }
     }
+    ResetMostHeldRowBytes();
 }
 
 TEST_F(OrderedRows, TheCursorMovesBothWaysOverTheOrderedRows)
