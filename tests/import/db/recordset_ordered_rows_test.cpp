@@ -68,10 +68,12 @@ TEST_F(OrderedRows, TheLayersOrderIsSqlitesForEveryMixOfColumns)
     {
         std::initializer_list<const char*> columns;
         const char* sql;
+        bool byLayer;  // false: a collation the layer leaves to SQLite (RTRIM)
     } cases[] = {
-        {{"a"}, "a"},           {{"b"}, "b"},           {{"c"}, "c"},         {{"d"}, "d"},
-        {{"a", "b"}, "a, b"},   {{"b", "a"}, "b, a"},   {{"d", "c"}, "d, c"}, {{"c", "d", "a"}, "c, d, a"},
-        {{"r"}, "r"},           {{"d", "r"}, "d, r"},  // RTRIM: sorted by SQLite itself
+        {{"a"}, "a", true},         {{"b"}, "b", true},         {{"c"}, "c", true},
+        {{"d"}, "d", true},         {{"a", "b"}, "a, b", true}, {{"b", "a"}, "b, a", true},
+        {{"d", "c"}, "d, c", true}, {{"c", "d", "a"}, "c, d, a", true},
+        {{"r"}, "r", false},        {{"d", "r"}, "d, r", false},
     };
     // With too little memory to hold the rows, SQL sorts them itself.
     for (long long most : {256LL << 20, 1000LL}) {
@@ -80,7 +82,7 @@ TEST_F(OrderedRows, TheLayersOrderIsSqlitesForEveryMixOfColumns)
             SCOPED_TRACE(std::string(c.sql) + (most < 4096 ? ", sorted by SQL" : ""));
             CTableRecordset set(&m_db);
             ASSERT_TRUE(set.OpenInOrder("SELECT * FROM T", c.columns));
-            EXPECT_EQ(set.IsOrderedByLayer() != FALSE, most > 4096 && c.sql[0] != 'r' && c.sql[3] != 'r');
+            EXPECT_EQ(set.IsOrderedByLayer() != FALSE, most > 4096 && c.byLayer);
             const std::vector<long> ordered = Ids(set);
             EXPECT_EQ(ordered.size(), 600u);
             EXPECT_EQ(ordered, BySql(c.sql));
