@@ -129,8 +129,9 @@ long CADOStatementRows::CountRows() const
     long count = -1;
     sqlite3_stmt* counter = nullptr;
     std::string sql = "SELECT COUNT(*) FROM (" + m_sql + ")";
-    if (sqlite3_prepare_v2(sqlite3_db_handle(m_statement), sql.c_str(), -1, &counter, nullptr) == SQLITE_OK &&
-        sqlite3_step(counter) == SQLITE_ROW) {
+    sqlite3* db = sqlite3_db_handle(m_statement);
+    std::unique_ptr<TextLengthLimit> limit(m_limited ? new TextLengthLimit(db) : nullptr);
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &counter, nullptr) == SQLITE_OK && sqlite3_step(counter) == SQLITE_ROW) {
         count = static_cast<long>(sqlite3_column_int64(counter, 0));
     }
     sqlite3_finalize(counter);
