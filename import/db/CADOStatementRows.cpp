@@ -62,8 +62,7 @@ void CADOStatementRows::MarkReadWhole() const
 
 int CADOStatementRows::StepOnce() const
 {
-    if (!m_limited) return sqlite3_step(m_statement);
-    TextLengthLimit limit(sqlite3_db_handle(m_statement));
+    TextLengthLimit limit(sqlite3_db_handle(m_statement), m_limited);
     return sqlite3_step(m_statement);
 }
 
@@ -110,7 +109,7 @@ void CADOStatementRows::KeepAllRows() const
     sqlite3_reset(m_statement);
     const long expected = m_count >= 0 ? m_count : CountRows();
     try {
-        std::unique_ptr<TextLengthLimit> limit(m_limited ? new TextLengthLimit(sqlite3_db_handle(m_statement)) : nullptr);
+        TextLengthLimit limit(sqlite3_db_handle(m_statement), m_limited);
         m_kept.reset(new CADOResultRows(m_statement, expected));
     } catch (const CADOException& e) {
         const int rc = sqlite3_errcode(sqlite3_db_handle(m_statement));
@@ -130,7 +129,7 @@ long CADOStatementRows::CountRows() const
     sqlite3_stmt* counter = nullptr;
     std::string sql = "SELECT COUNT(*) FROM (" + m_sql + ")";
     sqlite3* db = sqlite3_db_handle(m_statement);
-    std::unique_ptr<TextLengthLimit> limit(m_limited ? new TextLengthLimit(db) : nullptr);
+    TextLengthLimit limit(db, m_limited);
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &counter, nullptr) == SQLITE_OK && sqlite3_step(counter) == SQLITE_ROW) {
         count = static_cast<long>(sqlite3_column_int64(counter, 0));
     }

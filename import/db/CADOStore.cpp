@@ -86,6 +86,13 @@ std::set<std::string> NamesIn(const std::string& sql)
     return names;
 }
 
+// The failure named by the file's table (UTF-8, as the file spells it): the readers' causes speak
+// of pages, rows and processes; the user needs the table too.
+CADOException OfFileTable(const std::string& table, const CADOException& cause)
+{
+    return CADOException::OfTable(Utf8ToGbk("[" + table + "]"), cause);
+}
+
 CADOException SqlError(sqlite3* db)
 {
     return CADOException(CADOException::errSql, Utf8ToGbk(std::string(sqlite3_errmsg(db))));
@@ -216,8 +223,7 @@ void CADOStore::LoadTablesNamedIn(const std::string& sql)
         try {
             LoadTable(found->second);
         } catch (const CADOException& e) {
-            // The readers' causes speak of pages, rows and processes; the user needs the table too.
-            throw CADOException::OfTable(Utf8ToGbk("[" + found->second + "]"), e);
+            throw OfFileTable(found->second, e);
         }
         m_loaded.insert(name);
     }
@@ -275,7 +281,7 @@ void CADOStore::CopyTablesReadInPlace(const std::string& sql)
         try {
             m_source->CopyTable(name, m_db);
         } catch (const CADOException& e) {
-            throw CADOException::OfTable(Utf8ToGbk("[" + name + "]"), e);
+            throw OfFileTable(name, e);
         }
         m_readInPlace.erase(folded);
         m_unchecked.erase(folded);
@@ -290,12 +296,12 @@ CADOException CADOStore::NameDamage(const std::string& sql, int rc, const CADOEx
     std::vector<std::string> named;
     for (const std::string& folded : NamesIn(sql))
         if (m_readInPlace.count(folded)) named.push_back(m_catalog[folded]);
-    if (named.size() == 1) return CADOException::OfTable(Utf8ToGbk("[" + named[0] + "]"), cause);
+    if (named.size() == 1) return OfFileTable(named[0], cause);
     for (const std::string& name : named) {
         try {
             m_source->ReadThrough(name, m_db);
         } catch (const CADOException& e) {
-            return CADOException::OfTable(Utf8ToGbk("[" + name + "]"), e);
+            return OfFileTable(name, e);
         }
     }
     return cause;
@@ -311,7 +317,7 @@ void CADOStore::ReadThroughUncheckedTables()
                 m_readInPlace.erase(folded);
             }
         } catch (const CADOException& e) {
-            throw CADOException::OfTable(Utf8ToGbk("[" + name + "]"), e);
+            throw OfFileTable(name, e);
         }
         m_unchecked.erase(folded);
     }

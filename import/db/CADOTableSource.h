@@ -145,7 +145,8 @@ private:
 class TextLengthLimit
 {
 public:
-    explicit TextLengthLimit(sqlite3* db);
+    // active false: no limit is set (for a caller whose statement needs none).
+    explicit TextLengthLimit(sqlite3* db, bool active = true);
     ~TextLengthLimit();
     TextLengthLimit(const TextLengthLimit&) = delete;
     TextLengthLimit& operator=(const TextLengthLimit&) = delete;

@@ -450,9 +450,15 @@ void CSqliteTableSource::RecordRefusedTexts(const std::string& name)
     }
 }
 
-TextLengthLimit::TextLengthLimit(sqlite3* db) : m_db(db), m_before(sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kLongestText)) {}
+TextLengthLimit::TextLengthLimit(sqlite3* db, bool active)
+    : m_db(active ? db : nullptr), m_before(active ? sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kLongestText) : 0)
+{
+}
 
-TextLengthLimit::~TextLengthLimit() { sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, m_before); }
+TextLengthLimit::~TextLengthLimit()
+{
+    if (m_db) sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, m_before);
+}
 
 void SetSqliteLockWait(double seconds) { LockWaitSeconds() = seconds; }
 
