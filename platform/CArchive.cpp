@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <new>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -48,6 +50,8 @@ CArchive::CArchive(const void* data, size_t size)
 
 CArchive::~CArchive()
 {
+    if (m_pStored != nullptr)
+        munmap(m_pStored, m_nStoredRoom);
     if (m_pFile == nullptr)
         return;
     if (IsStoring())
@@ -77,8 +81,32 @@ void CArchive::HandOn(const void* data, size_t size)
             ThrowFileError(osError);
         return;
     }
-    const BYTE* bytes = static_cast<const BYTE*>(data);
-    m_memory.insert(m_memory.end(), bytes, bytes + size);
+    if (size == 0)
+        return;
+    if (size > m_nStoredRoom - m_nStored)
+        GrowStored(m_nStored + size);
+    std::memcpy(m_pStored + m_nStored, data, size);
+    m_nStored += size;
+}
+
+// Room for at least needed stored bytes: at least doubled, in a mapping of its own that the
+// kernel moves rather than copies.
+void CArchive::GrowStored(size_t needed)
+{
+    const size_t kLeast = 4 * kBlockSize;
+    size_t room = m_nStoredRoom < kLeast ? kLeast : m_nStoredRoom;
+    while (room < needed) {
+        if (room > SIZE_MAX / 2)
+            throw std::bad_alloc();
+        room *= 2;
+    }
+    void* grown = m_pStored == nullptr
+                      ? mmap(nullptr, room, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+                      : mremap(m_pStored, m_nStoredRoom, room, MREMAP_MAYMOVE);
+    if (grown == MAP_FAILED)
+        throw std::bad_alloc();
+    m_pStored = static_cast<BYTE*>(grown);
+    m_nStoredRoom = room;
 }
 
 // The block is emptied before its bytes are handed on, so that a refused write is not tried again
@@ -99,11 +127,11 @@ void CArchive::Flush()
         ThrowFileError(errno);
 }
 
-const std::vector<BYTE>& CArchive::GetStoredBytes()
+CByteView CArchive::GetStoredBytes()
 {
     if (IsStoring() && m_pFile == nullptr && m_pPutEnd != nullptr)
         HandOnBlock();
-    return m_memory;
+    return CByteView(m_pStored, m_nStored);
 }
 
 // A stored archive is on the disk once Close returns: a caller that then replaces an older file

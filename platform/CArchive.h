@@ -24,6 +24,32 @@
 #include <memory>
 #include <vector>
 
+// A view of bytes that are held elsewhere (the stored bytes of a memory archive), compared and
+// copied as a vector of them.
+class CByteView
+{
+public:
+    CByteView(const BYTE* data, size_t size) : m_data(data), m_size(size) {}
+    const BYTE* data() const { return m_data; }
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    const BYTE* begin() const { return m_data; }
+    const BYTE* end() const { return m_data + m_size; }
+    BYTE operator[](size_t index) const { return m_data[index]; }
+    operator std::vector<BYTE>() const { return std::vector<BYTE>(begin(), end()); }
+    friend bool operator==(const CByteView& a, const std::vector<BYTE>& b)
+    {
+        return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
+    }
+    friend bool operator==(const std::vector<BYTE>& a, const CByteView& b) { return b == a; }
+    friend bool operator!=(const CByteView& a, const std::vector<BYTE>& b) { return !(a == b); }
+    friend bool operator!=(const std::vector<BYTE>& a, const CByteView& b) { return !(b == a); }
+
+private:
+    const BYTE* m_data;
+    size_t m_size;
+};
+
 class CArchive
 {
 public:
@@ -55,7 +81,7 @@ public:
     void Close();
     // The bytes a memory archive has stored so far (the buffered ones are handed on first); valid
     // until the next write.
-    const std::vector<BYTE>& GetStoredBytes();
+    CByteView GetStoredBytes();
     // Bytes left to read when loading, or -1 when that is unknown (a storing archive).
     int64_t GetBytesLeft() const
     {
@@ -197,7 +223,13 @@ private:
     CString m_strFileName;       // GBK, for the errors
     int64_t m_nFileSize = 0;     // when loading from a file
     int64_t m_nFileRead = 0;     // bytes taken from the file so far, the block's included
-    std::vector<BYTE> m_memory;  // the memory buffer: stored bytes, or the bytes to load
+    std::vector<BYTE> m_memory;  // the bytes a memory archive loads
+    // The bytes a memory archive has stored, in pages of their own that grow in place (a large
+    // archive is neither copied nor touched again as it grows).
+    BYTE* m_pStored = nullptr;
+    size_t m_nStored = 0;
+    size_t m_nStoredRoom = 0;
+    void GrowStored(size_t needed);
     std::unique_ptr<BYTE[]> m_pBlock;   // the block of a storing archive or of a file being loaded
     // Room left in the block for stored bytes; empty when not storing or closed.
     BYTE* m_pPut = nullptr;

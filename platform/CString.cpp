@@ -54,35 +54,43 @@ int _mbsicmp(const char* a, const char* b)
 
 // ---- storage ---------------------------------------------------------------------------------
 
-CString::CString() : m_pchData(nullptr) {}
+CString::CString() { SetInlineEmpty(); }
 
-CString::CString(const CString& other) : m_pchData(nullptr) { Assign(other.c_str(), other.GetLength()); }
-
-CString::CString(CString&& other) noexcept : m_pchData(other.m_pchData) { other.m_pchData = nullptr; }
-
-CString::CString(const char* text) : m_pchData(nullptr)
+CString::CString(const CString& other)
 {
+    SetInlineEmpty();
+    Assign(other.c_str(), other.GetLength());
+}
+
+CString::CString(CString&& other) noexcept
+{
+    std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+    other.SetInlineEmpty();
+}
+
+CString::CString(const char* text)
+{
+    SetInlineEmpty();
     if (text) Assign(text, static_cast<int>(std::strlen(text)));
 }
 
-CString::CString(const char* text, int length) : m_pchData(nullptr)
+CString::CString(const char* text, int length)
 {
+    SetInlineEmpty();
     if (text && length > 0) Assign(text, length);
 }
 
-CString::CString(char ch, int repeat) : m_pchData(nullptr)
+CString::CString(char ch, int repeat)
 {
+    SetInlineEmpty();
     if (repeat > 0) {
         Reserve(repeat);
-        std::memset(m_pchData, ch, static_cast<size_t>(repeat));
+        std::memset(Text(), ch, static_cast<size_t>(repeat));
         SetLength(repeat);
     }
 }
 
-CString::~CString()
-{
-    if (m_pchData) std::free(Header());
-}
+CString::~CString() { FreeHeap(); }
 
 CString& CString::operator=(const CString& other)
 {
@@ -93,9 +101,9 @@ CString& CString::operator=(const CString& other)
 CString& CString::operator=(CString&& other) noexcept
 {
     if (this != &other) {
-        if (m_pchData) std::free(Header());
-        m_pchData = other.m_pchData;
-        other.m_pchData = nullptr;
+        FreeHeap();
+        std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+        other.SetInlineEmpty();
     }
     return *this;
 }
@@ -114,32 +122,23 @@ CString& CString::operator=(const char* text)
 
 void CString::Empty()
 {
-    if (m_pchData) std::free(Header());
-    m_pchData = nullptr;
+    FreeHeap();
+    SetInlineEmpty();
 }
 
 void CString::Reserve(int capacity)
 {
-    if (capacity <= 0) return;
-    if (m_pchData && Header()->capacity >= capacity) return;
-    int oldLength = GetLength();
-    size_t bytes = sizeof(Data) + static_cast<size_t>(capacity) + 1;
-    Data* block = static_cast<Data*>(m_pchData ? std::realloc(Header(), bytes) : std::malloc(bytes));
+    if (capacity <= Capacity()) return;
+    const int oldLength = GetLength();
+    Data* block = static_cast<Data*>(std::malloc(sizeof(Data) + static_cast<size_t>(capacity) + 1));
     if (!block) throw std::bad_alloc();
     block->capacity = capacity;
     block->length = oldLength;
-    m_pchData = reinterpret_cast<char*>(block + 1);
-    m_pchData[oldLength] = '\0';
-}
-
-void CString::SetLength(int length)
-{
-    if (!m_pchData) {
-        if (length == 0) return;
-        Reserve(length);
-    }
-    Header()->length = length;
-    m_pchData[length] = '\0';
+    char* text = reinterpret_cast<char*>(block + 1);
+    std::memcpy(text, Text(), static_cast<size_t>(oldLength) + 1);
+    FreeHeap();
+    std::memcpy(m_bytes, &text, sizeof text);
+    m_bytes[kInline] = static_cast<char>(kOnHeap);
 }
 
 void CString::Assign(const char* text, int length)
@@ -148,38 +147,42 @@ void CString::Assign(const char* text, int length)
         Empty();
         return;
     }
-    if (m_pchData && text >= m_pchData && text <= m_pchData + Header()->capacity) {
+    if (Overlaps(text)) {
         CString copy(text, length);
         *this = std::move(copy);
         return;
     }
-    if (!m_pchData || Header()->capacity < length) Reserve(length);
-    std::memcpy(m_pchData, text, static_cast<size_t>(length));
-    Header()->length = length;
-    m_pchData[length] = '\0';
+    if (length > Capacity()) {
+        // Nothing of the old text is kept.
+        FreeHeap();
+        SetInlineEmpty();
+        Reserve(length);
+    }
+    std::memcpy(Text(), text, static_cast<size_t>(length));
+    SetLength(length);
 }
 
 void CString::Append(const char* text, int length)
 {
     if (length <= 0) return;
     int oldLength = GetLength();
-    if (m_pchData && text >= m_pchData && text <= m_pchData + Header()->capacity) {
+    if (Overlaps(text)) {
         CString copy(text, length);
-        Append(copy.m_pchData, length);
+        Append(copy.Text(), length);
         return;
     }
     int needed = oldLength + length;
-    if (!m_pchData || Header()->capacity < needed) {
-        int grown = m_pchData ? Header()->capacity * 2 : 0;
+    if (needed > Capacity()) {
+        int grown = Capacity() * 2;
         Reserve(grown > needed ? grown : needed);
     }
-    std::memcpy(m_pchData + oldLength, text, static_cast<size_t>(length));
+    std::memcpy(Text() + oldLength, text, static_cast<size_t>(length));
     SetLength(needed);
 }
 
 void CString::SetAt(int index, char ch)
 {
-    if (index >= 0 && index < GetLength()) m_pchData[index] = ch;
+    if (index >= 0 && index < GetLength()) Text()[index] = ch;
 }
 
 // ---- concatenation ---------------------------------------------------------------------------
@@ -289,9 +292,9 @@ CString CString::Right(int count) const
 void CString::MakeUpper()
 {
     for (int i = 0; i < GetLength();) {
-        unsigned char c = static_cast<unsigned char>(m_pchData[i]);
-        if (c >= 'a' && c <= 'z') m_pchData[i] = static_cast<char>(c - ('a' - 'A'));
-        i += GbkCharLength(m_pchData + i);
+        unsigned char c = static_cast<unsigned char>(Text()[i]);
+        if (c >= 'a' && c <= 'z') Text()[i] = static_cast<char>(c - ('a' - 'A'));
+        i += GbkCharLength(Text() + i);
     }
 }
 
@@ -304,8 +307,8 @@ int CString::Find(char ch, int start) const
     int length = GetLength();
     if (start < 0) start = 0;
     for (int i = 0; i < length;) {
-        int n = GbkCharLength(m_pchData + i);
-        if (i >= start && n == 1 && m_pchData[i] == ch) return i;
+        int n = GbkCharLength(Text() + i);
+        if (i >= start && n == 1 && Text()[i] == ch) return i;
         i += n;
     }
     return -1;
@@ -322,8 +325,8 @@ int CString::Find(const char* sub, int start) const
     if (start > length) return -1;
     if (subLength == 0) return start;
     for (int i = 0; i + subLength <= length;) {
-        if (i >= start && std::memcmp(m_pchData + i, sub, static_cast<size_t>(subLength)) == 0) return i;
-        i += GbkCharLength(m_pchData + i);
+        if (i >= start && std::memcmp(Text() + i, sub, static_cast<size_t>(subLength)) == 0) return i;
+        i += GbkCharLength(Text() + i);
     }
     return -1;
 }
@@ -332,8 +335,8 @@ int CString::ReverseFind(char ch) const
 {
     int found = -1;
     for (int i = 0; i < GetLength();) {
-        int n = GbkCharLength(m_pchData + i);
-        if (n == 1 && m_pchData[i] == ch) found = i;
+        int n = GbkCharLength(Text() + i);
+        if (n == 1 && Text()[i] == ch) found = i;
         i += n;
     }
     return found;
@@ -345,9 +348,9 @@ int CString::Replace(char oldCh, char newCh)
 {
     int count = 0;
     for (int i = 0; i < GetLength();) {
-        int n = GbkCharLength(m_pchData + i);
-        if (n == 1 && m_pchData[i] == oldCh) {
-            m_pchData[i] = newCh;
+        int n = GbkCharLength(Text() + i);
+        if (n == 1 && Text()[i] == oldCh) {
+            Text()[i] = newCh;
             ++count;
         }
         i += n;
@@ -365,14 +368,14 @@ int CString::Replace(const char* oldText, const char* newText)
     int count = 0;
     int length = GetLength();
     for (int i = 0; i < length;) {
-        if (i + oldLength <= length && std::memcmp(m_pchData + i, oldText, static_cast<size_t>(oldLength)) == 0) {
+        if (i + oldLength <= length && std::memcmp(Text() + i, oldText, static_cast<size_t>(oldLength)) == 0) {
             result.Append(newText, newLength);
             i += oldLength;
             ++count;
             continue;
         }
-        int n = GbkCharLength(m_pchData + i);
-        result.Append(m_pchData + i, n);
+        int n = GbkCharLength(Text() + i);
+        result.Append(Text() + i, n);
         i += n;
     }
     if (count) *this = std::move(result);
@@ -385,11 +388,11 @@ int CString::Remove(char ch)
     int out = 0;
     int count = 0;
     for (int i = 0; i < length;) {
-        int n = GbkCharLength(m_pchData + i);
-        if (n == 1 && m_pchData[i] == ch) {
+        int n = GbkCharLength(Text() + i);
+        if (n == 1 && Text()[i] == ch) {
             ++count;
         } else {
-            for (int k = 0; k < n; ++k) m_pchData[out++] = m_pchData[i + k];
+            for (int k = 0; k < n; ++k) Text()[out++] = Text()[i + k];
         }
         i += n;
     }
@@ -403,7 +406,7 @@ int CString::Delete(int index, int count)
     if (index < 0) index = 0;
     if (count <= 0 || index >= length) return length;
     if (count > length - index) count = length - index;
-    std::memmove(m_pchData + index, m_pchData + index + count, static_cast<size_t>(length - index - count));
+    std::memmove(Text() + index, Text() + index + count, static_cast<size_t>(length - index - count));
     SetLength(length - count);
     return GetLength();
 }
@@ -411,7 +414,7 @@ int CString::Delete(int index, int count)
 void CString::TrimLeft()
 {
     int i = 0;
-    while (i < GetLength() && IsSpaceByte(static_cast<unsigned char>(m_pchData[i]))) ++i;
+    while (i < GetLength() && IsSpaceByte(static_cast<unsigned char>(Text()[i]))) ++i;
     if (i) Delete(0, i);
 }
 
@@ -420,8 +423,8 @@ void CString::TrimRight()
     // Walk forward so that a trail byte that happens to be a blank is never taken for one.
     int keep = 0;
     for (int i = 0; i < GetLength();) {
-        int n = GbkCharLength(m_pchData + i);
-        if (!(n == 1 && IsSpaceByte(static_cast<unsigned char>(m_pchData[i])))) keep = i + n;
+        int n = GbkCharLength(Text() + i);
+        if (!(n == 1 && IsSpaceByte(static_cast<unsigned char>(Text()[i])))) keep = i + n;
         i += n;
     }
     if (keep < GetLength()) SetLength(keep);
@@ -438,8 +441,8 @@ void CString::TrimRight(const char* targets)
     if (!targets || !*targets) return;
     int keep = 0;
     for (int i = 0; i < GetLength();) {
-        int n = GbkCharLength(m_pchData + i);
-        if (!(n == 1 && std::strchr(targets, m_pchData[i]))) keep = i + n;
+        int n = GbkCharLength(Text() + i);
+        if (!(n == 1 && std::strchr(targets, Text()[i]))) keep = i + n;
         i += n;
     }
     if (keep < GetLength()) SetLength(keep);
@@ -469,7 +472,7 @@ void CString::FormatV(const char* format, va_list args)
     }
     CString result;
     result.Reserve(needed);
-    std::vsnprintf(result.m_pchData, static_cast<size_t>(needed) + 1, format, args);
+    std::vsnprintf(result.Text(), static_cast<size_t>(needed) + 1, format, args);
     result.SetLength(needed);
     uselocale(previous);
     *this = std::move(result);
@@ -479,23 +482,21 @@ void CString::FormatV(const char* format, va_list args)
 
 char* CString::GetBuffer(int minLength)
 {
-    if (minLength < 0) minLength = 0;
-    if (minLength == 0 && !m_pchData) Reserve(1);
     Reserve(minLength);
-    return m_pchData;
+    return Text();
 }
 
 char* CString::GrowBufferSetLength(int length)
 {
-    GetBuffer(length);
-    SetLength(length < 0 ? 0 : length);
-    return m_pchData;
+    if (length < 0) length = 0;
+    Reserve(length);
+    SetLength(length);
+    return Text();
 }
 
 void CString::ReleaseBuffer(int newLength)
 {
-    if (!m_pchData) return;
-    if (newLength < 0) newLength = static_cast<int>(std::strlen(m_pchData));
-    if (newLength > Header()->capacity) newLength = Header()->capacity;
+    if (newLength < 0) newLength = static_cast<int>(strnlen(Text(), static_cast<size_t>(Capacity())));
+    if (newLength > Capacity()) newLength = Capacity();
     SetLength(newLength);
 }

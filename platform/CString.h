@@ -5,6 +5,8 @@
 #include "platform/Types.h"
 
 #include <cstdarg>
+#include <cstdlib>
+#include <cstring>
 
 // A GBK lead byte opens a two-byte pair; its trail byte may be any byte from 0x40 up, ASCII letters
 // and the backslash included, so byte-wise scans must skip it.
@@ -39,14 +41,14 @@ public:
     CString& operator=(const char* text);
 
     // Size and access
-    int GetLength() const { return m_pchData ? Header()->length : 0; }
+    int GetLength() const { return IsOnHeap() ? Header()->length : kInline - Mark(); }
     bool IsEmpty() const { return GetLength() == 0; }
     void Empty();
-    char GetAt(int index) const { return m_pchData[index]; }
-    char operator[](int index) const { return m_pchData[index]; }
+    char GetAt(int index) const { return Text()[index]; }
+    char operator[](int index) const { return Text()[index]; }
     void SetAt(int index, char ch);
-    operator const char*() const { return m_pchData ? m_pchData : ""; }
-    const char* c_str() const { return m_pchData ? m_pchData : ""; }
+    operator const char*() const { return Text(); }
+    const char* c_str() const { return Text(); }
 
     // Concatenation
     CString& operator+=(const CString& other);
@@ -99,28 +101,69 @@ public:
     // A length that fits keeps the buffer: readers refill the same strings row after row.
     char* GetBufferSetLength(int length)
     {
-        if (!m_pchData || length < 0 || length > Header()->capacity) return GrowBufferSetLength(length);
-        Header()->length = length;
-        m_pchData[length] = '\0';
-        return m_pchData;
+        if (length < 0 || length > Capacity()) return GrowBufferSetLength(length);
+        SetLength(length);
+        return Text();
     }
     void ReleaseBuffer(int newLength = -1);
 
 private:
+    // A text of up to kInline bytes is held in the string itself: m_bytes[kInline] holds kInline
+    // minus its length, so that a text of kInline bytes ends in that zero. A longer text is held in
+    // a block on the heap (a Data header, then the bytes and their zero), whose address the first
+    // bytes hold and kOnHeap the last. Neither form points into the string itself, so a CString
+    // may be moved as raw bytes.
+    enum : int { kInline = 15 };
+    enum : unsigned char { kOnHeap = 0xFF };
     struct Data
     {
         int length;
         int capacity;
     };
-    Data* Header() const { return reinterpret_cast<Data*>(m_pchData) - 1; }
+    unsigned char Mark() const { return static_cast<unsigned char>(m_bytes[kInline]); }
+    bool IsOnHeap() const { return Mark() == kOnHeap; }
+    char* HeapText() const
+    {
+        char* text;
+        std::memcpy(&text, m_bytes, sizeof text);
+        return text;
+    }
+    const char* Text() const { return IsOnHeap() ? HeapText() : m_bytes; }
+    char* Text() { return IsOnHeap() ? HeapText() : m_bytes; }
+    Data* Header() const { return reinterpret_cast<Data*>(HeapText()) - 1; }
+    int Capacity() const { return IsOnHeap() ? Header()->capacity : static_cast<int>(kInline); }
+    void SetInlineEmpty()
+    {
+        m_bytes[0] = '\0';
+        m_bytes[kInline] = static_cast<char>(kInline);
+    }
+    void FreeHeap()
+    {
+        if (IsOnHeap()) std::free(Header());
+    }
     void Assign(const char* text, int length);
+    // Room for capacity bytes and their zero, keeping the text.
     void Reserve(int capacity);
-    void SetLength(int length);
+    // Precondition: length <= Capacity().
+    void SetLength(int length)
+    {
+        if (IsOnHeap()) {
+            Header()->length = length;
+            HeapText()[length] = '\0';
+        } else {
+            m_bytes[length] = '\0';
+            m_bytes[kInline] = static_cast<char>(kInline - length);
+        }
+    }
+    bool Overlaps(const char* text) const
+    {
+        const char* own = Text();
+        return text >= own && text <= own + Capacity();
+    }
     void Append(const char* text, int length);
     char* GrowBufferSetLength(int length);
 
-    // One owning pointer (null for the empty text), so that a CString may be moved as raw bytes.
-    char* m_pchData;
+    char m_bytes[kInline + 1];
 };
 
 bool operator==(const CString& a, const CString& b);
