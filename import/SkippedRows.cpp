@@ -45,10 +45,17 @@ void CSkippedRows::NoMember(const CString& story, const char* kind, const CStrin
 
 bool CSkippedRows::Repeated(std::initializer_list<tagRowKeyPart> key, bool noCase)
 {
-    std::string rowKey;
-    for (const tagRowKeyPart& part : key) rowKey += (noCase ? KeyNoCase(part.value) : KeyOf(part.value)) + '\x01';
+    m_rowKey.clear();
+    for (const tagRowKeyPart& part : key) {
+        const size_t at = m_rowKey.size();
+        m_rowKey.append(part.value.c_str(), static_cast<size_t>(part.value.GetLength()));
+        if (noCase) MakeUpperGbk(&m_rowKey[at], part.value.GetLength());
+        m_rowKey += '\x01';
+    }
     // Every row of a table is asked: the warning's texts are made only for a repeat.
-    if (m_rowKeys.insert(rowKey).second) return false;
+    bool isNew = false;
+    m_rowKeys.Insert(m_rowKey, &isNew);
+    if (isNew) return false;
     CString columns, first;
     for (const tagRowKeyPart& part : key) {
         if (!columns.IsEmpty()) {

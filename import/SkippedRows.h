@@ -5,12 +5,12 @@
 // how much, without a line per row of a table that repeats whole.
 #pragma once
 
+#include "platform/ByteKeyIndex.h"
 #include "platform/CString.h"
 
 #include <initializer_list>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 class CNotification;
@@ -68,5 +68,6 @@ private:
     CString m_table;
     std::vector<Skipped> m_skipped;
     std::unordered_map<std::string, size_t> m_indexOfKey;
-    std::unordered_set<std::string> m_rowKeys;   // the keys of the rows given to Repeated
+    CByteKeyIndex m_rowKeys;   // the keys of the rows given to Repeated
+    std::string m_rowKey;      // the key of the row being asked, its storage kept from row to row
 };

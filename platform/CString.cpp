@@ -289,14 +289,16 @@ CString CString::Right(int count) const
 
 // ---- case ------------------------------------------------------------------------------------
 
-void CString::MakeUpper()
+void MakeUpperGbk(char* text, int length)
 {
-    for (int i = 0; i < GetLength();) {
-        unsigned char c = static_cast<unsigned char>(Text()[i]);
-        if (c >= 'a' && c <= 'z') Text()[i] = static_cast<char>(c - ('a' - 'A'));
-        i += GbkCharLength(Text() + i);
+    for (int i = 0; i < length;) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 'a' && c <= 'z') text[i] = static_cast<char>(c - ('a' - 'A'));
+        i += GbkCharLength(text + i);
     }
 }
+
+void CString::MakeUpper() { MakeUpperGbk(Text(), GetLength()); }
 
 // ---- searching -------------------------------------------------------------------------------
 

@@ -18,6 +18,10 @@ inline int GbkCharLength(const char* p)
     return (IsGbkLeadByte(static_cast<unsigned char>(p[0])) && p[1] != '\0') ? 2 : 1;
 }
 
+// Folds the ASCII letters of the length bytes at text to upper case, never touching the bytes of a
+// two-byte pair. Precondition: text[length] is the zero that ends the text.
+void MakeUpperGbk(char* text, int length);
+
 // The C runtime's multi-byte comparisons: exact by unsigned byte, and ignoring the case of ASCII
 // letters only (a two-byte pair is compared whole and never folded).
 int _mbscmp(const unsigned char* a, const unsigned char* b);

@@ -2,6 +2,7 @@
 
 #include "import/db/CADOException.h"
 #include "import/db/StatementCell.h"
+#include "platform/ByteKeyIndex.h"
 #include "platform/Encoding.h"
 
 #include <sqlite3.h>
@@ -11,7 +12,6 @@
 #include <cctype>
 #include <cstring>
 #include <string>
-#include <unordered_map>
 
 namespace {
 
@@ -183,7 +183,7 @@ namespace {
 // sorting the rows compares integers.
 std::vector<long> RanksOf(const std::vector<CADOCell>& cells, CADOCollation collation)
 {
-    std::unordered_map<std::string, size_t> known;
+    CByteKeyIndex known;
     std::vector<const CADOCell*> distinct;
     std::vector<size_t> of(cells.size());
     std::string identity;
@@ -199,9 +199,9 @@ std::vector<long> RanksOf(const std::vector<CADOCell>& cells, CADOCollation coll
         if (cell.type == CADOCell::Text && collation == CADOCollation::NoCase)
             for (size_t k = 1; k < identity.size(); ++k)
                 if (identity[k] >= 'A' && identity[k] <= 'Z') identity[k] = static_cast<char>(identity[k] - 'A' + 'a');
-        auto found = known.try_emplace(identity, distinct.size());
-        if (found.second) distinct.push_back(&cell);
-        of[row] = found.first->second;
+        bool isNew = false;
+        of[row] = known.Insert(identity, &isNew);
+        if (isNew) distinct.push_back(&cell);
     }
     std::vector<size_t> sorted(distinct.size());
     for (size_t k = 0; k < sorted.size(); ++k) sorted[k] = k;
