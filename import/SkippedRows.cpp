@@ -8,12 +8,26 @@ namespace {
 
 const char kInternalErrorBox[] = "An internal error happens!! :-(";
 
-std::string KeyOf(const CString& text) { return std::string(text.c_str(), static_cast<size_t>(text.GetLength())); }
-
-std::string KeyNoCase(CString text)
+// Appends the text's bytes to the key, its ASCII letters in upper case when noCase.
+void AppendKey(std::string& key, const CString& text, bool noCase)
 {
-    text.MakeUpper();
-    return KeyOf(text);
+    const size_t at = key.size();
+    key.append(text.c_str(), static_cast<size_t>(text.GetLength()));
+    if (noCase) MakeUpperGbk(&key[at], text.GetLength());
+}
+
+std::string KeyOf(const CString& text)
+{
+    std::string key;
+    AppendKey(key, text, false);
+    return key;
+}
+
+std::string KeyNoCase(const CString& text)
+{
+    std::string key;
+    AppendKey(key, text, true);
+    return key;
 }
 
 // The story name of the base level (any case), which the model holds as its base, not as a story.
@@ -47,9 +61,7 @@ bool CSkippedRows::Repeated(std::initializer_list<tagRowKeyPart> key, bool noCas
 {
     m_rowKey.clear();
     for (const tagRowKeyPart& part : key) {
-        const size_t at = m_rowKey.size();
-        m_rowKey.append(part.value.c_str(), static_cast<size_t>(part.value.GetLength()));
-        if (noCase) MakeUpperGbk(&m_rowKey[at], part.value.GetLength());
+        AppendKey(m_rowKey, part.value, noCase);
         m_rowKey += '\x01';
     }
     // Every row of a table is asked: the warning's texts are made only for a repeat.

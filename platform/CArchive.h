@@ -216,6 +216,7 @@ private:
     int WriteToFile(const void* data, size_t size);
     void HandOn(const void* data, size_t size);
     void HandOnBlock();
+    void GrowStored(size_t needed);
     size_t ReadFromFile(void* data, size_t size);
 
     UINT m_nMode;
@@ -229,7 +230,6 @@ private:
     BYTE* m_pStored = nullptr;
     size_t m_nStored = 0;
     size_t m_nStoredRoom = 0;
-    void GrowStored(size_t needed);
     std::unique_ptr<BYTE[]> m_pBlock;   // the block of a storing archive or of a file being loaded
     // Room left in the block for stored bytes; empty when not storing or closed.
     BYTE* m_pPut = nullptr;
